@@ -1,0 +1,55 @@
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace Settings {
+namespace {
+QString g_folder;
+
+// Sections may be printer names, which can hold characters QSettings reads as structure.
+QString SectionKey(const QString& section, const QString& key) {
+    QString s = section;
+    s.replace(u'/', u'_').replace(u'\\', u'_');
+    QString k = key;
+    k.replace(u'/', u'_').replace(u'\\', u'_');
+    return k.isEmpty() ? s : s + u'/' + k;
+}
+
+QString IniPath(const QString& app) {
+    QDir().mkpath(Folder());
+    return Folder() + u'/' + app + QStringLiteral(".ini");
+}
+}  // namespace
+
+void SetFolder(const QString& folder) { g_folder = folder; }
+
+QString Folder() {
+    if (!g_folder.isEmpty()) return g_folder;
+    const QByteArray env = qgetenv("VEXMORA_SETTINGS_DIR");
+    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/vexmora");
+}
+
+QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {
+    QSettings s(IniPath(app), QSettings::IniFormat);
+    const QVariant v = s.value(SectionKey(section, key));
+    return v.isValid() ? v.toString() : defaultValue;
+}
+
+void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
+    QSettings s(IniPath(app), QSettings::IniFormat);
+    s.setValue(SectionKey(section, key), value);
+    s.sync();
+}
+
+void DeleteSetting(const QString& app, const QString& section, const QString& key) {
+    QSettings s(IniPath(app), QSettings::IniFormat);
+    s.remove(SectionKey(section, key));
+    s.sync();
+}
+
+}  // namespace Settings

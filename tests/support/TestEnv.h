@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+#include "platform/MessageBox.h"
+
+// A private program folder and settings folder for one test case, and message boxes
+// answered from a script. Everything is restored when it goes out of scope.
+class TestEnv {
+public:
+    // withData: lay the project's data/ content into the program folder first.
+    explicit TestEnv(bool withData = false);
+    ~TestEnv();
+
+    QString appFolder() const { return app_; }
+    QString settingsFolder() const { return settings_; }
+    QString tempPath(const QString& name) const;
+
+    // Answers for the next message boxes, in order; once they run out every box gets `fallback`.
+    void answer(std::initializer_list<MsgResult> answers) { answers_.insert(answers_.end(), answers); }
+    MsgResult fallback = MsgResult::OK;
+    const std::vector<MessageRequest>& asked() const { return asked_; }
+    QStringList askedTexts() const;
+
+private:
+    QTemporaryDir dir_;
+    QString app_, settings_;
+    std::deque<MsgResult> answers_;
+    std::vector<MessageRequest> asked_;
+};
