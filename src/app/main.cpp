@@ -1,6 +1,15 @@
 #include <QApplication>
 
+#include "platform/Fonts.h"
+#include "shell/mGlobals.h"
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Vexmora"));
+    Fonts::InstallSubstitutions();
+    QApplication::setFont(Fonts::Make(QStringLiteral("宋体"), 9));
+    Program program;
+    Main(program);
+    if (!program.Designer) return 1;
+    return QApplication::exec();
 }

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "card/CardTypes.h"
+
+// Calls from the card surface up into the subsystems built on it (undo history, command
+// states, panels, dialogs). The designer sets them; tests set recording fakes. An unset
+// hook does nothing.
+struct CardHooks {
+    std::function<void(UndoKind, UndoAction)> RecordUndoStep;
+    std::function<void()> UpdateCommandStates;
+    std::function<void()> ycGJs;                       // show the panel that fits the selection
+    std::function<void()> GetTextFormat;               // fill the text panel from the selection
+    std::function<void(PropertyPanel)> ShowPanel;      // hide every panel, show this one
+    std::function<void()> HideAllPanels;
+    std::function<void(ElementKind)> ShowElementMenu;  // context menu at the pointer
+    std::function<void()> ShowSymbolDialog;            // after a new symbol field
+    std::function<void(const QString&)> SetStatusText;
+    std::function<void(int)> RunDesignCommand;
+    std::function<void()> RefreshLogoPreview;          // a picture element was made or chosen
+    std::function<void()> Repaint;                     // the card's look changed
+
+    template <typename F, typename... A>
+    static void Call(const F& f, A&&... args) {
+        if (f) f(std::forward<A>(args)...);
+    }
+};

@@ -1,0 +1,194 @@
+#include "card/CardPainter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "card/picSection.h"
+#include "platform/Fonts.h"
+#include "platform/Units.h"
+
+namespace CardPainter {
+namespace {
+
+constexpr float TwipsPerPoint = 20.0f;
+
+Qt::PenStyle PenStyleFor(int32_t borderStyle) {
+    switch (borderStyle) {
+        case 0: return Qt::NoPen;
+        case 2: return Qt::DashLine;
+        case 3: return Qt::DotLine;
+        case 4: return Qt::DashDotLine;
+        case 5: return Qt::DashDotDotLine;
+        default: return Qt::SolidLine;
+    }
+}
+
+QPen OutlinePen(const Element& e) {
+    // Wide outlines are always solid, as the original toolkit drew them.
+    const int width = std::max<int>(1, e.BorderWidth);
+    QPen pen(Ole::ToQColor(e.BorderColor), width * Units::TwipsPerPixel);
+    pen.setStyle(width > 1 && e.BorderStyle != 0 ? Qt::SolidLine : PenStyleFor(e.BorderStyle));
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (width == 1) pen.setCosmetic(true);
+    return pen;
+}
+
+Qt::BrushStyle FillPattern(int16_t fillStyle) {
+    switch (fillStyle) {
+        case 0: return Qt::SolidPattern;
+        case 2: return Qt::HorPattern;
+        case 3: return Qt::VerPattern;
+        case 4: return Qt::BDiagPattern;
+        case 5: return Qt::FDiagPattern;
+        case 6: return Qt::CrossPattern;
+        case 7: return Qt::DiagCrossPattern;
+        default: return Qt::NoBrush;
+    }
+}
+
+void PaintShape(QPainter& p, const Element& e) {
+    QRectF r(e.Left, e.Top, e.Width, e.Height);
+    if (e.Shape == 1 || e.Shape == 3 || e.Shape == 5) {  // square kinds keep the shorter side, centred
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    QPainterPath path;
+    const double inset = e.BorderStyle != 0 ? std::max<int>(1, e.BorderWidth) * Units::TwipsPerPixel / 2.0 : 0;
+    const QRectF body = r.adjusted(inset, inset, -inset, -inset);
+    switch (e.Shape) {
+        case 2: case 3: path.addEllipse(body); break;
+        case 4: case 5: {
+            const double radius = std::min(body.width(), body.height()) / 6.0;
+            path.addRoundedRect(body, radius, radius);
+            break;
+        }
+        default: path.addRect(body); break;
+    }
+    if (e.BackStyle == 1) p.fillPath(path, Ole::ToQColor(e.BackColor));
+    const Qt::BrushStyle pattern = FillPattern(e.FillStyle);
+    if (pattern != Qt::NoBrush) {
+        QBrush brush(Ole::ToQColor(e.BorderColor), pattern);
+        // Hatch spacing in device pixels regardless of the twips transform.
+        brush.setTransform(QTransform::fromScale(Units::TwipsPerPixel, Units::TwipsPerPixel));
+        p.fillPath(path, brush);
+    }
+    if (e.BorderStyle != 0) {
+        p.setPen(OutlinePen(e));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+}
+
+int AlignmentFlags(int32_t alignment) {
+    switch (alignment) {
+        case 1: return Qt::AlignRight;
+        case 2: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+void PaintLabel(QPainter& p, const Element& e) {
+    const QRectF r(e.Left, e.Top, e.Width, e.Height);
+    if (e.BackStyle == 1) p.fillRect(r, Ole::ToQColor(e.BackColor));
+    if (!e.Caption.isEmpty()) {
+        p.setFont(FontInTwips(e));
+        p.setPen(Ole::ToQColor(e.ForeColor));
+        p.save();
+        p.setClipRect(r);
+        QString text = e.Caption;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const int wrap = e.AutoSize && !e.WordWrap ? 0 : Qt::TextWordWrap;
+        p.drawText(r, AlignmentFlags(e.Alignment) | Qt::AlignTop | wrap, text);
+        p.restore();
+    }
+    if (e.BorderStyle == 1) {
+        QPen pen(Qt::black);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -Units::TwipsPerPixel, -Units::TwipsPerPixel));
+    }
+}
+
+}  // namespace
+
+QFont FontInTwips(const Element& e) {
+    QFont f = Fonts::Make(e.FontName, 9, e.FontBold, e.FontItalic, e.FontUnderline);
+    f.setPixelSize(std::max(1, int(std::lround(e.FontSize * TwipsPerPoint))));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QSizeF CaptionSizeTwips(const Element& e) {
+    const QFontMetricsF fm(FontInTwips(e));
+    QString text = e.Caption;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList lines = text.split(u'\n');
+    double w = 0;
+    for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
+    const double h = fm.height() * std::max<qsizetype>(1, lines.size());
+    return {std::ceil(w), std::ceil(h)};
+}
+
+void PaintElement(QPainter& p, const Element& e) {
+    switch (e.Kind) {
+        case ElementKind::Line: {
+            if (e.BorderStyle == 0) break;
+            p.setPen(OutlinePen(e));
+            p.drawLine(QPointF(e.X1, e.Y1), QPointF(e.X2, e.Y2));
+            break;
+        }
+        case ElementKind::Shape: PaintShape(p, e); break;
+        case ElementKind::Picture:
+            if (!e.Picture.isNull()) {
+                const QRectF r(e.Left, e.Top, e.Width, e.Height);
+                if (e.Stretch) p.drawImage(r, e.Picture);
+                else p.drawImage(QRectF(e.Left, e.Top, e.Picture.width() * 15.0, e.Picture.height() * 15.0), e.Picture);
+            }
+            break;
+        case ElementKind::SymbolField:
+        case ElementKind::TextLabel:
+        case ElementKind::ColorBlock: PaintLabel(p, e); break;
+        case ElementKind::None: break;
+    }
+}
+
+void Paint(QPainter& p, const picSection& card, double pixelsPerTwip, const Options& options) {
+    p.save();
+    p.scale(pixelsPerTwip, pixelsPerTwip);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QRectF cardRect(0, 0, card.Width, card.Height);
+    p.setClipRect(cardRect);
+    if (options.background) {
+        p.fillRect(cardRect, Ole::ToQColor(card.BackColor));
+        // The background picture lies at the card's corner at its own size, as a picture box shows it.
+        if (!card.Picture.isNull())
+            p.drawImage(QRectF(0, 0, card.Picture.width() * Units::TwipsPerPixel,
+                               card.Picture.height() * Units::TwipsPerPixel),
+                        card.Picture);
+    }
+    for (const Element* e : card.ElementsInZOrder()) {
+        if (!e->Visible && !options.hiddenToo) continue;
+        if (!options.text && (e->Kind == ElementKind::TextLabel || e->Kind == ElementKind::SymbolField)) continue;
+        PaintElement(p, *e);
+    }
+    p.restore();
+}
+
+QImage Render(const picSection& card, double scale, const Options& options) {
+    const double ppt = scale / Units::TwipsPerPixel;
+    const int w = std::max(1, int(std::lround(card.Width * ppt)));
+    const int h = std::max(1, int(std::lround(card.Height * ppt)));
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    Paint(p, card, ppt, options);
+    return img;
+}
+
+}  // namespace CardPainter

@@ -1,0 +1,132 @@
+#include "card/picSection.h"
+
+#include <algorithm>
+
+picSection::picSection(DesignerState& state, CardHooks& hooks) : S(state), Hooks(hooks) {}
+
+ElementArray& picSection::Array(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::SymbolField: return Field;
+        case ElementKind::TextLabel: return Label;
+        case ElementKind::Line: return Lin;
+        case ElementKind::Shape: return Shape;
+        case ElementKind::Picture: return Img;
+        case ElementKind::ColorBlock: return BoundImg;
+        case ElementKind::None: break;
+    }
+    return Label;  // never reached for a real kind; callers test the kind first
+}
+
+const ElementArray& picSection::Array(ElementKind kind) const { return const_cast<picSection*>(this)->Array(kind); }
+
+Element* picSection::Find(ElementRef ref) {
+    if (ref.isNull()) return nullptr;
+    return Array(ref.kind).At(ref.index);
+}
+
+const Element* picSection::Find(ElementRef ref) const { return const_cast<picSection*>(this)->Find(ref); }
+
+Element* picSection::Find(const ZOrderEntry& entry) {
+    const ElementKind k = KindOfArray(entry.Name);
+    if (k == ElementKind::None) return nullptr;
+    Element* e = Array(k).At(entry.Index);
+    return e && e->IsElement() ? e : nullptr;
+}
+
+const Element* picSection::Find(const ZOrderEntry& entry) const { return const_cast<picSection*>(this)->Find(entry); }
+
+std::vector<Element*> picSection::AllElements() {
+    std::vector<Element*> out;
+    for (ElementArray* a : {&Field, &Label, &Lin, &Shape, &Img, &BoundImg})
+        for (Element* e : a->Loaded())
+            if (e->IsElement()) out.push_back(e);
+    return out;
+}
+
+std::vector<Element*> picSection::ElementsInZOrder() {
+    std::vector<Element*> out;
+    const int n = std::min<int>(S.ZOrderCount, int(S.ZOrderList.size()));
+    for (int i = 0; i < n; ++i) {
+        Element* e = Find(S.ZOrderList[size_t(i)]);
+        if (e && std::find(out.begin(), out.end(), e) == out.end()) out.push_back(e);
+    }
+    for (Element* e : AllElements())
+        if (std::find(out.begin(), out.end(), e) == out.end()) out.push_back(e);
+    return out;
+}
+
+std::vector<const Element*> picSection::ElementsInZOrder() const {
+    std::vector<const Element*> out;
+    for (Element* e : const_cast<picSection*>(this)->ElementsInZOrder()) out.push_back(e);
+    return out;
+}
+
+Element* picSection::LoadNext(ElementKind kind) {
+    int16_t& counter = S.CounterOf(kind);
+    if (kind == ElementKind::None || counter >= 32767) return nullptr;
+    Element* e = LoadAt(kind, int16_t(counter + 1));
+    if (e) counter = e->Index;
+    return e;
+}
+
+Element* picSection::LoadAt(ElementKind kind, int16_t index) {
+    if (kind == ElementKind::None) return nullptr;
+    ElementArray& a = Array(kind);
+    if (!a.Load(index)) return nullptr;
+    return a.At(index);
+}
+
+void picSection::Unload(ElementRef ref) {
+    if (ref.isNull()) return;
+    Array(ref.kind).Unload(ref.index);
+}
+
+void picSection::UnloadAllElements() {
+    for (Element* e : AllElements()) Array(e->Kind).Unload(e->Index);
+}
+
+void picSection::ResetElementDefaults() {
+    S.DefaultBorderColor = 0;
+    S.DefaultLineStyle = 0;
+    S.DefaultBorderWidth = 1;
+    S.DefaultFillStyle = 1;
+    S.DefaultShapeBackStyle = 1;
+    S.DefaultBackColor = 0x00FFFFFF;
+    S.DefaultAlignment = 0;
+    S.DefaultFontName = QStringLiteral("宋体");
+    S.DefaultFontSize = S.Zoomed ? 14 : 9;
+    S.DefaultFontBold = false;
+    S.DefaultFontItalic = false;
+    S.DefaultFontUnderline = false;
+    S.DefaultForeColor = 0;
+    S.DefaultLabelBorderStyle = 0;
+}
+
+void picSection::AddToZOrderList() {
+    if (S.ZOrderCount < 0 || S.ZOrderCount == 32767) return;
+    const Element* e = Selected();
+    S.ZOrderList.resize(size_t(S.ZOrderCount) + 1);
+    ZOrderEntry& entry = S.ZOrderList[size_t(S.ZOrderCount)];
+    entry.Name = e ? e->Name() : S.SelectedElement.Name();
+    entry.Index = e ? e->Index : S.SelectedElement.index;
+    ++S.ZOrderCount;
+}
+
+void picSection::ClearZOrderList() {
+    S.ZOrderCount = 0;
+    S.ZOrderList.assign(1, ZOrderEntry{});
+}
+
+void picSection::HideSelectionMarks() {
+    for (OverlayBox& g : Grip) g.Visible = false;
+    ClearDrawing();
+    SelectBox.Visible = false;
+    Repaint();
+}
+
+void picSection::wxz() {
+    HideSelectionMarks();
+    S.SingleSelected = false;
+    S.GroupSelected = false;
+    CardHooks::Call(Hooks.UpdateCommandStates);
+}

@@ -1,0 +1,245 @@
+#include "shell/frmDesign.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "card/CardView.h"
+#include "platform/AppFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/Runtime.h"
+#include "platform/Settings.h"
+#include "platform/Units.h"
+
+namespace {
+
+int Px(double twips) { return int(std::lround(twips / Units::TwipsPerPixel)); }
+QRect PxRect(const QRectF& tw) { return QRect(Px(tw.left()), Px(tw.top()), Px(tw.width()), Px(tw.height())); }
+
+void SetBackColor(QWidget* w, OleColor c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Ole::ToQColor(c));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QWidget* MakeBox(QWidget* parent, const QString& name, OleColor back) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    SetBackColor(w, back);
+    return w;
+}
+
+constexpr OleColor kWindowBack = 0x00AE9990;
+constexpr OleColor kStripBack = 0x00FBDBC4;
+constexpr OleColor kPartsBack = 0x00E7BBA0;
+constexpr OleColor kShadow = 0x00C0C0C0;
+
+}  // namespace
+
+frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent), S(state), Card(state, Hooks) {
+    setObjectName(QStringLiteral("frmDesign"));
+    BuildWidgets();
+    Hooks.Repaint = [this] { if (cardView_) cardView_->update(); };
+}
+
+frmDesign::~frmDesign() = default;
+
+void frmDesign::BuildWidgets() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("frmDesignClient"));
+    SetBackColor(client_, kWindowBack);
+    client_->installEventFilter(this);
+    client_->setMouseTracking(true);
+    setCentralWidget(client_);
+
+    toolbar_ = MakeBox(client_, QStringLiteral("Picture13"), kStripBack);
+    toolbar_->resize(Px(15240), Px(795));
+    partsBox_ = MakeBox(client_, QStringLiteral("Picture2"), kPartsBack);
+    partsBox_->resize(Px(795), Px(9915));
+    for (int i = 0; i < 2; ++i) {
+        auto* sep = new QFrame(partsBox_);
+        sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(6 + i));
+        sep->setFrameShape(QFrame::VLine);
+        sep->setFrameShadow(QFrame::Sunken);
+        sep->setGeometry(i == 0 ? 0 : Px(795) - 2, 0, 2, partsBox_->height());
+        separators_[size_t(i)] = sep;
+    }
+    const char* workNames[] = {"Picture1(8)", "Picture1(9)", "Picture1(2)", "Picture1(33)"};
+    for (size_t i = 0; i < workPictures_.size(); ++i) {
+        workPictures_[i] = new QWidget(partsBox_);
+        workPictures_[i]->setObjectName(QString::fromLatin1(workNames[i]));
+        workPictures_[i]->resize(Px(495), Px(495));
+        workPictures_[i]->hide();
+    }
+
+    hRuler_ = MakeBox(client_, QStringLiteral("Picture1(13)"), 0x00FFFFFF);
+    vRuler_ = MakeBox(client_, QStringLiteral("Picture1(14)"), 0x00FFFFFF);
+    shadow_ = MakeBox(client_, QStringLiteral("Picture1(11)"), kShadow);
+    cardView_ = new CardView(Card, client_);
+    overlay_ = MakeBox(client_, QStringLiteral("Picture1(34)"), 0x00FFFFFF);
+    overlay_->hide();
+
+    for (int i = 0; i < PropertyPanelCount; ++i) {
+        panels_[size_t(i)] = MakeBox(client_, QStringLiteral("Picture10(%1)").arg(i), kStripBack);
+        panels_[size_t(i)]->resize(Px(i == 0 ? 3285 : 3315), Px(9000));
+        panels_[size_t(i)]->hide();
+    }
+
+    statusStrip_ = MakeBox(client_, QStringLiteral("Pice"), kStripBack);
+    statusStrip_->resize(Px(15240), Px(375));
+    statusLine_ = new QLabel(QStringLiteral("及时提示信息"), statusStrip_);
+    statusLine_->setObjectName(QStringLiteral("Label2"));
+    statusLine_->adjustSize();
+    statusLine_->move(0, (statusStrip_->height() - statusLine_->height()) / 2);
+
+    toolbar_->raise();
+    Hooks.SetStatusText = [this](const QString& text) {
+        statusLine_->setText(text);
+        statusLine_->adjustSize();
+        statusLine_->move(Px(ComputeDesignerLayout(LayoutInput()).statusLabelLeft), statusLine_->y());
+    };
+}
+
+DesignerLayoutInput frmDesign::LayoutInput() const {
+    DesignerLayoutInput in;
+    in.W = client_->width() * Units::TwipsPerPixel;
+    in.H = client_->height() * Units::TwipsPerPixel;
+    in.T = toolbar_->isVisibleTo(client_) ? toolbar_->height() * Units::TwipsPerPixel : 0;
+    in.P = partsBox_->isVisibleTo(client_) ? partsBox_->width() * Units::TwipsPerPixel : 0;
+    in.partsBoxWidth = partsBox_->width() * Units::TwipsPerPixel;
+    in.partsBoxHeight = std::max(0.0f, in.H - in.T) ;
+    in.cardWidth = Card.Width;
+    in.cardHeight = Card.Height;
+    in.statusLabelWidth = statusLine_->width() * Units::TwipsPerPixel;
+    return in;
+}
+
+void frmDesign::Form_Load() {
+    // The menu-skinning control has no counterpart here; menus take a style sheet instead.
+    LineBreak = QStringLiteral("\r\n");
+    RecentFilesSection = QStringLiteral("DAVAFile");
+    S.DocumentSaved = true;
+    Card.ClearZOrderList();
+    S.CurrentKind = ElementKind::None;
+    S.ToolEditState = EditState::Idle;
+    Card.SelectBox.Visible = false;
+    S.BackgroundPickMode = false;
+    S.GroupLastIndex = -1;
+    S.CurrentEditState = EditState::Idle;
+    S.PreviousEditState = S.CurrentEditState;
+    Card.ResetElementDefaults();
+    Card.Width = 5103.0f;
+    Card.Height = 3061.8f;
+    Card.BackColor = 0x00FFFFFF;
+    cardView_->SyncSize();
+    S.CurrentFilePath = QStringLiteral("新建名片");
+    UpdateCaption();
+    S.DocumentSaved = true;
+    HelpFile = AppFolder::File(QStringLiteral("help"));
+    PaletteNumber = int16_t(Runtime::Val(
+        Settings::GetSetting(S.SettingsAppName, QStringLiteral("Options"), QStringLiteral("colorNO"), QStringLiteral("1"))));
+    S.ZoomFactor = 1;
+    Form_Resize();
+}
+
+void frmDesign::UpdateCaption() { setWindowTitle(S.AppTitle + QStringLiteral(" - ") + S.CurrentFilePath); }
+
+void frmDesign::Form_Resize() {
+    const DesignerLayoutInput in = LayoutInput();
+    const DesignerLayout l = ComputeDesignerLayout(in);
+    // The strips are docked by the toolkit: the toolbar across the top, the parts box down the left.
+    toolbar_->setGeometry(0, 0, client_->width(), toolbar_->height());
+    partsBox_->setGeometry(0, Px(in.T), partsBox_->width(), std::max(0, client_->height() - Px(in.T)));
+    hRuler_->setGeometry(PxRect(l.hRuler));
+    vRuler_->setGeometry(PxRect(l.vRuler));
+    cardView_->move(Px(l.card.left()), Px(l.card.top()));
+    cardView_->SyncSize();
+    for (int i = 0; i < PropertyPanelCount; ++i) {
+        QWidget* panel = panels_[size_t(i)];
+        panel->setVisible(false);
+        panel->setGeometry(PxRect(l.panels[size_t(i)]));
+    }
+    statusStrip_->setGeometry(PxRect(l.status));
+    SetPanelsVisible(false);
+    shadow_->setGeometry(PxRect(l.shadow));
+    for (QWidget* w : workPictures_) w->move(Px(l.workPictureLeft), 0);
+    overlay_->resize(cardView_->size());
+    for (QWidget* sep : separators_) sep->setGeometry(sep->x(), 0, sep->width(), partsBox_->height());
+    statusLine_->move(Px(l.statusLabelLeft), statusLine_->y());
+    shadow_->stackUnder(cardView_);
+    statusStrip_->raise();
+}
+
+void frmDesign::SetPanelsVisible(bool visible) {
+    for (QWidget* p : panels_) p->setVisible(visible);
+}
+
+void frmDesign::QueryUnload(bool& cancel) {
+    if (!S.DocumentSaved) {
+        const MsgResult answer =
+            MessageBox(QStringLiteral("退出时是否保存当前文件 ") + S.CurrentFilePath + QStringLiteral(" ?"),
+                       MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("保存名片"));
+        if (answer == MsgResult::Cancel) {
+            cancel = true;
+            return;
+        }
+        if (answer == MsgResult::Yes) {
+            const bool saved = SaveCardFile ? SaveCardFile(false) : false;
+            // A save that failed or was cancelled must not lose the card.
+            if (!saved || !S.DocumentSaved) {
+                cancel = true;
+                return;
+            }
+        }
+    }
+    S.UpdateBusy = false;
+}
+
+void frmDesign::ExitProg_Click() {
+    TimerEnabled = false;
+    close();
+}
+
+void frmDesign::closeEvent(QCloseEvent* e) {
+    bool cancel = false;
+    QueryUnload(cancel);
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    // Every other window goes with the designer, the last opened first.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (*it != this && (*it)->isVisible()) (*it)->close();
+}
+
+void frmDesign::Form_Click() { Card.wxz(); }
+void frmDesign::Form_MouseDown() { Card.wxz(); }
+void frmDesign::Form_DblClick() {
+    if (ShowCardSizeDialog) ShowCardSizeDialog();
+}
+void frmDesign::Form_MouseMove() { client_->unsetCursor(); }
+void frmDesign::Form_MouseUp() { CardHooks::Call(Hooks.ycGJs); }
+
+void frmDesign::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress: Form_MouseDown(); break;
+            case QEvent::MouseButtonRelease: Form_Click(); Form_MouseUp(); break;
+            case QEvent::MouseButtonDblClick: Form_DblClick(); break;
+            case QEvent::MouseMove: Form_MouseMove(); break;
+            default: break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,55 @@
+#include "shell/mGlobals.h"
+
+#include "online/Frmmm.h"
+#include "shell/frmDesign.h"
+#include "shell/frmSplash.h"
+#include "templates/frmAbout4.h"
+
+QString BuildAppTitle(int major, int minor) {
+    return QStringLiteral("【VexmoraV%1.%2】").arg(major).arg(minor);
+}
+
+Program::Program() : VersionMajor(VEXMORA_VERSION_MAJOR), VersionMinor(VEXMORA_VERSION_MINOR) {
+    ShowTemplateChooser = [](Program& p) {
+        frmAbout4 chooser(p.Designer.get());
+        chooser.exec();
+    };
+}
+
+Program::~Program() = default;
+
+namespace {
+// A failing step is skipped and start-up goes on with the next.
+template <typename F>
+void Step(Program& p, const char* name, F&& f) {
+    p.StartupLog << QString::fromLatin1(name);
+    try {
+        f();
+    } catch (...) {
+    }
+}
+}  // namespace
+
+void Main(Program& p) {
+    Step(p, "StartUpdateCheck", [&] {
+        p.UpdateWindow = std::make_unique<Frmmm>(p.State.UpdateBusy);
+        p.UpdateWindow->Form_Load();
+        p.State.UpdateBusy = false;
+    });
+    Step(p, "ShowSplash", [&] {
+        p.Splash = std::make_unique<frmSplash>(BuildAppTitle(p.VersionMajor, p.VersionMinor));
+        if (p.ShowWindows) p.Splash->show();
+    });
+    Step(p, "CreateSharedToolTip", [&] {});
+    Step(p, "BuildAppTitle", [&] { p.State.AppTitle = BuildAppTitle(p.VersionMajor, p.VersionMinor); });
+    Step(p, "SetSettingsAppName", [&] { p.State.SettingsAppName = QStringLiteral("tormel"); });
+    Step(p, "ShowDesigner", [&] {
+        p.Designer = std::make_unique<frmDesign>(p.State);
+        p.Designer->Form_Load();
+        if (p.ShowWindows) p.Designer->showMaximized();
+    });
+    Step(p, "CloseSplash", [&] { p.Splash.reset(); });
+    Step(p, "ShowTemplateChooser", [&] {
+        if (p.ShowTemplateChooser) p.ShowTemplateChooser(p);
+    });
+}

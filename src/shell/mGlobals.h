@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "card/DesignerState.h"
+
+class Frmmm;
+class frmDesign;
+class frmSplash;
+class frmAbout4;
+
+// "【" product "V" major "." minor "】"
+QString BuildAppTitle(int major, int minor);
+
+// Everything start-up brings up, kept together so windows reach the shared state.
+struct Program {
+    DesignerState State;
+    std::unique_ptr<Frmmm> UpdateWindow;
+    std::unique_ptr<frmSplash> Splash;
+    std::unique_ptr<frmDesign> Designer;
+    QStringList StartupLog;  // the steps in the order they ran
+    int VersionMajor = 0, VersionMinor = 0;
+    // Shows the template chooser modally over the designer; tests replace it.
+    std::function<void(Program&)> ShowTemplateChooser;
+    // Shows the designer; tests keep it off screen.
+    bool ShowWindows = true;
+
+    Program();
+    ~Program();
+};
+
+// The program's start-up, step by step; each step is guarded on its own.
+void Main(Program& program);

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "card/CardView.h"
+#include "shell/DesignerLayout.h"
+#include "shell/frmDesign.h"
+#include "shell/mGlobals.h"
+#include "online/Frmmm.h"
+#include "platform/AppFolder.h"
+#include "platform/Settings.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+
+TEST(Startup, StepsRunInOrderAndTheChooserComesLast) {
+    TestEnv env;
+    for (const QString& name : Frmmm::LeftoverFiles()) {
+        QFile f(AppFolder::File(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Program p;
+    p.ShowWindows = false;
+    bool designerReadyForChooser = false;
+    p.ShowTemplateChooser = [&](Program& prog) {
+        designerReadyForChooser = prog.Designer && !prog.Splash &&
+                                  prog.Designer->windowTitle() == prog.State.AppTitle + " - 新建名片";
+    };
+    Main(p);
+    EXPECT_EQ(p.StartupLog, (QStringList{"StartUpdateCheck", "ShowSplash", "CreateSharedToolTip", "BuildAppTitle",
+                                         "SetSettingsAppName", "ShowDesigner", "CloseSplash", "ShowTemplateChooser"}));
+    EXPECT_TRUE(designerReadyForChooser);
+    EXPECT_EQ(p.State.SettingsAppName, "tormel");
+    EXPECT_FALSE(p.State.UpdateBusy);
+    for (const QString& name : Frmmm::LeftoverFiles()) EXPECT_FALSE(QFile::exists(AppFolder::File(name))) << name.toStdString();
+}
+
+TEST(Startup, AppTitleFromVersion) {
+    EXPECT_EQ(BuildAppTitle(9, 5), "【VexmoraV9.5】");
+    EXPECT_EQ(BuildAppTitle(1, 0), "【VexmoraV1.0】");
+    EXPECT_EQ(BuildAppTitle(12, 10), "【VexmoraV12.10】");
+}
+
+TEST(DesignerLayout, RulesFollowTheStrips) {
+    struct Case { float T, P; float hTop, vTop, left, cardTop, cardLeft; };
+    const Case kCases[] = {
+        {795, 795, 795, 1005, 795, 1305, 1305},
+        {0, 795, 0, 210, 795, 510, 1305},  // toolbar hidden
+        {795, 0, 795, 1005, 0, 1305, 510},  // parts box hidden
+        {0, 0, 0, 210, 0, 510, 510},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "T=" << c.T << " P=" << c.P);
+        DesignerLayoutInput in;
+        in.W = 15240;
+        in.H = 10710;
+        in.T = c.T;
+        in.P = c.P;
+        in.statusLabelWidth = 1200;
+        const DesignerLayout l = ComputeDesignerLayout(in);
+        EXPECT_EQ(l.hRuler, QRectF(c.left, c.hTop, 15240, 285));
+        EXPECT_EQ(l.vRuler, QRectF(c.left, c.vTop, 285, 10710));
+        EXPECT_EQ(l.card.topLeft(), QPointF(c.cardLeft, c.cardTop));
+        EXPECT_EQ(l.shadow.topLeft(), QPointF(c.cardLeft + 100, c.cardTop + 100));
+        EXPECT_EQ(l.panels[0], QRectF(15240 - 3285, c.T - 50, 3285, 10710 - 285 - c.T));
+        EXPECT_EQ(l.panels[3].left(), 15240 - 3315);
+        EXPECT_EQ(l.status, QRectF(0, 10710 - 375, 15270, 375));
+        EXPECT_EQ(l.statusLabelLeft, (15270 - 1200) / 2.0f);
+        EXPECT_EQ(l.workPictureLeft, 825);
+    }
+    DesignerLayoutInput narrow;
+    narrow.W = 2000;
+    EXPECT_EQ(ComputeDesignerLayout(narrow).panels[1].left(), 2000 - 3315);  // not clamped
+}
+
+class DesignerWindow : public testing::Test {
+protected:
+    TestEnv env;
+    DesignerState state;
+    std::unique_ptr<frmDesign> w;
+    void SetUp() override {
+        state.AppTitle = BuildAppTitle(1, 0);
+        w = std::make_unique<frmDesign>(state);
+        w->resize(1024, 768);
+        w->Form_Load();
+    }
+};
+
+TEST_F(DesignerWindow, LoadingSetsUpTheBlankCard) {
+    EXPECT_EQ(w->windowTitle(), "【VexmoraV1.0】 - 新建名片");
+    EXPECT_EQ(w->Card.Width, 5103.0f);
+    EXPECT_EQ(w->Card.Height, 3061.8f);
+    EXPECT_EQ(w->CardSurface()->size(), QSize(340, 204));
+    EXPECT_TRUE(state.DocumentSaved);
+    EXPECT_EQ(state.GroupLastIndex, -1);
+    EXPECT_EQ(state.ZOrderCount, 0);
+    EXPECT_EQ(state.ZOrderList.size(), 1u);
+    EXPECT_EQ(state.ZoomFactor, 1.0f);
+    EXPECT_EQ(w->PaletteNumber, 1);
+    for (int i = 0; i < PropertyPanelCount; ++i) EXPECT_FALSE(w->Panel(PropertyPanel(i))->isVisible());
+}
+
+TEST_F(DesignerWindow, PaletteNumberSetting) {
+    struct Case { const char* stored; int16_t expect; };
+    for (const Case& c : {Case{"3", 3}, Case{"x", 0}, Case{nullptr, 1}}) {
+        if (c.stored) Settings::SaveSetting("tormel", "Options", "colorNO", c.stored);
+        else Settings::DeleteSetting("tormel", "Options", "colorNO");
+        w->Form_Load();
+        EXPECT_EQ(w->PaletteNumber, c.expect) << (c.stored ? c.stored : "(missing)");
+    }
+}
+
+TEST_F(DesignerWindow, ClosingQuestionAnswers) {
+    struct Case { MsgResult answer; bool saveSucceeds; bool expectCancel; int saves; };
+    const Case kCases[] = {
+        {MsgResult::Cancel, true, true, 0},
+        {MsgResult::No, true, false, 0},
+        {MsgResult::Yes, true, false, 1},
+        {MsgResult::Yes, false, true, 1},  // a failed save keeps the window open
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(int(c.answer));
+        int saves = 0;
+        w->SaveCardFile = [&](bool saveAs) {
+            EXPECT_FALSE(saveAs);
+            ++saves;
+            if (c.saveSucceeds) state.DocumentSaved = true;
+            return c.saveSucceeds;
+        };
+        state.DocumentSaved = false;
+        state.CurrentFilePath = "/tmp/a.jvk";
+        env.answer({c.answer});
+        bool cancel = false;
+        w->QueryUnload(cancel);
+        EXPECT_EQ(cancel, c.expectCancel);
+        EXPECT_EQ(saves, c.saves);
+        ASSERT_FALSE(env.asked().empty());
+        EXPECT_EQ(env.asked().back().text, "退出时是否保存当前文件 /tmp/a.jvk ?");
+        EXPECT_EQ(env.asked().back().title, "保存名片");
+        EXPECT_EQ(env.asked().back().buttons, MsgButtons::YesNoCancel);
+    }
+    state.DocumentSaved = true;
+    const size_t asked = env.asked().size();
+    bool cancel = false;
+    w->QueryUnload(cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(env.asked().size(), asked);  // a saved card closes without asking
+}
+
+TEST_F(DesignerWindow, HiddenStripsMoveTheCard) {
+    w->Picture13()->hide();
+    w->Form_Resize();
+    EXPECT_EQ(w->CardSurface()->pos().y(), 34);  // 510 twips
+    EXPECT_EQ(w->HorizontalRuler()->y(), 0);
+    w->Picture2()->hide();
+    w->Form_Resize();
+    EXPECT_EQ(w->CardSurface()->pos(), QPoint(34, 34));
+}
