@@ -1,5 +1,8 @@
 #include "shell/mGlobals.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "online/Frmmm.h"
 #include "shell/frmDesign.h"
 #include "shell/frmSplash.h"
@@ -46,7 +49,12 @@ void Main(Program& p) {
     Step(p, "ShowDesigner", [&] {
         p.Designer = std::make_unique<frmDesign>(p.State);
         p.Designer->Form_Load();
-        if (p.ShowWindows) p.Designer->showMaximized();
+        if (p.ShowWindows) {
+            // Without a window manager a maximize request is ignored: start at the screen's size.
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                p.Designer->setGeometry(screen->availableGeometry());
+            p.Designer->showMaximized();
+        }
     });
     Step(p, "CloseSplash", [&] { p.Splash.reset(); });
     Step(p, "ShowTemplateChooser", [&] {
