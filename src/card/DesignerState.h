@@ -59,6 +59,7 @@ struct DesignerState {
     bool Zoomed = false;
     bool AtOriginalSize = true;
     float ZoomFactor = 1;
+    bool PreviewZoomReset = false;  // the print preview zooms in again when it closes
 
     // Element counters: the highest index loaded into each array.
     int16_t LinCount = 0, ShapeCount = 0, LabelCount = 0, FieldCount = 0, ImgCount = 0, BoundImgCount = 0;
@@ -92,6 +93,9 @@ struct DesignerState {
     // Pictures and backgrounds.
     bool EditingBackground = false;
     bool BackgroundPickMode = false;
+
+    // The category the feedback window opens with: 0 suggestion, 1 error report, 2 question.
+    int16_t PresetFeedbackKind = 0;
 
     int16_t& CounterOf(ElementKind kind);
 };

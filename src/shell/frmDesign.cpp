@@ -44,6 +44,10 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
     setObjectName(QStringLiteral("frmDesign"));
     BuildWidgets();
     Hooks.Repaint = [this] { if (cardView_) cardView_->update(); };
+    BuildCommandButtons();
+    BuildMenus();
+    ConnectCommandArms(*this);
+    ConnectCommandHooks();
 }
 
 frmDesign::~frmDesign() = default;

@@ -1,15 +1,23 @@
 #pragma once
+#include <QHash>
+#include <QImage>
 #include <QMainWindow>
 #include <array>
 #include <functional>
 
 #include "card/CardHooks.h"
 #include "card/picSection.h"
+#include "shell/CommandArms.h"
+#include "shell/DesignCommand.h"
 #include "shell/DesignerLayout.h"
 
 class CardView;
+class QAbstractButton;
+class QAction;
 class QLabel;
+class QMenu;
 class QTimer;
+struct MenuRow;
 
 // The designer window: the toolbar strip, the parts box, the rulers, the card with its
 // shadow, the five property panels and the status strip, laid out by fixed rules.
@@ -67,6 +75,54 @@ public:
     DesignerLayoutInput LayoutInput() const;
     void UpdateCaption();
 
+    // ---- Commands, menus and command states (frmDesignCommands.cpp, Menus.cpp, CommandArms.cpp) ----
+    CommandArms Arms;
+    // The Click of every button of cool, and of the menu items and keys that duplicate one.
+    void RunDesignCommand(int16_t& index);
+    QAbstractButton* cool(int index) const;
+    // A menu item by its name; a submenu's own item for a submenu.
+    QAction* MenuItem(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+    void UpdateCommandStates();
+    void ycGJs();
+    // The Edit menu as the element context menu, at the pointer.
+    void ShowElementMenu(ElementKind kind);
+    // The status line's notice for a command whose work is not in the program yet.
+    void NotYetAvailable();
+    // The print command's two captures: Picture1(9), the whole card; Picture1(0), without text.
+    QImage PrintCaptureWhole, PrintCaptureNoText;
+
+    // Menu items.
+    void kbmp_Click();
+    void ympcj_Click();
+    void OpenFile_Click();
+    void SaveFile_Click();
+    void SaveFileAs_Click();
+    void bcwtp_Click();
+    void mLastFile_Click(int index);
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    void CutObj_Click();
+    void CopyObj_Click();
+    void PasteObj_Click();
+    void DelObj_Click();
+    void BringFront_Click();
+    void SendBack_Click();
+    void gjl_Click();
+    void gjx_Click();
+    void fdxsmpk_Click();
+    void ysdxxs_Click();
+    void MPDX_Click();
+    void yjfk_Click();
+    void bgcw_Click();
+    void wtzx_Click();
+    void ZWTXZTZZ_Click();
+    void rjyl_Click();
+    void bzzt_Click();
+    void gxls_Click();
+    void CYMM_Click();
+    void mnuAbout_Click();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -74,6 +130,19 @@ protected:
 
 private:
     void BuildWidgets();
+
+    enum class CommandEnd { FocusCard, EndDispatch };
+    CommandEnd RunCommandArm(DesignCommand command);
+    CommandEnd PrintCapture();
+    void FocusCard();
+    void ShowFeedback(int16_t kind);
+    void BuildCommandButtons();
+    void BuildMenus();
+    void ConnectCommandHooks();
+    void MenuItem_Click(const MenuRow& row);
+    std::array<QAbstractButton*, DesignCommandCount> cool_{};
+    QHash<QString, QAction*> menuItems_;
+    QHash<QString, QMenu*> menus_;
 
     QWidget* client_ = nullptr;
     QWidget* toolbar_ = nullptr;

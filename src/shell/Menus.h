@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class frmDesign;
+
+enum MenuFlag : uint8_t { MenuDisabled = 1, MenuHidden = 2, MenuTicked = 4, MenuPopUp = 8 };
+
+// One item of the designer's menu tree, in display order. A caption "-" is a separator;
+// an item that other items name as parent is a submenu. Parent empty: the menu bar
+// (or, with MenuPopUp, a pop-up of its own).
+struct MenuRow {
+    const char* Name;
+    const char* Parent;
+    const char* Caption;  // UTF-8, "&" before the access key
+    const char* Shortcut; // portable key text, empty for none
+    uint8_t Flags;
+    // The commands the item hands to RunDesignCommand, in order; -1 for none.
+    std::array<int16_t, 2> Commands;
+    void (frmDesign::*Handler)();
+    int16_t RecentEntry;  // the recent-file entry 0 … 8, -1 for other items
+
+    QString NameText() const { return QString::fromLatin1(Name); }
+    QString CaptionText() const { return QString::fromUtf8(Caption); }
+    bool IsSeparator() const { return Caption[0] == '-' && Caption[1] == 0; }
+};
+
+const std::vector<MenuRow>& MenuTable();

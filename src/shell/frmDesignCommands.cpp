@@ -1,0 +1,337 @@
+// The designer's command buttons, the dispatcher behind them, the commands it runs itself,
+// and the command states and panel choice.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QMenu>
+#include <QShortcut>
+#include <climits>
+#include <cmath>
+
+#include "card/CardPainter.h"
+#include "card/CardView.h"
+#include "platform/AppFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/Units.h"
+#include "shell/CommandButton.h"
+#include "shell/CommandStates.h"
+#include "shell/frmDesign.h"
+
+namespace {
+int Px(float twips) { return int(std::lround(twips / Units::TwipsPerPixel)); }
+
+const QString kNotYetAvailable = QStringLiteral("该功能尚未提供");
+
+// Every statement of a command is guarded: one that fails is skipped.
+template <typename F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+}  // namespace
+
+void frmDesign::BuildCommandButtons() {
+    auto containerOf = [this](CommandContainer c) -> QWidget* {
+        switch (c) {
+            case CommandContainer::Toolbar: return toolbar_;
+            case CommandContainer::TextPanel: return panels_[size_t(PropertyPanel::Text)];
+            case CommandContainer::LineShapePanel: return panels_[size_t(PropertyPanel::LineShape)];
+            case CommandContainer::LogoPanel: return panels_[size_t(PropertyPanel::Logo)];
+            case CommandContainer::BackgroundPanel: return panels_[size_t(PropertyPanel::Background)];
+            case CommandContainer::ColorBlockPanel: return panels_[size_t(PropertyPanel::ColorBlock)];
+            case CommandContainer::PartsBox: return partsBox_;
+        }
+        return toolbar_;
+    };
+    for (const CommandRow& row : CommandTable()) {
+        QAbstractButton* b = MakeCommandButton(row, containerOf(row.Container));
+        cool_[size_t(row.Index)] = b;
+        const int16_t index = row.Index;
+        connect(b, &QAbstractButton::clicked, this, [this, index] {
+            int16_t i = index;
+            RunDesignCommand(i);
+        });
+    }
+    int n = 0;
+    for (const SeparatorPlace& place : ToolbarSeparators()) {
+        auto* sep = new QFrame(toolbar_);
+        sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(n++));
+        sep->setFrameShape(QFrame::VLine);
+        sep->setFrameShadow(QFrame::Sunken);
+        sep->setGeometry(Px(place.Left), Px(place.Top), Px(SeparatorWidth), Px(SeparatorHeight));
+    }
+    // The row backdrops lie behind the buttons of their row.
+    cool_[15]->lower();
+    cool_[18]->lower();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &frmDesign::bzzt_Click);
+}
+
+void frmDesign::ConnectCommandHooks() {
+    Hooks.RunDesignCommand = [this](int index) {
+        int16_t i = index < SHRT_MIN || index > SHRT_MAX ? int16_t(-1) : int16_t(index);
+        RunDesignCommand(i);
+    };
+    Hooks.UpdateCommandStates = [this] { UpdateCommandStates(); };
+    Hooks.ycGJs = [this] { ycGJs(); };
+    Hooks.ShowElementMenu = [this](ElementKind kind) { ShowElementMenu(kind); };
+    Hooks.HideAllPanels = [this] { SetPanelsVisible(false); };
+    Hooks.ShowPanel = [this](PropertyPanel p) {
+        SetPanelsVisible(false);
+        panels_[size_t(p)]->setVisible(true);
+    };
+}
+
+QAbstractButton* frmDesign::cool(int index) const {
+    return IsDesignCommand(index) ? cool_[size_t(index)] : nullptr;
+}
+
+void frmDesign::NotYetAvailable() { CardHooks::Call(Hooks.SetStatusText, kNotYetAvailable); }
+
+void frmDesign::FocusCard() {
+    if (cardView_) cardView_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmDesign::RunDesignCommand(int16_t& index) {
+    CommandEnd end = CommandEnd::FocusCard;
+    if (HasCommand(index)) Guarded([&] { end = RunCommandArm(DesignCommand(index)); });
+    if (end == CommandEnd::FocusCard) FocusCard();
+}
+
+frmDesign::CommandEnd frmDesign::RunCommandArm(DesignCommand command) {
+    using D = DesignCommand;
+    auto endsEarly = [](bool early) { return early ? CommandEnd::EndDispatch : CommandEnd::FocusCard; };
+    switch (command) {
+        case D::NewCard: Arms.PopUpMenu(Menu(QStringLiteral("jw"))); break;
+        case D::OpenCard: OpenFile_Click(); break;
+        case D::SaveCard: SaveFile_Click(); break;
+        case D::PrintPreview: return PrintCapture();
+        case D::HelpTopics: bzzt_Click(); break;
+        case D::About: mnuAbout_Click(); break;
+        case D::ExitProgram: ExitProg_Click(); return CommandEnd::EndDispatch;
+        case D::Undo: mnuUndo_Click(); break;
+        case D::Redo: mnuRedo_Click(); break;
+        case D::Cut: CutObj_Click(); break;
+        case D::Copy: CopyObj_Click(); break;
+        case D::Paste: PasteObj_Click(); break;
+        case D::BringToFront: BringFront_Click(); break;
+        case D::SendToBack: SendBack_Click(); break;
+        case D::Delete: DelObj_Click(); break;
+        case D::ZoomOriginal: ysdxxs_Click(); break;
+        case D::ZoomIn: fdxsmpk_Click(); break;
+        case D::CardSize: MPDX_Click(); break;
+
+        case D::ToTraditional: case D::ToSimplified: case D::ToPinyin: case D::LookUpJobTitle:
+        case D::FontSizeUp: case D::FontSizeDown: case D::VerticalText: case D::HorizontalText:
+        case D::StyleRegular: case D::StyleBold: case D::StyleItalic: case D::StyleBoldItalic:
+        case D::ToggleUnderline:
+            return endsEarly(Arms.TextCommand(command));
+
+        case D::BackgroundLibrary: case D::BackgroundFromFile: case D::ClearBackground: case D::LogoFromFile:
+        case D::LogoFromCamera: case D::SearchWebBackgrounds: case D::ProcessBackground: case D::ProcessLogo:
+        case D::DotsRandomSize: case D::DotsRandomColors: case D::DotsRandomImageSize: case D::DotsMixed:
+            return endsEarly(Arms.BackgroundCommand(command));
+
+        case D::Wider: case D::Narrower: case D::Taller: case D::Shorter:
+        case D::NudgeUp: case D::NudgeDown: case D::NudgeLeft: case D::NudgeRight:
+        case D::AlignLeft: case D::AlignRight: case D::AlignTop: case D::AlignBottom:
+        case D::CenterHorizontally: case D::CenterVertically: case D::SameWidth: case D::SameHeight:
+        case D::MoveToLeftEdge: case D::MoveToRightEdge: case D::MoveToTopEdge: case D::MoveToBottomEdge:
+        case D::LineHorizontal: case D::LineVertical: case D::StretchToCardWidth: case D::StretchToCardHeight:
+            return endsEarly(Arms.CardCommand(command));
+
+        case D::UpperRowBackdrop: case D::UpperRowGrip: case D::UpperRowOrnament: case D::LowerRowBackdrop:
+        case D::LowerRowGrip: case D::PartsBoxTitle:
+            break;
+    }
+    return CommandEnd::FocusCard;
+}
+
+frmDesign::CommandEnd frmDesign::PrintCapture() {
+    if (Arms.PrinterCount() < 1) {
+        const MsgResult answer = MessageBox(QStringLiteral("系统没有安装打印机,是否现在添加?"), MsgButtons::YesNo,
+                                            MsgIcon::Question, QStringLiteral("提示"));
+        if (answer == MsgResult::Yes) Guarded([&] { Arms.StartAddPrinter(); });
+        return CommandEnd::EndDispatch;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Guarded([&] {
+        if (S.Zoomed) {
+            ysdxxs_Click();
+            S.PreviewZoomReset = true;
+        }
+    });
+    // The captures are rendered from the card itself, so no repaint has to run in between.
+    Guarded([&] { Card.HideSelectionMarks(); });
+    Guarded([&] { Arms.HideGuides(); });
+    Guarded([&] { PrintCaptureWhole = CardPainter::Render(Card); });
+    Guarded([&] {
+        CardPainter::Options withoutText;
+        withoutText.text = false;
+        PrintCaptureNoText = CardPainter::Render(Card, 1.0, withoutText);
+    });
+    Card.Repaint();
+    Guarded([&] { Arms.ShowPrintPreview(); });
+    // The preview's closing: back to the zoom the card had.
+    Guarded([&] {
+        if (S.PreviewZoomReset) {
+            fdxsmpk_Click();
+            S.PreviewZoomReset = false;
+        }
+    });
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    return CommandEnd::FocusCard;
+}
+
+// ---- File menu ----
+
+void frmDesign::kbmp_Click() { Arms.OpenNewFile(); }
+
+void frmDesign::ympcj_Click() {
+    if (!S.DocumentSaved) {
+        const MsgResult answer = MessageBox(QStringLiteral("您想保存当前名片吗?"), MsgButtons::YesNo,
+                                            MsgIcon::Question, QStringLiteral("保存名片"));
+        if (answer == MsgResult::Yes) SaveFile_Click();
+    }
+    Arms.ShowTemplateChooser();
+}
+
+void frmDesign::OpenFile_Click() { Arms.OpenCardFile(); }
+
+void frmDesign::SaveFile_Click() {
+    if (SaveCardFile)
+        SaveCardFile(false);
+    else
+        NotYetAvailable();
+}
+
+void frmDesign::SaveFileAs_Click() {
+    if (SaveCardFile)
+        SaveCardFile(true);
+    else
+        NotYetAvailable();
+}
+
+void frmDesign::bcwtp_Click() { Arms.SaveAsBitmap(); }
+void frmDesign::mLastFile_Click(int index) { Arms.OpenRecentFile(index); }
+
+// ---- Edit menu ----
+
+void frmDesign::mnuUndo_Click() {
+    const UndoStatus u = Arms.Undo();
+    // An edit not yet in the history becomes a step of its own, so redo can return to it.
+    if (u.UndoPending) CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, u.LastUndoAction);
+    Guarded([&] { Arms.ApplyUndoRedo(-1); });
+    Card.HideSelectionMarks();
+    S.SingleSelected = false;
+    UpdateCommandStates();
+    S.DocumentSaved = false;
+}
+
+void frmDesign::mnuRedo_Click() {
+    Guarded([&] { Arms.ApplyUndoRedo(0); });
+    UpdateCommandStates();
+    S.DocumentSaved = false;
+}
+
+void frmDesign::CutObj_Click() { Arms.CutObj(); }
+void frmDesign::CopyObj_Click() { Arms.CopyObj(); }
+void frmDesign::DelObj_Click() { Arms.DelObj(); }
+
+void frmDesign::PasteObj_Click() {
+    Guarded([&] { Arms.PasteSelection(); });
+    S.DocumentSaved = false;
+}
+
+void frmDesign::BringFront_Click() { Arms.BringFront(); }
+void frmDesign::SendBack_Click() { Arms.SendBack(); }
+
+// ---- View, zoom and settings ----
+
+void frmDesign::gjl_Click() {
+    // The item's tick has already flipped.
+    toolbar_->setVisible(MenuItem(QStringLiteral("gjl"))->isChecked());
+    Form_Resize();
+}
+
+void frmDesign::gjx_Click() {
+    partsBox_->setVisible(MenuItem(QStringLiteral("gjx"))->isChecked());
+    Form_Resize();
+}
+
+void frmDesign::fdxsmpk_Click() { Arms.ZoomIn(); }
+void frmDesign::ysdxxs_Click() { Arms.ZoomOriginal(); }
+
+void frmDesign::MPDX_Click() {
+    if (ShowCardSizeDialog)
+        ShowCardSizeDialog();
+    else
+        NotYetAvailable();
+}
+
+// ---- Support, downloads and help ----
+
+void frmDesign::ShowFeedback(int16_t kind) {
+    S.PresetFeedbackKind = kind;
+    Arms.ShowFeedbackWindow();
+}
+void frmDesign::yjfk_Click() { ShowFeedback(0); }
+void frmDesign::bgcw_Click() { ShowFeedback(1); }
+void frmDesign::wtzx_Click() { ShowFeedback(2); }
+void frmDesign::ZWTXZTZZ_Click() { Arms.ShowFontDownload(); }
+void frmDesign::rjyl_Click() { Arms.ShowTipWindow(); }
+
+void frmDesign::bzzt_Click() {
+    // The help pages lie in the program folder and open in the browser, as F1 does.
+    const QString page = QDir(HelpFile).filePath(QStringLiteral("index.html"));
+    if (!HelpFile.isEmpty() && QFileInfo::exists(page))
+        Arms.OpenUrl(QUrl::fromLocalFile(page));
+    else
+        NotYetAvailable();
+}
+
+void frmDesign::gxls_Click() { Arms.OpenUrl(QUrl::fromLocalFile(AppFolder::File(QStringLiteral("gxls.log")))); }
+void frmDesign::CYMM_Click() { Arms.ShowSampleGallery(Card.Width > Card.Height); }
+void frmDesign::mnuAbout_Click() { Arms.ShowAbout(); }
+
+// ---- Command states and panel choice ----
+
+void frmDesign::UpdateCommandStates() {
+    UndoStatus u;
+    Guarded([&] { u = Arms.Undo(); });
+    const CommandStates states = ComputeCommandStates(CommandStateInput::From(S, u.UndoPosition, u.UndoUpperBound));
+    for (const auto& [name, on] : states.MenuItems)
+        if (QAction* a = MenuItem(name)) a->setEnabled(on);
+    for (const auto& [index, on] : states.Buttons)
+        if (QAbstractButton* b = cool(index)) b->setEnabled(on);
+}
+
+void frmDesign::ycGJs() {
+    SetPanelsVisible(false);
+    const std::optional<PropertyPanel> panel = ChoosePanel(S.SingleSelected, S.SelectedElement.kind, S.CurrentKind);
+    if (panel) panels_[size_t(*panel)]->setVisible(true);
+}
+
+void frmDesign::ShowElementMenu(ElementKind kind) {
+    UpdateCommandStates();
+    const bool stackable = kind == ElementKind::SymbolField || kind == ElementKind::TextLabel ||
+                           kind == ElementKind::Picture || kind == ElementKind::ColorBlock;
+    for (const char* name : {"BringFront", "SendBack"}) {
+        QAction* a = MenuItem(QString::fromLatin1(name));
+        a->setVisible(true);
+        a->setEnabled(stackable || S.OverElement);
+    }
+    if (S.GroupSelected) {
+        S.SingleSelected = false;
+        Guarded([&] { Arms.ReHiliteObjects(); });
+    } else if (S.SingleSelected) {
+        Guarded([&] { Arms.FitAndShowGrips(); });
+    }
+    Guarded([&] { Arms.PopUpMenu(Menu(QStringLiteral("ReportObjectPopUp"))); });
+    S.MouseIsDown = false;
+}
