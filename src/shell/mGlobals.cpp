@@ -14,7 +14,7 @@ QString BuildAppTitle(int major, int minor) {
 
 Program::Program() : VersionMajor(VEXMORA_VERSION_MAJOR), VersionMinor(VEXMORA_VERSION_MINOR), VersionRevision(VEXMORA_VERSION_PATCH) {
     ShowTemplateChooser = [](Program& p) {
-        frmAbout4 chooser(p.Designer.get());
+        frmAbout4 chooser(p.State, p.Designer.get());
         chooser.exec();
     };
 }
