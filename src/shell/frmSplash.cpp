@@ -1,16 +1,103 @@
 #include "shell/frmSplash.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
+#include <cmath>
 
-frmSplash::frmSplash(const QString& appTitle, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), title_(appTitle) {
+#include "platform/Cp936.h"
+#include "platform/Fonts.h"
+#include "platform/Runtime.h"
+
+namespace {
+constexpr int kWidth = 342;   // 5130 twips
+constexpr int kHeight = 206;  // 3090 twips
+constexpr int kLineY = 154;   // 2310 twips
+}  // namespace
+
+frmSplash::frmSplash(int major, int minor, int revision, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      major_(major), minor_(minor), revision_(revision) {
     setObjectName(QStringLiteral("frmSplash"));
-    resize(420, 240);
+    setFixedSize(kWidth, kHeight);
+    name_ = new QLabel(QStringLiteral("Vexmora"), this);
+    name_->setObjectName(QStringLiteral("Label1(2)"));
+    name_->setFont(Fonts::Make(QStringLiteral("宋体"), 24));
+    version_ = new QLabel(this);
+    version_->setObjectName(QStringLiteral("Label1(1)"));
+    version_->move(122, 166);
+    for (QLabel* l : {name_, version_}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+}
+
+QStringList frmSplash::ChineseFontNames(const QStringList& families) {
+    QStringList out;
+    for (const QString& f : families) {
+        if (f.isEmpty() || Cp936::ByteLength(f.left(1)) != 2) continue;
+        out << f;
+        if (out.size() == 300) break;
+    }
+    return out;
+}
+
+std::vector<LightSource> frmSplash::RandomLightSources(int width, int height) {
+    std::vector<LightSource> sources(size_t(Runtime::Int(10 * Runtime::Rnd::Next())) + 5);
+    for (LightSource& s : sources) {
+        s.x = int(Runtime::Int(Runtime::Rnd::Next() * width));
+        s.y = int(Runtime::Int(Runtime::Rnd::Next() * height));
+        s.channel = int(Runtime::Int(3 * Runtime::Rnd::Next())) + 1;
+    }
+    return sources;
+}
+
+QImage frmSplash::DrawLightPoints(int width, int height, const std::vector<LightSource>& sources) {
+    QImage img(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const double unit = std::sqrt(double(width) * width + double(height) * height) / 10.0;
+    for (int x = 1; x <= width; x += 4) {
+        for (int y = 1; y <= height; y += 4) {
+            double sum[4] = {0, 0, 0, 0};
+            for (const LightSource& s : sources) {
+                const double d = std::hypot(double(s.x - x), double(s.y - y));
+                if (d == 0) continue;  // a light on the cell's corner adds nothing rather than dividing by zero
+                const int ch = std::clamp(s.channel, 1, 3);
+                sum[ch] = Runtime::RoundHalfEven(sum[ch] + 140.0 / (d / unit));
+            }
+            const QColor c(int(std::min(sum[1], 255.0)), int(std::min(sum[2], 255.0)), int(std::min(sum[3], 255.0)));
+            // the filled box includes both corners, as the old toolkit's box fill did
+            p.fillRect(QRect(x, y, 5, 5), c);
+        }
+    }
+    return img;
+}
+
+void frmSplash::Form_Load() {
+    const QStringList names = ChineseFontNames(QFontDatabase::families());
+    Runtime::Rnd::SeedFromClock();  // once: the light points below take the same sequence further
+    if (!names.isEmpty()) {
+        const int pick = int(Runtime::Int(names.size() * Runtime::Rnd::Next()));
+        QFont f = name_->font();
+        f.setFamily(names[std::clamp(pick, 0, int(names.size()) - 1)]);
+        name_->setFont(f);
+    }
+    name_->adjustSize();
+    name_->move((width() - name_->width()) / 2, (height() - name_->height()) / 2 - 20);
+    background_ = DrawLightPoints(width(), height(), RandomLightSources(width(), height()));
+    version_->setText(QStringLiteral("软件版本 : %1.%2  修改次数:  %3").arg(major_).arg(minor_).arg(revision_));
+    version_->adjustSize();
+    update();
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0x20, 0x3A, 0x5C));
-    p.setPen(Qt::white);
-    p.drawText(rect(), Qt::AlignCenter, title_);
+    if (background_.isNull()) p.fillRect(rect(), Qt::white);
+    else p.drawImage(0, 0, background_);
+    p.setPen(Qt::black);
+    p.drawLine(0, kLineY, width(), kLineY);
 }
+
+void frmSplash::keyPressEvent(QKeyEvent*) { close(); }
+void frmSplash::mousePressEvent(QMouseEvent*) { close(); }

@@ -12,9 +12,9 @@ QString BuildAppTitle(int major, int minor) {
     return QStringLiteral("【VexmoraV%1.%2】").arg(major).arg(minor);
 }
 
-Program::Program() : VersionMajor(VEXMORA_VERSION_MAJOR), VersionMinor(VEXMORA_VERSION_MINOR) {
+Program::Program() : VersionMajor(VEXMORA_VERSION_MAJOR), VersionMinor(VEXMORA_VERSION_MINOR), VersionRevision(VEXMORA_VERSION_PATCH) {
     ShowTemplateChooser = [](Program& p) {
-        frmAbout4 chooser(p.Designer.get());
+        frmAbout4 chooser(p.State, p.Designer.get());
         chooser.exec();
     };
 }
@@ -40,7 +40,8 @@ void Main(Program& p) {
         p.State.UpdateBusy = false;
     });
     Step(p, "ShowSplash", [&] {
-        p.Splash = std::make_unique<frmSplash>(BuildAppTitle(p.VersionMajor, p.VersionMinor));
+        p.Splash = std::make_unique<frmSplash>(p.VersionMajor, p.VersionMinor, p.VersionRevision);
+        p.Splash->Form_Load();
         if (p.ShowWindows) p.Splash->show();
     });
     Step(p, "CreateSharedToolTip", [&] {});

@@ -21,7 +21,7 @@ struct Program {
     std::unique_ptr<frmSplash> Splash;
     std::unique_ptr<frmDesign> Designer;
     QStringList StartupLog;  // the steps in the order they ran
-    int VersionMajor = 0, VersionMinor = 0;
+    int VersionMajor = 0, VersionMinor = 0, VersionRevision = 0;
     // Shows the template chooser modally over the designer; tests replace it.
     std::function<void(Program&)> ShowTemplateChooser;
     // Shows the designer; tests keep it off screen.

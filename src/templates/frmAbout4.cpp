@@ -1,24 +1,245 @@
 #include "templates/frmAbout4.h"
 
-#include <QHBoxLayout>
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QScreen>
 
-frmAbout4::frmAbout4(QWidget* parent) : QDialog(parent) {
+#include "card/CardView.h"
+#include "platform/AppFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/Units.h"
+
+std::function<bool(const QString&, picSection&)> frmAbout4::ReadTemplate;
+
+namespace {
+QAbstractButton* MakeButton(QWidget* parent, int index, const QString& caption, const QString& tip, QRect px) {
+    auto* b = new QPushButton(caption.trimmed(), parent);
+    b->setObjectName(QStringLiteral("cool(%1)").arg(index));
+    b->setToolTip(tip);
+    b->setGeometry(px);
+    return b;
+}
+
+bool IsPlainName(const QString& name) {
+    // A category is one folder inside mycard: no separators, no climbing out.
+    return !name.trimmed().isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != u"." && name != u"..";
+}
+}  // namespace
+
+frmAbout4::frmAbout4(DesignerState& designer, QWidget* parent)
+    : QDialog(parent), designer_(designer), previewCard_(std::make_unique<picSection>(previewState_, previewHooks_)) {
     setObjectName(QStringLiteral("frmAbout4"));
     setWindowTitle(QStringLiteral("模板选择"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("请选择名片模板，或从空白名片开始。"), this));
-    auto* row = new QHBoxLayout;
-    open_ = new QPushButton(QStringLiteral("打开模版(&Y)"), this);
-    open_->setObjectName(QStringLiteral("cool(0)"));
-    open_->setEnabled(false);  // until a template is chosen
-    blank_ = new QPushButton(QStringLiteral("空白名片(&N)"), this);
-    blank_->setObjectName(QStringLiteral("cool(1)"));
-    row->addStretch();
-    row->addWidget(open_);
-    row->addWidget(blank_);
-    layout->addLayout(row);
-    connect(blank_, &QPushButton::clicked, this, &QDialog::reject);
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setFixedSize(640, 330);
+
+    auto* catLabel = new QLabel(QStringLiteral("模板类别:"), this);
+    catLabel->setGeometry(10, 8, 120, 18);
+    list1_ = new QListWidget(this);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setGeometry(10, 28, 120, 220);
+    auto* fileLabel = new QLabel(QStringLiteral("模板:"), this);
+    fileLabel->setGeometry(138, 8, 120, 18);
+    file1_ = new QListWidget(this);
+    file1_->setObjectName(QStringLiteral("File1"));
+    file1_->setGeometry(138, 28, 130, 220);
+
+    auto* frame = new QGroupBox(QStringLiteral("预览:"), this);
+    frame->setGeometry(276, 4, 356, 244);
+    picture1_ = new CardView(*previewCard_, frame);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setFocusPolicy(Qt::NoFocus);
+    picture1_->move(8, 20);
+    previewHooks_.Repaint = [this] { picture1_->update(); };
+    picture3_ = new QLabel(QStringLiteral("请在左侧选择一个模板"), frame);
+    picture3_->setObjectName(QStringLiteral("Picture3"));
+    picture3_->setAlignment(Qt::AlignCenter);
+    picture3_->setAutoFillBackground(true);
+    picture3_->setGeometry(8, 20, int(5103 / Units::TwipsPerPixel), int(3162 / Units::TwipsPerPixel));
+    picture3_->raise();
+
+    buttons_[0] = MakeButton(this, 0, QStringLiteral("打开模版(&Y)"), QStringLiteral("打开该模版"), QRect(400, 290, 110, 26));
+    buttons_[1] = MakeButton(this, 1, QStringLiteral("空白名片(&N)"), QStringLiteral("新建空白名片"), QRect(520, 290, 110, 26));
+    buttons_[2] = MakeButton(this, 2, QStringLiteral("添加类别"), QStringLiteral("新建一个模板类别"), QRect(10, 256, 58, 24));
+    buttons_[3] = MakeButton(this, 3, QStringLiteral("删除类别"), QStringLiteral("删除选中的模板类别"), QRect(72, 256, 58, 24));
+    buttons_[4] = MakeButton(this, 4, QStringLiteral("添加模板"), QStringLiteral("把一个名片文件加入当前类别"), QRect(138, 256, 63, 24));
+    buttons_[5] = MakeButton(this, 5, QStringLiteral("删除模板"), QStringLiteral("删除选中的模板"), QRect(205, 256, 63, 24));
+    buttons_[0]->setEnabled(false);
+    for (int i = 0; i < 6; ++i) connect(buttons_[i], &QAbstractButton::clicked, this, [this, i] { cool_Click(i); });
+    connect(list1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(file1_, &QListWidget::itemClicked, this, [this] { File1_Click(); });
+    connect(file1_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (buttons_[0]->isEnabled()) cool_Click(0);
+    });
+    Form_Load();
+}
+
+frmAbout4::~frmAbout4() = default;
+
+QString frmAbout4::CategoryFolder() const {
+    const QListWidgetItem* item = list1_->currentItem();
+    if (!item) return {};
+    return AppFolder::Join(AppFolder::File(QStringLiteral("mycard")), item->text());
+}
+
+void frmAbout4::Form_Load() {
+    list1_->clear();
+    QDir root(AppFolder::File(QStringLiteral("mycard")));
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) list1_->addItem(name);
+    if (list1_->count() > 0) list1_->setCurrentRow(0);
+}
+
+void frmAbout4::List1_Click() { FillTemplates(); }
+
+void frmAbout4::FillTemplates() {
+    file1_->clear();
+    const QString folder = CategoryFolder();
+    if (folder.isEmpty()) return;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*jvk")}, QDir::Files, QDir::Name))
+        file1_->addItem(name);
+}
+
+void frmAbout4::File1_Click() {
+    const QListWidgetItem* item = file1_->currentItem();
+    if (!item) return;
+    const QString path = AppFolder::Join(CategoryFolder(), item->text());
+    if (path == designer_.TemplatePath) return;
+    designer_.TemplatePath = path;
+    PreviewTemplate();
+}
+
+void frmAbout4::PreviewTemplate() {
+    // A preview already being built is never interleaved with a second one.
+    if (previewing_) return;
+    previewing_ = true;
+    picture3_->show();
+    picture3_->raise();
+    if (!QFileInfo(designer_.TemplatePath).isFile()) {
+        buttons_[0]->setEnabled(false);
+        previewing_ = false;
+        return;
+    }
+    previewCard_->UnloadAllElements();
+    previewCard_->Picture = QImage();
+    previewCard_->OriginalPicture = QImage();
+    previewState_ = DesignerState{};
+    const bool read = ReadTemplate && ReadTemplate(designer_.TemplatePath, *previewCard_);
+    picture1_->SyncSize();
+    picture3_->resize(picture1_->size());
+    buttons_[0]->setEnabled(true);
+    if (read) picture3_->hide();
+    else picture3_->setText(QStringLiteral("无法预览该模板"));
+    previewing_ = false;
+}
+
+void frmAbout4::cool_Click(int index) {
+    switch (index) {
+        case 0:
+        case 1: {
+            // Off the screen while the designer rebuilds the card behind it.
+            if (QScreen* s = QGuiApplication::primaryScreen()) move(-s->geometry().width(), y());
+            if (index == 0) {
+                if (dkylymb) dkylymb();
+            } else if (OpenNewFile2) {
+                OpenNewFile2();
+            }
+            designer_.TemplatePath.clear();
+            accept();
+            break;
+        }
+        case 2: {
+            bool ok = false;
+            const QString name = QInputDialog::getText(this, QStringLiteral("添加类别"), QStringLiteral("类别名称:"),
+                                                       QLineEdit::Normal, QString(), &ok);
+            if (ok) AddCategory(name);
+            break;
+        }
+        case 3: DeleteCategory(); break;
+        case 4: break;  // the shell puts its open dialog behind this button
+        case 5: DeleteTemplate(); break;
+        default: break;
+    }
+}
+
+bool frmAbout4::AddCategory(const QString& name) {
+    if (!IsPlainName(name)) {
+        MessageBox(QStringLiteral("类别名称不能为空，也不能含有 / 或 \\ 。"), MsgButtons::OK, MsgIcon::Exclamation,
+                   QStringLiteral("提示"));
+        return false;
+    }
+    QDir root(AppFolder::File(QStringLiteral("mycard")));
+    if (root.exists(name)) {
+        MessageBox(QStringLiteral("类别 ") + name + QStringLiteral(" 已经存在。"), MsgButtons::OK, MsgIcon::Exclamation,
+                   QStringLiteral("提示"));
+        return false;
+    }
+    if (!root.mkpath(name)) {
+        MessageBox(QStringLiteral("无法创建类别 ") + name, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("提示"));
+        return false;
+    }
+    Form_Load();
+    const auto found = list1_->findItems(name, Qt::MatchExactly);
+    if (!found.isEmpty()) list1_->setCurrentItem(found.first());
+    return true;
+}
+
+bool frmAbout4::DeleteCategory() {
+    const QString folder = CategoryFolder();
+    if (folder.isEmpty()) return false;
+    const QString name = list1_->currentItem()->text();
+    if (MessageBox(QStringLiteral("确定要删除类别 ") + name + QStringLiteral(" 及其中的全部模板吗?"), MsgButtons::YesNo,
+                   MsgIcon::Question, QStringLiteral("删除类别")) != MsgResult::Yes)
+        return false;
+    if (!QDir(folder).removeRecursively()) {
+        MessageBox(QStringLiteral("无法删除类别 ") + name, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("提示"));
+        return false;
+    }
+    designer_.TemplatePath.clear();
+    Form_Load();
+    return true;
+}
+
+bool frmAbout4::AddTemplate(const QString& sourceFile) {
+    const QString folder = CategoryFolder();
+    if (folder.isEmpty() || sourceFile.isEmpty()) return false;
+    const QString target = AppFolder::Join(folder, QFileInfo(sourceFile).fileName());
+    if (QFileInfo::exists(target)) {
+        if (MessageBox(QStringLiteral("模板 ") + QFileInfo(target).fileName() + QStringLiteral(" 已经存在，要替换它吗?"),
+                       MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("添加模板")) != MsgResult::Yes)
+            return false;
+        QFile::remove(target);
+    }
+    if (!QFile::copy(sourceFile, target)) {
+        MessageBox(QStringLiteral("无法添加模板 ") + sourceFile, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("提示"));
+        return false;
+    }
+    FillTemplates();
+    return true;
+}
+
+bool frmAbout4::DeleteTemplate() {
+    const QListWidgetItem* item = file1_->currentItem();
+    if (!item) return false;
+    const QString path = AppFolder::Join(CategoryFolder(), item->text());
+    if (MessageBox(QStringLiteral("确定要删除模板 ") + item->text() + QStringLiteral(" 吗?"), MsgButtons::YesNo,
+                   MsgIcon::Question, QStringLiteral("删除模板")) != MsgResult::Yes)
+        return false;
+    if (!QFile::remove(path)) {
+        MessageBox(QStringLiteral("无法删除模板 ") + item->text(), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("提示"));
+        return false;
+    }
+    if (designer_.TemplatePath == path) designer_.TemplatePath.clear();
+    previewCard_->UnloadAllElements();
+    picture3_->show();
+    buttons_[0]->setEnabled(false);
+    FillTemplates();
+    return true;
 }

@@ -1,0 +1,147 @@
+#include "shell/frmTip.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringDecoder>
+#include <cmath>
+
+#include "platform/AppFolder.h"
+#include "platform/Cp936.h"
+#include "platform/Fonts.h"
+#include "platform/OleColor.h"
+#include "platform/Runtime.h"
+#include "platform/Settings.h"
+#include "shell/DialogButton.h"
+
+namespace {
+QString DecodeTips(const QByteArray& bytes) {
+    // Tip files are plain text in code page 936; a file written as UTF-8 is read as such.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString asUtf8 = utf8.decode(bytes);
+    if (!utf8.hasError()) return asUtf8;
+    return Cp936::Decode(bytes);
+}
+// A small light bulb beside the heading.
+QPixmap BulbPicture(const QSize& size) {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xB0, 0x80, 0x10), 1));
+    p.setBrush(QColor(0xFF, 0xD8, 0x40));
+    p.drawEllipse(QRectF(4, 2, 19, 19));
+    p.setBrush(QColor(0x90, 0x90, 0x90));
+    p.drawRect(QRectF(9, 21, 9, 6));
+    return pm;
+}
+}  // namespace
+
+QString frmTip::MissingFileText() {
+    return QStringLiteral("文件 TIPOFDAY.TXT 没有被找到吗? \r\n\r\n创建文本文件名为 TIPOFDAY.TXT 使用记事本每行写一条提示。 "
+                          "然后将它存放在应用程序所在的目录 ");
+}
+
+frmTip::frmTip(const QString& settingsAppName, QWidget* parent) : QDialog(parent), app_(settingsAppName) {
+    setObjectName(QStringLiteral("frmTip"));
+    setWindowTitle(QStringLiteral("日积月累"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setFixedSize(411, 268);  // 6165 x 4020 twips
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* box = new QLabel(this);
+    box->setObjectName(QStringLiteral("Picture1"));
+    box->setGeometry(8, 6, 393, 207);
+    box->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #eef4fb);"));
+    auto* bulb = new QLabel(box);
+    bulb->setObjectName(QStringLiteral("Image1"));
+    bulb->setGeometry(4, 4, 27, 30);
+    bulb->setPixmap(BulbPicture(bulb->size()));
+    auto* heading = new QLabel(QStringLiteral("您知道吗..."), box);
+    heading->setObjectName(QStringLiteral("Label1"));
+    heading->setFont(Fonts::Make(QStringLiteral("楷体_GB2312"), 12, true));
+    heading->setStyleSheet(QStringLiteral("color: #0000ff; background: transparent;"));
+    heading->move(40, 14);
+    heading->adjustSize();
+    tipText_ = new QLabel(box);
+    tipText_->setObjectName(QStringLiteral("lblTipText"));
+    tipText_->setFont(Fonts::Make(QStringLiteral("宋体"), 10.5));
+    tipText_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    tipText_->setGeometry(20, 46, 353, 137);
+    tipText_->setWordWrap(true);
+    tipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const struct { const char* caption; const char* tip; QRect twips; } kButtons[] = {
+        {"关 闭(&X)   ", "关闭该窗口", QRect(4710, 3480, 1305, 375)},
+        {"下一条(&N)     ", "查看下一条信息", QRect(3330, 3480, 1305, 375)},
+        {"上一条(&F)     ", "查看上一条信息", QRect(1950, 3480, 1305, 375)},
+    };
+    for (int i = 0; i < 3; ++i) {
+        buttons_[i] = MakeDialogButton(this, QStringLiteral("cool(%1)").arg(i), QString::fromUtf8(kButtons[i].caption),
+                                       QString::fromUtf8(kButtons[i].tip), kButtons[i].twips);
+        connect(buttons_[i], &QAbstractButton::clicked, this, [this, i] { cool_Click(i); });
+    }
+}
+
+void frmTip::Form_Load() {
+    const double stored = Runtime::Val(Settings::GetSetting(app_, QStringLiteral("Options"),
+                                                            QStringLiteral("YesNOTopsNUM"), QStringLiteral("0")));
+    CurrentTip = int16_t(std::clamp(stored, 0.0, 32766.0)) + 1;
+    TipList.clear();
+    TipCount = 0;
+    if (!LoadTips(AppFolder::Path() + QStringLiteral("/TIPOFDAY.TXT"))) tipText_->setText(MissingFileText());
+}
+
+bool frmTip::LoadTips(const QString& fileName) {
+    if (fileName.isEmpty()) return false;
+    QFile f(fileName);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly)) return false;
+    QString text = DecodeTips(f.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(u'\n')) text.chop(1);  // the last line's break ends that line, it starts none
+    for (const QString& line : text.split(u'\n')) {
+        if (TipCount == 32767) break;
+        TipList << line;
+        ++TipCount;
+    }
+    StepTip(1);
+    return true;
+}
+
+void frmTip::StepTip(int direction) {
+    if (direction == 1) ++CurrentTip;
+    else if (direction == 2) CurrentTip = CurrentTip == 1 ? TipCount : int16_t(CurrentTip - 1);
+    if (CurrentTip > TipList.size()) CurrentTip = 1;
+    DisplayCurrentTip();
+}
+
+void frmTip::DisplayCurrentTip() {
+    if (TipList.isEmpty()) return;
+    tipText_->setText(TipList[CurrentTip - 1] + QStringLiteral("    "));
+}
+
+void frmTip::cool_Click(int index) {
+    switch (index) {
+        case 0:
+            Settings::SaveSetting(app_, QStringLiteral("Options"), QStringLiteral("YesNOTopsNUM"),
+                                  QString::number(std::abs(CurrentTip - 1)));
+            accept();
+            break;
+        case 1: StepTip(1); break;
+        case 2: StepTip(2); break;
+        default: break;
+    }
+}
+
+void frmTip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(Ole::ToQColor(0x80000011));
+    p.drawLine(0, 222, width(), 222);
+    p.setPen(Ole::ToQColor(0x80000014));
+    p.drawLine(0, 223, width(), 223);
+}

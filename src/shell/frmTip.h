@@ -1,0 +1,35 @@
+#pragma once
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QAbstractButton;
+
+// Tip of the day: steps through the lines of TIPOFDAY.TXT and remembers where it was.
+class frmTip : public QDialog {
+    Q_OBJECT
+public:
+    frmTip(const QString& settingsAppName, QWidget* parent = nullptr);
+
+    void Form_Load();
+    bool LoadTips(const QString& fileName);
+    void StepTip(int direction);  // 1 next, 2 previous
+    void DisplayCurrentTip();
+    void cool_Click(int index);
+
+    QStringList TipList;
+    int16_t TipCount = 0;
+    int16_t CurrentTip = 0;
+
+    QLabel* TipText() const { return tipText_; }
+    QAbstractButton* Button(int i) const { return buttons_[i]; }
+    static QString MissingFileText();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString app_;
+    QLabel* tipText_ = nullptr;
+    QAbstractButton* buttons_[3] = {};
+};

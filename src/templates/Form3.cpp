@@ -1,0 +1,119 @@
+#include "templates/Form3.h"
+
+#include <QComboBox>
+#include <cmath>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "card/picSection.h"
+#include "platform/AppFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/Units.h"
+
+Form3::Form3(DesignerState& state, picSection& card, QWidget* parent) : QDialog(parent), S(state), card_(card) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("创意名片"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    setFixedSize(600, 380);
+    combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->addItems({QStringLiteral("横版名片"), QStringLiteral("竖版名片")});
+    combo1_->setGeometry(10, 10, 160, 24);
+    files_ = new QListWidget(this);
+    files_->setObjectName(QStringLiteral("File1"));
+    files_->setGeometry(10, 40, 160, 290);
+    preview_ = new QLabel(this);
+    preview_->setObjectName(QStringLiteral("Picture1"));
+    preview_->setGeometry(180, 10, 410, 320);
+    preview_->setAlignment(Qt::AlignCenter);
+    preview_->setFrameShape(QFrame::StyledPanel);
+    const char* captions[] = {"关 闭(&C)   ", "关 闭(&X)   "};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i]).trimmed(), this);
+        b->setObjectName(QStringLiteral("cool(%1)").arg(i));
+        b->setGeometry(i == 0 ? 380 : 490, 342, 100, 28);
+        buttons_[i] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { cool_Click(i); });
+    }
+    buttons_[0]->setText(QStringLiteral("取 消(&C)"));
+    connect(combo1_, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    connect(files_, &QListWidget::currentRowChanged, this, [this] { List_Click(); });
+}
+
+QStringList Form3::PicturePatterns() {
+    return {QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QStringLiteral("*.jpg"), QStringLiteral("*.wmf"),
+            QStringLiteral("*.emf"), QStringLiteral("*.ico"), QStringLiteral("*.cur"), QStringLiteral("*.dib"),
+            QStringLiteral("*.png")};
+}
+
+QString Form3::Folder() const {
+    if (S.BackgroundPickMode) return AppFolder::File(QStringLiteral("lsbjt"));
+    return AppFolder::File(combo1_->currentIndex() == 1 ? QStringLiteral("mpxs/zb") : QStringLiteral("mpxs/hb"));
+}
+
+void Form3::Form_Load() {
+    combo1_->setVisible(!S.BackgroundPickMode);
+    if (S.BackgroundPickMode) {
+        buttons_[1]->setText(QStringLiteral("确定(&Y)   ").trimmed());
+        buttons_[1]->setAccessibleName(QStringLiteral("确定(&Y)   "));
+    }
+    Combo1_Click();
+}
+
+void Form3::Combo1_Click() {
+    files_->clear();
+    for (const QString& name : QDir(Folder()).entryList(PicturePatterns(), QDir::Files, QDir::Name)) files_->addItem(name);
+    if (files_->count() > 0) files_->setCurrentRow(0);
+    else {
+        chosen_ = QImage();
+        preview_->setText(QStringLiteral("没有图片"));
+    }
+}
+
+void Form3::List_Click() {
+    const QListWidgetItem* item = files_->currentItem();
+    if (!item) return;
+    QImageReader reader(AppFolder::Join(Folder(), item->text()));
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    // A picture that claims an absurd size is not decoded.
+    if (size.isValid() && qint64(size.width()) * size.height() > 60'000'000) {
+        chosen_ = QImage();
+        preview_->setText(QStringLiteral("图片太大，无法显示"));
+        return;
+    }
+    chosen_ = reader.read();
+    if (chosen_.isNull()) {
+        preview_->setText(QStringLiteral("无法读取该图片"));
+        return;
+    }
+    preview_->setPixmap(QPixmap::fromImage(chosen_.scaled(preview_->size() - QSize(8, 8), Qt::KeepAspectRatio,
+                                                          Qt::SmoothTransformation)));
+}
+
+void Form3::cool_Click(int index) {
+    if (index == 1 && S.BackgroundPickMode) {
+        if (chosen_.isNull()) {
+            MessageBox(QStringLiteral("请先选择一张背景图片。"), MsgButtons::OK, MsgIcon::Information, QStringLiteral("提示"));
+            return;
+        }
+        // The picture scaled straight to the card: no screen grab, no clipboard.
+        const QSize px(int(std::lround(card_.Width / Units::TwipsPerPixel)), int(std::lround(card_.Height / Units::TwipsPerPixel)));
+        card_.Picture = chosen_.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        card_.OriginalPicture = S.Zoomed ? chosen_.scaled(QSize(int(std::lround(px.width() / S.ZoomFactor)),
+                                                                int(std::lround(px.height() / S.ZoomFactor))),
+                                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                         : card_.Picture;
+        S.DocumentSaved = false;
+        card_.Repaint();
+    }
+    accept();
+}
+
+void Form3::done(int r) {
+    S.BackgroundPickMode = false;
+    QDialog::done(r);
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QAbstractButton>
+
+#include "platform/AppFolder.h"
+#include "platform/Cp936.h"
+#include "platform/Runtime.h"
+#include "platform/Settings.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSplash.h"
+#include "shell/frmTip.h"
+#include "support/TestEnv.h"
+
+namespace {
+void WriteTips(const QByteArray& bytes) {
+    QFile f(AppFolder::File("TIPOFDAY.TXT"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+}  // namespace
+
+TEST(TipOfTheDay, SteppingFromTheStoredPosition) {
+    struct Case { const char* stored; int lines; int shown; };
+    const Case kCases[] = {
+        {nullptr, 5, 2},  // nothing stored: the tip after the first
+        {nullptr, 1, 1},
+        {"4", 5, 1},      // the last tip was showing: wrap round
+        {"2", 5, 4},
+        {"-3", 5, 2},     // below 0 counts as 0
+        {"x", 5, 2},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << (c.stored ? c.stored : "(none)") << " lines " << c.lines);
+        TestEnv env;
+        QByteArray text;
+        for (int i = 1; i <= c.lines; ++i) text += "tip" + QByteArray::number(i) + "\r\n";
+        WriteTips(text);
+        if (c.stored) Settings::SaveSetting("tormel", "Options", "YesNOTopsNUM", c.stored);
+        frmTip w("tormel");
+        w.Form_Load();
+        EXPECT_EQ(w.TipCount, c.lines);
+        EXPECT_EQ(w.CurrentTip, c.shown);
+        EXPECT_EQ(w.TipText()->text(), QString("tip%1    ").arg(c.shown));
+    }
+}
+
+TEST(TipOfTheDay, ButtonsWrapAndTheCloseButtonStores) {
+    TestEnv env;
+    WriteTips(Cp936::Encode(QString::fromUtf8("第一条\r\n\r\n第三条\r\n")));  // code page 936, an empty tip
+    frmTip w("tormel");
+    w.Form_Load();
+    EXPECT_EQ(w.TipText()->text(), "    ");  // tip 2 is the empty line
+    w.cool_Click(2);
+    EXPECT_EQ(w.TipText()->text(), QString::fromUtf8("第一条    "));
+    w.cool_Click(2);  // previous on the first goes to the last
+    EXPECT_EQ(w.CurrentTip, 3);
+    w.cool_Click(1);  // next on the last goes to the first
+    EXPECT_EQ(w.CurrentTip, 1);
+    w.cool_Click(0);
+    EXPECT_EQ(Settings::GetSetting("tormel", "Options", "YesNOTopsNUM"), "0");
+}
+
+TEST(TipOfTheDay, MissingFileExplains) {
+    TestEnv env;
+    frmTip w("tormel");
+    w.Form_Load();
+    EXPECT_EQ(w.TipText()->text(), frmTip::MissingFileText());
+    w.cool_Click(1);
+    w.cool_Click(2);
+    EXPECT_EQ(w.TipText()->text(), frmTip::MissingFileText());
+    w.cool_Click(0);
+    EXPECT_EQ(Settings::GetSetting("tormel", "Options", "YesNOTopsNUM"), "1");
+}
+
+TEST(TipOfTheDay, ShippedTipsFileReads) {
+    TestEnv env(true);
+    frmTip w("tormel");
+    w.Form_Load();
+    EXPECT_GE(w.TipCount, 10);
+    EXPECT_NE(w.TipText()->text(), frmTip::MissingFileText());
+}
+
+TEST(AboutBox, VersionAndLink) {
+    QStringList opened;
+    frmAbout::OpenUrl = [&](const QString& url) { opened << url; };
+    frmAbout w(1, 0, 3);
+    EXPECT_EQ(w.windowTitle(), "关于");
+    EXPECT_EQ(w.TitleLabel()->text(), "【Vexmora】");
+    EXPECT_EQ(w.VersionLabel()->text(), "版本：1.0.3");
+    w.label_MouseMove();
+    EXPECT_TRUE(w.LinkLabel()->font().underline());
+    w.Form_MouseMove();
+    EXPECT_FALSE(w.LinkLabel()->font().underline());
+    w.label_MouseDown();
+    EXPECT_EQ(opened, QStringList{frmAbout::MakerAddress()});
+}
+
+TEST(Splash, VersionLineAndChineseFonts) {
+    frmSplash w(2, 0, 7);
+    w.Form_Load();
+    EXPECT_EQ(w.VersionLabel()->text(), "软件版本 : 2.0  修改次数:  7");
+    EXPECT_EQ(w.ProductLabel()->text(), "Vexmora");
+    EXPECT_EQ(frmSplash::ChineseFontNames({"Arial", "宋体", "Noto Sans", "黑体"}), (QStringList{"宋体", "黑体"}));
+    QStringList many;
+    for (int i = 0; i < 400; ++i) many << QString::fromUtf8("字%1").arg(i);
+    EXPECT_EQ(frmSplash::ChineseFontNames(many).size(), 300);
+}
+
+TEST(Splash, LightPointsKeepTheFirstRowAndColumnWhite) {
+    // One source exactly on a cell corner must not divide by zero.
+    const std::vector<LightSource> sources{{1, 1, 1}, {100, 60, 2}, {300, 180, 3}};
+    const QImage img = frmSplash::DrawLightPoints(342, 206, sources);
+    ASSERT_EQ(img.size(), QSize(342, 206));
+    for (int x = 0; x < img.width(); ++x) EXPECT_EQ(img.pixel(x, 0), qRgb(255, 255, 255));
+    for (int y = 0; y < img.height(); ++y) EXPECT_EQ(img.pixel(0, y), qRgb(255, 255, 255));
+    const QColor nearRed = img.pixelColor(6, 6);
+    EXPECT_EQ(nearRed.red(), 255);  // capped
+    const QColor corner = img.pixelColor(340, 204);
+    EXPECT_GT(corner.blue(), corner.red());
+    Runtime::Rnd::Seed(99);
+    const auto random = frmSplash::RandomLightSources(342, 206);
+    EXPECT_GE(random.size(), 5u);
+    EXPECT_LE(random.size(), 14u);
+    for (const LightSource& s : random) {
+        EXPECT_GE(s.channel, 1);
+        EXPECT_LE(s.channel, 3);
+        EXPECT_LT(s.x, 342);
+        EXPECT_LT(s.y, 206);
+    }
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+
+#include "card/CardView.h"
+#include "platform/AppFolder.h"
+#include "support/TestEnv.h"
+#include "templates/Form3.h"
+#include "templates/frmAbout4.h"
+
+namespace {
+void Touch(const QString& path, const QByteArray& bytes = "x") {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+}  // namespace
+
+class Chooser : public testing::Test {
+protected:
+    TestEnv env;
+    DesignerState designer;
+    QStringList read;
+    void SetUp() override {
+        Touch(AppFolder::File("mycard/商务/a.jvk"));
+        Touch(AppFolder::File("mycard/商务/b.jvk"));
+        Touch(AppFolder::File("mycard/教育/c.jvk"));
+        frmAbout4::ReadTemplate = [this](const QString& path, picSection& into) {
+            read << QFileInfo(path).fileName();
+            into.Width = 3061.8f;
+            into.Height = 5103.0f;
+            return true;
+        };
+    }
+    void TearDown() override { frmAbout4::ReadTemplate = {}; }
+};
+
+TEST_F(Chooser, CategoriesAndTemplatesComeFromTheFolders) {
+    frmAbout4 w(designer);
+    ASSERT_EQ(w.List1()->count(), 2);
+    w.List1()->setCurrentRow(w.List1()->findItems("商务", Qt::MatchExactly).first() == w.List1()->item(0) ? 0 : 1);
+    EXPECT_EQ(w.File1()->count(), 2);
+    EXPECT_TRUE(w.Picture3()->isVisibleTo(&w));
+    EXPECT_FALSE(w.Button(0)->isEnabled());
+}
+
+TEST_F(Chooser, PreviewFillsTheChoosersOwnCardOnly) {
+    frmAbout4 w(designer);
+    w.List1()->setCurrentItem(w.List1()->findItems("商务", Qt::MatchExactly).first());
+    w.File1()->setCurrentRow(0);
+    w.File1_Click();
+    EXPECT_EQ(read, QStringList{"a.jvk"});
+    EXPECT_EQ(designer.TemplatePath, AppFolder::File("mycard/商务/a.jvk"));
+    EXPECT_TRUE(w.Button(0)->isEnabled());
+    EXPECT_FALSE(w.Picture3()->isVisibleTo(&w));
+    EXPECT_EQ(w.Picture1()->size(), QSize(204, 340));  // portrait
+    w.File1_Click();  // the same template again is not read twice
+    EXPECT_EQ(read.size(), 1);
+    EXPECT_TRUE(designer.DocumentSaved);
+    EXPECT_EQ(designer.ZOrderCount, 0);
+}
+
+TEST_F(Chooser, MissingTemplateKeepsTheCover) {
+    frmAbout4 w(designer);
+    designer.TemplatePath = AppFolder::File("mycard/商务/gone.jvk");
+    w.PreviewTemplate();
+    EXPECT_TRUE(w.Picture3()->isVisibleTo(&w));
+    EXPECT_FALSE(w.Button(0)->isEnabled());
+    EXPECT_TRUE(read.isEmpty());
+}
+
+TEST_F(Chooser, LeavingThroughTheButtons) {
+    int opened = 0, blank = 0;
+    for (int button : {0, 1}) {
+        frmAbout4 w(designer);
+        w.dkylymb = [&] { ++opened; };
+        w.OpenNewFile2 = [&] { ++blank; };
+        designer.TemplatePath = "x";
+        w.cool_Click(button);
+        EXPECT_TRUE(designer.TemplatePath.isEmpty());
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(blank, 1);
+}
+
+TEST_F(Chooser, AddingAndDeletingCategories) {
+    frmAbout4 w(designer);
+    for (const char* bad : {"", "  ", "../x", "a/b", "..", "商务"}) {
+        EXPECT_FALSE(w.AddCategory(QString::fromUtf8(bad))) << bad;
+    }
+    EXPECT_FALSE(QDir(AppFolder::File("x")).exists());
+    EXPECT_TRUE(w.AddCategory("医疗"));
+    EXPECT_TRUE(QDir(AppFolder::File("mycard/医疗")).exists());
+    EXPECT_EQ(w.List1()->currentItem()->text(), "医疗");
+    env.answer({MsgResult::No});
+    EXPECT_FALSE(w.DeleteCategory());
+    env.answer({MsgResult::Yes});
+    EXPECT_TRUE(w.DeleteCategory());
+    EXPECT_FALSE(QDir(AppFolder::File("mycard/医疗")).exists());
+}
+
+TEST_F(Chooser, AddingAndDeletingTemplates) {
+    frmAbout4 w(designer);
+    w.List1()->setCurrentItem(w.List1()->findItems("教育", Qt::MatchExactly).first());
+    const QString source = env.tempPath("新卡.jvk");
+    Touch(source, "card");
+    EXPECT_TRUE(w.AddTemplate(source));
+    EXPECT_TRUE(QFile::exists(AppFolder::File("mycard/教育/新卡.jvk")));
+    EXPECT_EQ(w.File1()->count(), 2);
+    w.File1()->setCurrentRow(0);
+    env.answer({MsgResult::Yes});
+    EXPECT_TRUE(w.DeleteTemplate());
+    EXPECT_EQ(w.File1()->count(), 1);
+}
+
+TEST(Gallery, BackgroundModeSetsTheCardBackground) {
+    TestEnv env;
+    QImage pic(40, 20, QImage::Format_RGB32);
+    pic.fill(QColor(10, 200, 30));
+    QDir().mkpath(AppFolder::File("lsbjt"));
+    ASSERT_TRUE(pic.save(AppFolder::File("lsbjt/green.bmp")));
+    Touch(AppFolder::File("lsbjt/notes.txt"));
+    DesignerState S;
+    CardHooks hooks;
+    picSection card(S, hooks);
+    S.BackgroundPickMode = true;
+    Form3 w(S, card);
+    w.Form_Load();
+    ASSERT_EQ(w.Files()->count(), 1);
+    w.cool_Click(1);
+    EXPECT_EQ(card.Picture.size(), QSize(340, 204));  // scaled to the card
+    EXPECT_EQ(card.Picture.pixelColor(170, 100), QColor(10, 200, 30));
+    EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_FALSE(S.BackgroundPickMode);  // closing leaves background mode
+}
+
+TEST(Gallery, SamplesFollowTheOrientation) {
+    TestEnv env;
+    QImage pic(30, 30, QImage::Format_RGB32);
+    pic.fill(Qt::red);
+    QDir().mkpath(AppFolder::File("mpxs/hb"));
+    QDir().mkpath(AppFolder::File("mpxs/zb"));
+    ASSERT_TRUE(pic.save(AppFolder::File("mpxs/hb/h1.bmp")));
+    ASSERT_TRUE(pic.save(AppFolder::File("mpxs/zb/v1.bmp")));
+    ASSERT_TRUE(pic.save(AppFolder::File("mpxs/zb/v2.bmp")));
+    DesignerState S;
+    CardHooks hooks;
+    picSection card(S, hooks);
+    Form3 w(S, card);
+    w.Form_Load();
+    EXPECT_EQ(w.Files()->count(), 1);
+    w.Combo1()->setCurrentIndex(1);
+    EXPECT_EQ(w.Files()->count(), 2);
+    w.cool_Click(1);
+    EXPECT_TRUE(card.Picture.isNull());  // samples are for looking at
+    EXPECT_TRUE(S.DocumentSaved);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <vector>
+
+// The pictures the program ships with, drawn by code: backgrounds, blend patterns, and the
+// backgrounds of the templates.
+namespace Pictures {
+
+struct Named {
+    QString name;
+    QImage image;
+};
+
+// Card-sized backgrounds (landscape, 340 x 204 pixels; portrait when `portrait`).
+std::vector<Named> Backgrounds(bool portrait = false);
+// Small tiles for the picture editor's pattern blending.
+std::vector<Named> Patterns();
+
+// Building blocks the template designs use.
+QImage Gradient(QSize size, QColor from, QColor to, double angleDegrees);
+QImage Waves(QSize size, QColor back, QColor wave, int count);
+QImage Corner(QSize size, QColor back, QColor accent, bool portrait);
+QImage Stripes(QSize size, QColor back, QColor stripe, int every);
+QImage Dots(QSize size, QColor back, QColor dot, int step);
+QImage Emblem(int size, QColor color, int kind);  // a logo-like mark for picture elements
+
+}  // namespace Pictures
