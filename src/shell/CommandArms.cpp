@@ -9,8 +9,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <QComboBox>
+
 #include "shell/Form2.h"
+#include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
+#include "shell/frmTip.h"
+#include "templates/Form3.h"
 #include "templates/frmAbout4.h"
 
 void ConnectCommandArms(frmDesign& d) {
@@ -40,7 +45,8 @@ void ConnectCommandArms(frmDesign& d) {
     a.ZoomOriginal = notYet;    // ysdxxs_Click
     a.HideGuides = [] {};       // Label3(0), Label3(1) hidden; the captures never draw them
     a.ReHiliteObjects = [&d] { d.Card.Repaint(); };  // ReHiliteObjects(-1)
-    a.FitAndShowGrips = [&d] { d.Card.Repaint(); };  // FitSelectBox, ShowGrips(Tag)
+    a.FitSelectBox = [&d] { d.Card.Repaint(); };     // FitSelectBox
+    a.ShowGrips = [&d] { d.Card.Repaint(); };        // ShowGrips(Tag of SelectedElement)
     a.CardCommand = notYetCommand;                   // the size, nudge, alignment, edge, stretch and straighten commands
 
     // The designer's own text, background and logo commands.
@@ -48,13 +54,25 @@ void ConnectCommandArms(frmDesign& d) {
     a.BackgroundCommand = notYetCommand;
 
     // Other windows.
-    a.ShowAbout = notYet;          // frmAbout
-    a.ShowTipWindow = notYet;      // frmTip
+    a.ShowAbout = [&d] {
+        frmAbout about(VEXMORA_VERSION_MAJOR, VEXMORA_VERSION_MINOR, VEXMORA_VERSION_PATCH, &d);
+        about.exec();
+    };
+    a.ShowTipWindow = [&d] {
+        frmTip tip(d.S.SettingsAppName, &d);
+        tip.Form_Load();
+        tip.exec();
+    };
     a.ShowTemplateChooser = [&d] {
-        frmAbout4 chooser(&d);
+        frmAbout4 chooser(d.S, &d);
         chooser.exec();
     };
-    a.ShowSampleGallery = [&d](bool) { d.NotYetAvailable(); };  // CYMM: Form3 with Combo1 preset
+    a.ShowSampleGallery = [&d](bool landscape) {
+        Form3 gallery(d.S, d.Card, &d);
+        gallery.Form_Load();
+        gallery.Combo1()->setCurrentIndex(landscape ? 0 : 1);
+        gallery.exec();
+    };
     a.ShowFeedbackWindow = notYet;  // Dialog3
     a.ShowFontDownload = notYet;    // mmmmmss
     a.ShowPrintPreview = [&d] {

@@ -5,6 +5,7 @@
 
 #include "card/CardTypes.h"
 #include "shell/DesignCommand.h"
+#include "shell/EditingFrame.h"
 
 class frmDesign;
 class QMenu;
@@ -35,7 +36,8 @@ struct CommandArms {
     std::function<void()> ZoomIn, ZoomOriginal;
     std::function<void()> HideGuides;       // the two dotted guide labels
     std::function<void()> ReHiliteObjects;  // redraw the group marks
-    std::function<void()> FitAndShowGrips;  // fit SelectBox to the current element, show its grips
+    std::function<void()> FitSelectBox;     // SelectBox around the current element
+    std::function<void()> ShowGrips;        // the grips of the current element, on its side
     // Size, nudge, alignment, edges, stretch, straighten; true ends the dispatch early.
     std::function<bool(DesignCommand)> CardCommand;
     // The text panel's commands; true ends the dispatch early.
@@ -57,6 +59,9 @@ struct CommandArms {
     std::function<void()> StartAddPrinter;
     std::function<void(QMenu*)> PopUpMenu;     // at the pointer, returns when it closes
     std::function<bool(const QUrl&)> OpenUrl;
+
+    // The mark refreshes of the editing frame.
+    EditingFrameMarks Marks() const { return {FitSelectBox, ShowGrips, ReHiliteObjects}; }
 };
 
 // Sets every arm of the designer: the real work where it exists, the status-line notice elsewhere.

@@ -330,7 +330,7 @@ void frmDesign::ShowElementMenu(ElementKind kind) {
         S.SingleSelected = false;
         Guarded([&] { Arms.ReHiliteObjects(); });
     } else if (S.SingleSelected) {
-        Guarded([&] { Arms.FitAndShowGrips(); });
+        Guarded([&] { Arms.ShowGrips(); });
     }
     Guarded([&] { Arms.PopUpMenu(Menu(QStringLiteral("ReportObjectPopUp"))); });
     S.MouseIsDown = false;

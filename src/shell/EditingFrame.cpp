@@ -1,0 +1,30 @@
+#include "shell/EditingFrame.h"
+
+#include "card/picSection.h"
+
+void RunEditingFrame(picSection& card, const std::function<bool(const Element&)>& accepts,
+                     const std::function<void(Element&)>& change, const EditingFrameMarks& marks) {
+    DesignerState& S = card.S;
+    if (S.SingleSelected) {
+        CardHooks::Call(card.Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed);
+        Element* e = card.Selected();
+        if (e && e->IsElement() && accepts(*e)) {
+            change(*e);
+            CardHooks::Call(marks.FitSelectBox);
+            CardHooks::Call(marks.ShowGrips);
+            S.DocumentSaved = false;
+        }
+    }
+    if (S.GroupSelected) {
+        CardHooks::Call(card.Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed);
+        // By index: a change may not touch the list, but a member may appear twice or be gone.
+        for (size_t i = 0; i < S.GroupSelection.size(); ++i) {
+            Element* e = card.Find(S.GroupSelection[i].Element);
+            if (!e || !e->IsElement() || !accepts(*e)) continue;
+            change(*e);
+            CardHooks::Call(marks.ReHiliteObjects);
+            S.DocumentSaved = false;
+        }
+    }
+    card.Repaint();
+}
