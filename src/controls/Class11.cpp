@@ -1,6 +1,5 @@
 #include "controls/Class11.h"
 
-#include <QPainter>
 #include <cmath>
 
 #include "platform/Runtime.h"
@@ -16,6 +15,22 @@ OleColor StoredColor(OleColor c) {
 double DivideOrZero(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
 long RoundToLong(double v) { return long(Runtime::RoundHalfEven(v)); }
+
+// An integer line, both ends included, clipped pixel by pixel: every sweep position is the
+// previous one shifted by exactly one pixel, so neighbouring positions leave no gap between them.
+void DrawLine(QImage& img, QPoint a, QPoint b, QRgb colour) {
+    const int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
+    const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
+    int err = dx + dy, x = a.x(), y = a.y();
+    for (;;) {
+        if (x >= 0 && y >= 0 && x < img.width() && y < img.height())
+            reinterpret_cast<QRgb*>(img.scanLine(y))[x] = colour;
+        if (x == b.x() && y == b.y()) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
 }  // namespace
 
 Class11::Class11() {
@@ -116,13 +131,13 @@ int32_t Class11::PaintGradientLines(QImage& hDC, int32_t W, int32_t H) {
     BlendColors(GradientState::GradientStartColor, GradientState::GradientEndColor,
                 int32_t(Runtime::RoundHalfEven(k / 2.0)), ramp);
 
-    QPainter painter(&hDC);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (hDC.format() != QImage::Format_RGB32 && hDC.format() != QImage::Format_ARGB32 &&
+        hDC.format() != QImage::Format_ARGB32_Premultiplied)
+        hDC = hDC.convertToFormat(QImage::Format_RGB32);
     int32_t j = 0;
     for (; j <= k - 2; j += 2) {
         const OleColor col = ramp[size_t(j / 2)];
-        painter.setPen(QPen(QColor(Ole::Red(col), Ole::Green(col), Ole::Blue(col)), 1));
-        painter.drawLine(p[size_t(j)], p[size_t(j + 1)]);
+        DrawLine(hDC, p[size_t(j)], p[size_t(j + 1)], qRgb(Ole::Red(col), Ole::Green(col), Ole::Blue(col)));
     }
     return j;
 }
