@@ -59,7 +59,8 @@ public:
     // cIcon: 0 none, 1 information, 2 warning, 3 critical (Qt's standard icons at IconSize).
     // TransparentAlpha is the balloon's opacity in percent; above 100 counts as 100, and a
     // value outside 0..255 leaves the tooltip disarmed and gives false. With a balloon open the
-    // call only closes it. Nothing is shown here: the target's mouse moves and the ticks do it.
+    // call only closes it. Nothing is shown here: the target's mouse moves and the ticks do it,
+    // so the target needs mouse tracking on (every control with hover help has it).
     bool ShowToolTip(QWidget* aWnd, const QString& Title, const QString& Text, int32_t cIcon, int32_t TransparentAlpha);
     // The same with a picture of the caller's as the icon, drawn at IconSize.
     bool ShowToolTip(QWidget* aWnd, const QString& Title, const QString& Text, const QPixmap& icon,
