@@ -47,8 +47,13 @@ QByteArray EncodeBits(const QImage& image, int bits) {
     return out;
 }
 
-uint32_t U32(const QByteArray& b, qint64 at) { return qFromLittleEndian<uint32_t>(b.constData() + at); }
-uint16_t U16(const QByteArray& b, qint64 at) { return qFromLittleEndian<uint16_t>(b.constData() + at); }
+// Callers have checked that the bytes are there.
+uint32_t U32(const QByteArray& b, qint64 at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | uchar(b.at(at + i));
+    return v;
+}
+uint16_t U16(const QByteArray& b, qint64 at) { return uint16_t(uchar(b.at(at)) | (uchar(b.at(at + 1)) << 8)); }
 
 // One channel of a bit-field pixel, scaled to 0..255.
 struct Field {
