@@ -15,6 +15,7 @@
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
 #include "shell/DialogButton.h"
+#include "shell/HoverHelp.h"
 
 namespace {
 QString DecodeTips(const QByteArray& bytes) {
@@ -44,7 +45,8 @@ QString frmTip::MissingFileText() {
                           "然后将它存放在应用程序所在的目录 ");
 }
 
-frmTip::frmTip(const QString& settingsAppName, QWidget* parent) : QDialog(parent), app_(settingsAppName) {
+frmTip::frmTip(const QString& settingsAppName, DesignerState* state, QWidget* parent)
+    : QDialog(parent), app_(settingsAppName) {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("日积月累"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -85,6 +87,12 @@ frmTip::frmTip(const QString& settingsAppName, QWidget* parent) : QDialog(parent
         buttons_[i] = MakeDialogButton(this, QStringLiteral("cool(%1)").arg(i), QString::fromUtf8(kButtons[i].caption),
                                        QString::fromUtf8(kButtons[i].tip), kButtons[i].twips);
         connect(buttons_[i], &QAbstractButton::clicked, this, [this, i] { cool_Click(i); });
+    }
+    if (state) {
+        hover_ = new HoverHelp(*state, {}, this);
+        for (QAbstractButton* b : buttons_) hover_->Attach(b, HoverText{false, {}, true, b->toolTip(), 2, {}});
+        hover_->AttachBackground(this);
+        hover_->AttachBackground(box);
     }
 }
 
