@@ -505,6 +505,7 @@ void zrButtons_H::BuildButtonRegion() {
             if (w != SW()) {
                 DelayDrawing(true);
                 resize(w, height());
+                PrepareSurface(true);
                 delayRedraw_ = false;
             }
         }

@@ -236,6 +236,7 @@ private:
     bool delayRedraw_ = false;
     bool suppressClick_ = false;
     bool pressedHere_ = false;
+    bool syncingSize_ = false;
     QChar accessKey_;
     ButtonFace::ColorSet colours_;
     int pictureIsIcon_ = 0, picW_ = 0, picH_ = 0;

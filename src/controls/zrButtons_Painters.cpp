@@ -533,6 +533,13 @@ void zrButtons_Painter::PaintBlackRounded() {
 
 void zrButtons_H::RedrawButton(bool refresh) {
     if (delayRedraw_ || memory_.isNull()) return;
+    if (memory_.size() != size() && !syncingSize_) {
+        // a hidden widget gets its resize event only when shown; its face follows its size now
+        syncingSize_ = true;
+        ResizeSteps();
+        syncingSize_ = false;
+        return;
+    }
     zrButtons_Painter painter(*this);
     const int16_t code = painter.Paint();
     OleColor frame = OleColor(std::max(painter.FrameColor(), 0));
