@@ -360,23 +360,22 @@ void zrButtons_H::setHoverColorLocks(int32_t v) {
     changed("LockHover");
 }
 
+void zrButtons_H::addLock(::HoverColorLocks which) {
+    if (locks_ == ::HoverColorLocks::None) locks_ = which;
+    else if (locks_ != which) locks_ = ::HoverColorLocks::Both;
+}
+
 void zrButtons_H::setHoverForeColor(OleColor c) {
     if (c == hoverFore_) return;
     hoverFore_ = c;
-    if (c != fore_) {
-        if (locks_ == ::HoverColorLocks::None) locks_ = ::HoverColorLocks::ForeColor;
-        else if (locks_ == ::HoverColorLocks::BackColor) locks_ = ::HoverColorLocks::Both;
-    }
+    if (c != fore_) addLock(::HoverColorLocks::ForeColor);
     changed("cFHover");
 }
 
 void zrButtons_H::setHoverBackColor(OleColor c) {
     if (c == hoverBack_) return;
     hoverBack_ = c;
-    if (c != back_) {
-        if (locks_ == ::HoverColorLocks::None) locks_ = ::HoverColorLocks::BackColor;
-        else if (locks_ == ::HoverColorLocks::ForeColor) locks_ = ::HoverColorLocks::Both;
-    }
+    if (c != back_) addLock(::HoverColorLocks::BackColor);
     RebuildColorSet();
     changed("cBHover");
 }
@@ -433,7 +432,7 @@ void zrButtons_H::ReadProperties(const zrButtons_PropertyBag& bag) {
     gradMode_ = ::GradientMode(std::clamp(bag.ReadProperty("Gradient", 0).toInt(), 0, 4));
     gradColor_ = AsColor(bag.ReadProperty("cGradient", AsLong(kButtonFace)));
     fore_ = AsColor(bag.ReadProperty("cFore", AsLong(kButtonText)));
-    if (const QVariant f = bag.ReadProperty("Font"); f.canConvert<QFont>()) setFont(f.value<QFont>());
+    if (const QVariant f = bag.ReadProperty("Font"); f.typeId() == QMetaType::QFont) setFont(f.value<QFont>());
     showFocusRect_ = bag.ReadProperty("Focus", true).toBool();
     mode_ = ::ButtonMode(std::clamp(bag.ReadProperty("Mode", 0).toInt(), 0, 2));
     value_ = mode_ != ButtonMode::Command && bag.ReadProperty("Value", false).toBool();

@@ -180,6 +180,8 @@ private:
     bool isCustomShape() const { return shape_ == ::ButtonShape::Custom || shape_ == ::ButtonShape::CustomGradient; }
     int SW() const { return width(); }
     int SH() const { return height(); }
+    // a hover colour set on its own stops following the normal colours
+    void addLock(::HoverColorLocks which);
     void changed(const char* key) { emit PropertyChanged(QString::fromLatin1(key)); }
 
     // redraw, layout and picture

@@ -55,25 +55,27 @@ private:
     void frameEnding();
     int32_t frameFocusColour(OleColor face, int32_t textColour) const;
 
-    void PaintStandard3D();
-    void PaintFramed3D();
+    // the painters of styles 0, 1, 4 and 6 differ only in their edge colours
+    void PaintFramed(void (zrButtons_Painter::*edges)());
+    void EdgesStandard3D();
+    void EdgesFramed3D();
+    void EdgesFlat();
+    void EdgesSoftBevel();
     void PaintShadedRound();
     void PaintDarkOutline();
-    void PaintFlat();
     void PaintFlatHover();
-    void PaintSoftBevel();
     void PaintBlackRounded();
 };
 
 int16_t zrButtons_Painter::Paint() {
     switch (b.style_) {
-    case ButtonStyle::Standard3D: PaintStandard3D(); break;
-    case ButtonStyle::Framed3D: PaintFramed3D(); break;
+    case ButtonStyle::Standard3D: PaintFramed(&zrButtons_Painter::EdgesStandard3D); break;
+    case ButtonStyle::Framed3D: PaintFramed(&zrButtons_Painter::EdgesFramed3D); break;
     case ButtonStyle::ShadedRound: PaintShadedRound(); break;
     case ButtonStyle::DarkOutline: PaintDarkOutline(); break;
-    case ButtonStyle::Flat: PaintFlat(); break;
+    case ButtonStyle::Flat: PaintFramed(&zrButtons_Painter::EdgesFlat); break;
     case ButtonStyle::FlatHover: PaintFlatHover(); break;
-    case ButtonStyle::SoftBevel: PaintSoftBevel(); break;
+    case ButtonStyle::SoftBevel: PaintFramed(&zrButtons_Painter::EdgesSoftBevel); break;
     case ButtonStyle::BlackRounded: PaintBlackRounded(); break;
     }
     return code;
@@ -307,84 +309,60 @@ void zrButtons_Painter::PaintFlatHover() {
     DrawFocusFrame(focus, b.value_, false);
 }
 
-void zrButtons_Painter::PaintStandard3D() {
+void zrButtons_Painter::PaintFramed(void (zrButtons_Painter::*edges)()) {
     const OleColor face = FrameFaceOf(b, b.colours_);
     int32_t tc = None;
     if (!frameFace(face, tc)) return;
-    int32_t focus = frameFocusColour(face, tc);
+    const int32_t focus = frameFocusColour(face, tc);
     if (flatOrSlant()) {
-        constexpr int32_t light = 0xE9E9E9;
-        if (b.checkedLook()) look = 3;
-        const int32_t w = int32_t(White), g = int32_t(Grey), k = int32_t(Black);
-        static constexpr int kSets = 4;
-        const int32_t table[4][kSets] = {
-            {None, light, None, None},  // 1, 2
-            {None, g, None, None},      // 3, 4
-            {light, w, None, None},     // 5, 6
-            {g, k, g, light},           // 7, 8
-        };
-        E[1] = E[2] = table[0][look];
-        E[3] = E[4] = table[1][look];
-        E[5] = E[6] = table[2][look];
-        E[7] = E[8] = table[3][look];
-        if (b.checkedLook()) E[9] = E[10] = k;
-        else E[9] = E[10] = (b.stateFlags_ & StateFlags::ShowsDefault) ? k : w;
-        E[11] = E[12] = b.checkedLook() ? w : k;
+        (this->*edges)();
         DrawEdgeRings(-1);
     }
     frameEnding();
     DrawFocusFrame(focus, b.value_, false);
 }
 
-void zrButtons_Painter::PaintFramed3D() {
-    const OleColor face = FrameFaceOf(b, b.colours_);
-    int32_t tc = None;
-    if (!frameFace(face, tc)) return;
-    const int32_t focus = frameFocusColour(face, tc);
-    if (flatOrSlant()) {
-        if (b.checkedLook()) look = 2;
-        else if (look < 2) look = 1;
-        const int32_t lt = int32_t(look == 2 ? Grey : White), rb = int32_t(look == 2 ? White : Grey);
-        E[1] = E[2] = E[5] = E[6] = lt;
-        E[3] = E[4] = E[7] = E[8] = rb;
-        E[9] = E[10] = E[11] = E[12] = int32_t(Black);
-        DrawEdgeRings(-1);
-    }
-    frameEnding();
-    DrawFocusFrame(focus, b.value_, false);
+void zrButtons_Painter::EdgesStandard3D() {
+    constexpr int32_t light = 0xE9E9E9;
+    if (b.checkedLook()) look = 3;
+    const int32_t w = int32_t(White), g = int32_t(Grey), k = int32_t(Black);
+    // by look code: normal, default, pressed, checked
+    const int32_t table[4][4] = {
+        {None, light, None, None},  // inner left, top
+        {None, g, None, None},      // inner right, bottom
+        {light, w, None, None},     // middle left, top
+        {g, k, g, light},           // middle right, bottom
+    };
+    E[1] = E[2] = table[0][look];
+    E[3] = E[4] = table[1][look];
+    E[5] = E[6] = table[2][look];
+    E[7] = E[8] = table[3][look];
+    if (b.checkedLook()) E[9] = E[10] = k;
+    else E[9] = E[10] = (b.stateFlags_ & StateFlags::ShowsDefault) ? k : w;
+    E[11] = E[12] = b.checkedLook() ? w : k;
 }
 
-void zrButtons_Painter::PaintFlat() {
-    const OleColor face = FrameFaceOf(b, b.colours_);
-    int32_t tc = None;
-    if (!frameFace(face, tc)) return;
-    const int32_t focus = frameFocusColour(face, tc);
-    if (flatOrSlant()) {
-        if (b.checkedLook()) look = 2;
-        else if (look < 2) look = 1;
-        E[9] = E[10] = int32_t(look == 1 ? White : Grey);
-        E[11] = E[12] = int32_t(look == 1 ? Grey : White);
-        DrawEdgeRings(-1);
-    }
-    frameEnding();
-    DrawFocusFrame(focus, b.value_, false);
+void zrButtons_Painter::EdgesFramed3D() {
+    if (b.checkedLook()) look = 2;
+    else if (look < 2) look = 1;
+    const int32_t lt = int32_t(look == 2 ? Grey : White), rb = int32_t(look == 2 ? White : Grey);
+    E[1] = E[2] = E[5] = E[6] = lt;
+    E[3] = E[4] = E[7] = E[8] = rb;
+    E[9] = E[10] = E[11] = E[12] = int32_t(Black);
 }
 
-void zrButtons_Painter::PaintSoftBevel() {
-    const OleColor face = FrameFaceOf(b, b.colours_);
-    int32_t tc = None;
-    if (!frameFace(face, tc)) return;
-    const int32_t focus = frameFocusColour(face, tc);
-    if (flatOrSlant()) {
-        const int32_t soft = int32_t(ShadeColor(0xDFDFDF, 8));
-        if (b.checkedLook()) look = 1;
-        else look = pressed() ? 1 : 0;
-        E[5] = E[6] = E[9] = E[10] = look == 0 ? soft : int32_t(Grey);
-        E[7] = E[8] = E[11] = E[12] = look == 0 ? int32_t(Grey) : soft;
-        DrawEdgeRings(-1);
-    }
-    frameEnding();
-    DrawFocusFrame(focus, b.value_, false);
+void zrButtons_Painter::EdgesFlat() {
+    if (b.checkedLook()) look = 2;
+    else if (look < 2) look = 1;
+    E[9] = E[10] = int32_t(look == 1 ? White : Grey);
+    E[11] = E[12] = int32_t(look == 1 ? Grey : White);
+}
+
+void zrButtons_Painter::EdgesSoftBevel() {
+    const int32_t soft = int32_t(ShadeColor(0xDFDFDF, 8));
+    look = (b.checkedLook() || pressed()) ? 1 : 0;
+    E[5] = E[6] = E[9] = E[10] = look == 0 ? soft : int32_t(Grey);
+    E[7] = E[8] = E[11] = E[12] = look == 0 ? int32_t(Grey) : soft;
 }
 
 void zrButtons_Painter::PaintDarkOutline() {
