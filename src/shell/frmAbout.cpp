@@ -9,7 +9,8 @@
 #include <QUrl>
 
 #include "platform/OleColor.h"
-#include "shell/DialogButton.h"
+#include "controls/zrButtons_H.h"
+#include "controls/ProgramButton.h"
 #include "shell/HoverHelp.h"
 
 std::function<void(const QString&)> frmAbout::OpenUrl = [](const QString& url) {
@@ -83,9 +84,10 @@ frmAbout::frmAbout(int major, int minor, int revision, DesignerState* state, QWi
     link_->move(std::min(130, frame->width() - link_->width() - 4), 164);
     link_->installEventFilter(this);
 
-    close_ = MakeDialogButton(this, QStringLiteral("cool(0)"), QStringLiteral("关 闭(&C)   "),
-                              QStringLiteral("关闭该窗口"), QRect(4080, 2970, 1635, 375));
-    connect(close_, &QAbstractButton::clicked, this, &QDialog::accept);
+    auto* close = MakeProgramButton(this, 0, QStringLiteral("关 闭(&C)   "), QStringLiteral("关闭该窗口"),
+                                   QRect(4080, 2970, 1635, 375));
+    close_ = close;
+    connect(close, &zrButtons_H::Click, this, &QDialog::accept);
     if (state) {
         hover_ = new HoverHelp(*state, {}, this);
         hover_->Attach(close_, HoverText{false, {}, true, close_->toolTip(), 2, {}});

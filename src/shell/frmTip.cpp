@@ -14,7 +14,8 @@
 #include "platform/OleColor.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
-#include "shell/DialogButton.h"
+#include "controls/zrButtons_H.h"
+#include "controls/ProgramButton.h"
 #include "shell/HoverHelp.h"
 
 namespace {
@@ -84,9 +85,10 @@ frmTip::frmTip(const QString& settingsAppName, DesignerState* state, QWidget* pa
         {"上一条(&F)     ", "查看上一条信息", QRect(1950, 3480, 1305, 375)},
     };
     for (int i = 0; i < 3; ++i) {
-        buttons_[i] = MakeDialogButton(this, QStringLiteral("cool(%1)").arg(i), QString::fromUtf8(kButtons[i].caption),
-                                       QString::fromUtf8(kButtons[i].tip), kButtons[i].twips);
-        connect(buttons_[i], &QAbstractButton::clicked, this, [this, i] { cool_Click(i); });
+        auto* b = MakeProgramButton(this, i, QString::fromUtf8(kButtons[i].caption), QString::fromUtf8(kButtons[i].tip),
+                                   kButtons[i].twips);
+        buttons_[i] = b;
+        connect(b, &zrButtons_H::Click, this, [this](int index) { cool_Click(index); });
     }
     if (state) {
         hover_ = new HoverHelp(*state, {}, this);
