@@ -13,6 +13,7 @@
 
 #include "card/CardView.h"
 #include "controls/ProgramButton.h"
+#include "controls/dlgss.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
@@ -166,7 +167,16 @@ void frmAbout4::cool_Click(int index) {
             break;
         }
         case 3: DeleteCategory(); break;
-        case 4: break;  // the shell puts its open dialog behind this button
+        case 4: {
+            dlgss dialog;
+            dialog.hwnd = this;
+            dialog.setFilter(QStringLiteral("名片文件 (*.jvk)|*.jvk"));
+            dialog.InitDir = AppFolder::File(QStringLiteral("mycard"));
+            dialog.DialogTitle = QStringLiteral("添加模板");
+            dialog.Flags = dlgss::StandardFileFlags;
+            if (dialog.ShowOpen()) AddTemplate(dialog.FilePath());
+            break;
+        }
         case 5: DeleteTemplate(); break;
         default: break;
     }
