@@ -5,6 +5,8 @@
 #include "card/CardTypes.h"
 #include "platform/OleColor.h"
 
+class ExToolTip;
+
 // One entry of the z-order list: the elements from back to front.
 struct ZOrderEntry {
     QString Name;
@@ -27,6 +29,7 @@ struct DesignerState {
     QString SettingsAppName = QStringLiteral("tormel");
     bool UpdateBusy = false;
     bool ToolTipShown = false;  // one balloon per visit until the pointer crosses a background
+    ExToolTip* SharedToolTip = nullptr;  // the program's one balloon tooltip, made at start-up
 
     // Selection.
     ElementRef SelectedElement;

@@ -9,7 +9,9 @@
 #include <QUrl>
 
 #include "platform/OleColor.h"
-#include "shell/DialogButton.h"
+#include "controls/zrButtons_H.h"
+#include "controls/ProgramButton.h"
+#include "shell/HoverHelp.h"
 
 std::function<void(const QString&)> frmAbout::OpenUrl = [](const QString& url) {
     QDesktopServices::openUrl(QUrl(url));
@@ -41,7 +43,7 @@ QPixmap AboutPicture(const QSize& size) {
 
 QString frmAbout::MakerAddress() { return QStringLiteral("https://www.vexmora.com/"); }
 
-frmAbout::frmAbout(int major, int minor, int revision, QWidget* parent) : QDialog(parent) {
+frmAbout::frmAbout(int major, int minor, int revision, DesignerState* state, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("关于"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
@@ -82,9 +84,15 @@ frmAbout::frmAbout(int major, int minor, int revision, QWidget* parent) : QDialo
     link_->move(std::min(130, frame->width() - link_->width() - 4), 164);
     link_->installEventFilter(this);
 
-    close_ = MakeDialogButton(this, QStringLiteral("cool(0)"), QStringLiteral("关 闭(&C)   "),
-                              QStringLiteral("关闭该窗口"), QRect(4080, 2970, 1635, 375));
-    connect(close_, &QAbstractButton::clicked, this, &QDialog::accept);
+    auto* close = MakeProgramButton(this, 0, QStringLiteral("关 闭(&C)   "), QStringLiteral("关闭该窗口"),
+                                   QRect(4080, 2970, 1635, 375));
+    close_ = close;
+    connect(close, &zrButtons_H::Click, this, &QDialog::accept);
+    if (state) {
+        hover_ = new HoverHelp(*state, {}, this);
+        hover_->Attach(close_, HoverText{false, {}, true, close_->toolTip(), 2, {}});
+        hover_->AttachBackground(this);
+    }
 }
 
 void frmAbout::label_MouseMove() {
@@ -98,6 +106,7 @@ void frmAbout::label_MouseDown() {
 }
 
 void frmAbout::Form_MouseMove() {
+    if (hover_) hover_->BackgroundMove();
     QFont f = link_->font();
     f.setUnderline(false);
     link_->setFont(f);

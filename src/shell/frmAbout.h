@@ -4,12 +4,14 @@
 
 class QLabel;
 class QAbstractButton;
+class HoverHelp;
+struct DesignerState;
 
 // The about box: product name, version and the maker's web link.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
-    frmAbout(int major, int minor, int revision, QWidget* parent = nullptr);
+    frmAbout(int major, int minor, int revision, DesignerState* state = nullptr, QWidget* parent = nullptr);
 
     static QString MakerAddress();
     // Opens a web address in the browser; tests replace it.
@@ -34,4 +36,5 @@ private:
     QLabel* version_ = nullptr;
     QLabel* link_ = nullptr;
     QAbstractButton* close_ = nullptr;
+    HoverHelp* hover_ = nullptr;
 };

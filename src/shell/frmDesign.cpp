@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <cmath>
 
 #include "card/CardView.h"
+#include "controls/ToolBarLine2.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -65,11 +65,9 @@ void frmDesign::BuildWidgets() {
     partsBox_ = MakeBox(client_, QStringLiteral("Picture2"), kPartsBack);
     partsBox_->resize(Px(795), Px(9915));
     for (int i = 0; i < 2; ++i) {
-        auto* sep = new QFrame(partsBox_);
+        auto* sep = new ToolBarLine2(partsBox_);
         sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(6 + i));
-        sep->setFrameShape(QFrame::VLine);
-        sep->setFrameShadow(QFrame::Sunken);
-        sep->setGeometry(i == 0 ? 0 : Px(795) - 2, 0, 2, partsBox_->height());
+        sep->setGeometry(i == 0 ? 0 : Px(795) - sep->width(), 0, sep->width(), partsBox_->height());
         separators_[size_t(i)] = sep;
     }
     const char* workNames[] = {"Picture1(8)", "Picture1(9)", "Picture1(2)", "Picture1(33)"};

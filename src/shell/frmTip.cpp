@@ -14,7 +14,9 @@
 #include "platform/OleColor.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
-#include "shell/DialogButton.h"
+#include "controls/zrButtons_H.h"
+#include "controls/ProgramButton.h"
+#include "shell/HoverHelp.h"
 
 namespace {
 QString DecodeTips(const QByteArray& bytes) {
@@ -44,7 +46,8 @@ QString frmTip::MissingFileText() {
                           "然后将它存放在应用程序所在的目录 ");
 }
 
-frmTip::frmTip(const QString& settingsAppName, QWidget* parent) : QDialog(parent), app_(settingsAppName) {
+frmTip::frmTip(const QString& settingsAppName, DesignerState* state, QWidget* parent)
+    : QDialog(parent), app_(settingsAppName) {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("日积月累"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
@@ -82,9 +85,16 @@ frmTip::frmTip(const QString& settingsAppName, QWidget* parent) : QDialog(parent
         {"上一条(&F)     ", "查看上一条信息", QRect(1950, 3480, 1305, 375)},
     };
     for (int i = 0; i < 3; ++i) {
-        buttons_[i] = MakeDialogButton(this, QStringLiteral("cool(%1)").arg(i), QString::fromUtf8(kButtons[i].caption),
-                                       QString::fromUtf8(kButtons[i].tip), kButtons[i].twips);
-        connect(buttons_[i], &QAbstractButton::clicked, this, [this, i] { cool_Click(i); });
+        auto* b = MakeProgramButton(this, i, QString::fromUtf8(kButtons[i].caption), QString::fromUtf8(kButtons[i].tip),
+                                   kButtons[i].twips);
+        buttons_[i] = b;
+        connect(b, &zrButtons_H::Click, this, [this](int index) { cool_Click(index); });
+    }
+    if (state) {
+        hover_ = new HoverHelp(*state, {}, this);
+        for (QAbstractButton* b : buttons_) hover_->Attach(b, HoverText{false, {}, true, b->toolTip(), 2, {}});
+        hover_->AttachBackground(this);
+        hover_->AttachBackground(box);
     }
 }
 

@@ -4,12 +4,14 @@
 
 class QLabel;
 class QAbstractButton;
+class HoverHelp;
+struct DesignerState;
 
 // Tip of the day: steps through the lines of TIPOFDAY.TXT and remembers where it was.
 class frmTip : public QDialog {
     Q_OBJECT
 public:
-    frmTip(const QString& settingsAppName, QWidget* parent = nullptr);
+    frmTip(const QString& settingsAppName, DesignerState* state = nullptr, QWidget* parent = nullptr);
 
     void Form_Load();
     bool LoadTips(const QString& fileName);
@@ -32,4 +34,5 @@ private:
     QString app_;
     QLabel* tipText_ = nullptr;
     QAbstractButton* buttons_[3] = {};
+    HoverHelp* hover_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "controls/ExToolTip.h"
 #include "online/Frmmm.h"
 #include "shell/frmDesign.h"
 #include "shell/frmSplash.h"
@@ -44,7 +45,10 @@ void Main(Program& p) {
         p.Splash->Form_Load();
         if (p.ShowWindows) p.Splash->show();
     });
-    Step(p, "CreateSharedToolTip", [&] {});
+    Step(p, "CreateSharedToolTip", [&] {
+        p.SharedToolTip = std::make_unique<ExToolTip>();
+        p.State.SharedToolTip = p.SharedToolTip.get();
+    });
     Step(p, "BuildAppTitle", [&] { p.State.AppTitle = BuildAppTitle(p.VersionMajor, p.VersionMinor); });
     Step(p, "SetSettingsAppName", [&] { p.State.SettingsAppName = QStringLiteral("tormel"); });
     Step(p, "ShowDesigner", [&] {

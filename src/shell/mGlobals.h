@@ -10,6 +10,7 @@ class Frmmm;
 class frmDesign;
 class frmSplash;
 class frmAbout4;
+class ExToolTip;
 
 // "【" product "V" major "." minor "】"
 QString BuildAppTitle(int major, int minor);
@@ -18,6 +19,7 @@ QString BuildAppTitle(int major, int minor);
 struct Program {
     DesignerState State;
     std::unique_ptr<Frmmm> UpdateWindow;
+    std::unique_ptr<ExToolTip> SharedToolTip;
     std::unique_ptr<frmSplash> Splash;
     std::unique_ptr<frmDesign> Designer;
     QStringList StartupLog;  // the steps in the order they ran

@@ -6,11 +6,13 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 
 #include "card/picSection.h"
+#include "controls/ProgramButton.h"
+#include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
+#include "platform/OleColor.h"
 #include "platform/Units.h"
 
 Form3::Form3(DesignerState& state, picSection& card, QWidget* parent) : QDialog(parent), S(state), card_(card) {
@@ -18,6 +20,10 @@ Form3::Form3(DesignerState& state, picSection& card, QWidget* parent) : QDialog(
     setWindowTitle(QStringLiteral("创意名片"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setFixedSize(600, 380);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
+    setPalette(pal);
+    setAutoFillBackground(true);
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->addItems({QStringLiteral("横版名片"), QStringLiteral("竖版名片")});
@@ -30,15 +36,13 @@ Form3::Form3(DesignerState& state, picSection& card, QWidget* parent) : QDialog(
     preview_->setGeometry(180, 10, 410, 320);
     preview_->setAlignment(Qt::AlignCenter);
     preview_->setFrameShape(QFrame::StyledPanel);
-    const char* captions[] = {"关 闭(&C)   ", "关 闭(&X)   "};
+    const char* captions[] = {"取 消(&C)   ", "关 闭(&X)   "};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(captions[i]).trimmed(), this);
-        b->setObjectName(QStringLiteral("cool(%1)").arg(i));
-        b->setGeometry(i == 0 ? 380 : 490, 342, 100, 28);
+        zrButtons_H* b = MakeProgramButtonPx(this, i, QString::fromUtf8(captions[i]), QString(),
+                                             QRect(i == 0 ? 380 : 490, 342, 100, 26));
         buttons_[i] = b;
-        connect(b, &QPushButton::clicked, this, [this, i] { cool_Click(i); });
+        connect(b, &zrButtons_H::Click, this, [this](int index) { cool_Click(index); });
     }
-    buttons_[0]->setText(QStringLiteral("取 消(&C)"));
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(files_, &QListWidget::currentRowChanged, this, [this] { List_Click(); });
 }
@@ -57,8 +61,7 @@ QString Form3::Folder() const {
 void Form3::Form_Load() {
     combo1_->setVisible(!S.BackgroundPickMode);
     if (S.BackgroundPickMode) {
-        buttons_[1]->setText(QStringLiteral("确定(&Y)   ").trimmed());
-        buttons_[1]->setAccessibleName(QStringLiteral("确定(&Y)   "));
+        static_cast<zrButtons_H*>(buttons_[1])->setCaption(QStringLiteral("确定(&Y)   "));
     }
     Combo1_Click();
 }

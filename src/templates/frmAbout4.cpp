@@ -9,22 +9,23 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QScreen>
 
 #include "card/CardView.h"
+#include "controls/ProgramButton.h"
+#include "controls/dlgss.h"
+#include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
+#include "platform/OleColor.h"
 #include "platform/Units.h"
 
 std::function<bool(const QString&, picSection&)> frmAbout4::ReadTemplate;
 
 namespace {
-QAbstractButton* MakeButton(QWidget* parent, int index, const QString& caption, const QString& tip, QRect px) {
-    auto* b = new QPushButton(caption.trimmed(), parent);
-    b->setObjectName(QStringLiteral("cool(%1)").arg(index));
-    b->setToolTip(tip);
-    b->setGeometry(px);
+QAbstractButton* MakeButton(frmAbout4* owner, int index, const QString& caption, const QString& tip, QRect px) {
+    zrButtons_H* b = MakeProgramButtonPx(owner, index, caption, tip, px);
+    QObject::connect(b, &zrButtons_H::Click, owner, [owner](int i) { owner->cool_Click(i); });
     return b;
 }
 
@@ -40,6 +41,10 @@ frmAbout4::frmAbout4(DesignerState& designer, QWidget* parent)
     setWindowTitle(QStringLiteral("模板选择"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setFixedSize(640, 330);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
+    setPalette(pal);
+    setAutoFillBackground(true);
 
     auto* catLabel = new QLabel(QStringLiteral("模板类别:"), this);
     catLabel->setGeometry(10, 8, 120, 18);
@@ -66,14 +71,13 @@ frmAbout4::frmAbout4(DesignerState& designer, QWidget* parent)
     picture3_->setGeometry(8, 20, int(5103 / Units::TwipsPerPixel), int(3162 / Units::TwipsPerPixel));
     picture3_->raise();
 
-    buttons_[0] = MakeButton(this, 0, QStringLiteral("打开模版(&Y)"), QStringLiteral("打开该模版"), QRect(400, 290, 110, 26));
-    buttons_[1] = MakeButton(this, 1, QStringLiteral("空白名片(&N)"), QStringLiteral("新建空白名片"), QRect(520, 290, 110, 26));
-    buttons_[2] = MakeButton(this, 2, QStringLiteral("添加类别"), QStringLiteral("新建一个模板类别"), QRect(10, 256, 58, 24));
-    buttons_[3] = MakeButton(this, 3, QStringLiteral("删除类别"), QStringLiteral("删除选中的模板类别"), QRect(72, 256, 58, 24));
-    buttons_[4] = MakeButton(this, 4, QStringLiteral("添加模板"), QStringLiteral("把一个名片文件加入当前类别"), QRect(138, 256, 63, 24));
-    buttons_[5] = MakeButton(this, 5, QStringLiteral("删除模板"), QStringLiteral("删除选中的模板"), QRect(205, 256, 63, 24));
+    buttons_[0] = MakeButton(this, 0, QStringLiteral("打开模版(&Y)    "), QStringLiteral("打开该模版"), QRect(400, 290, 110, 26));
+    buttons_[1] = MakeButton(this, 1, QStringLiteral("空白名片(&N)    "), QStringLiteral("新建空白名片"), QRect(520, 290, 110, 26));
+    buttons_[2] = MakeButton(this, 2, PaddedCaption(QStringLiteral("添加类别")), QStringLiteral("新建一个模板类别"), QRect(10, 256, 58, 24));
+    buttons_[3] = MakeButton(this, 3, PaddedCaption(QStringLiteral("删除类别")), QStringLiteral("删除选中的模板类别"), QRect(72, 256, 58, 24));
+    buttons_[4] = MakeButton(this, 4, PaddedCaption(QStringLiteral("添加模板")), QStringLiteral("把一个名片文件加入当前类别"), QRect(138, 256, 63, 24));
+    buttons_[5] = MakeButton(this, 5, PaddedCaption(QStringLiteral("删除模板")), QStringLiteral("删除选中的模板"), QRect(205, 256, 63, 24));
     buttons_[0]->setEnabled(false);
-    for (int i = 0; i < 6; ++i) connect(buttons_[i], &QAbstractButton::clicked, this, [this, i] { cool_Click(i); });
     connect(list1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     connect(file1_, &QListWidget::itemClicked, this, [this] { File1_Click(); });
     connect(file1_, &QListWidget::itemDoubleClicked, this, [this] {
@@ -157,13 +161,22 @@ void frmAbout4::cool_Click(int index) {
         }
         case 2: {
             bool ok = false;
-            const QString name = QInputDialog::getText(this, QStringLiteral("添加类别"), QStringLiteral("类别名称:"),
+            const QString name = QInputDialog::getText(this, PaddedCaption(QStringLiteral("添加类别")), QStringLiteral("类别名称:"),
                                                        QLineEdit::Normal, QString(), &ok);
             if (ok) AddCategory(name);
             break;
         }
         case 3: DeleteCategory(); break;
-        case 4: break;  // the shell puts its open dialog behind this button
+        case 4: {
+            dlgss dialog;
+            dialog.hwnd = this;
+            dialog.setFilter(QStringLiteral("名片文件 (*.jvk)|*.jvk"));
+            dialog.InitDir = AppFolder::File(QStringLiteral("mycard"));
+            dialog.DialogTitle = QStringLiteral("添加模板");
+            dialog.Flags = dlgss::StandardFileFlags;
+            if (dialog.ShowOpen()) AddTemplate(dialog.FilePath());
+            break;
+        }
         case 5: DeleteTemplate(); break;
         default: break;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/MessageBox.h"
+#include "support/QtPrinters.h"
 
 // A private program folder and settings folder for one test case, and message boxes
 // answered from a script. Everything is restored when it goes out of scope.

@@ -1,0 +1,30 @@
+#include "controls/ProgramButton.h"
+
+#include <cmath>
+
+#include "controls/zrButtons_H.h"
+#include "controls/zrButtons_ProgramStyle.h"
+#include "platform/Cp936.h"
+#include "platform/Units.h"
+
+zrButtons_H* MakeProgramButtonPx(QWidget* parent, int index, const QString& caption, const QString& toolTip,
+                                 const QRect& pixels) {
+    auto* b = new zrButtons_H(parent, int16_t(index));
+    b->setObjectName(QStringLiteral("cool(%1)").arg(index));
+    b->setGeometry(pixels);
+    ApplyProgramButtonStyle(*b);
+    b->setCaption(caption);
+    b->setToolTip(toolTip);
+    return b;
+}
+
+zrButtons_H* MakeProgramButton(QWidget* parent, int index, const QString& caption, const QString& toolTip,
+                               const QRect& twips) {
+    const auto px = [](int tw) { return int(std::lround(tw / Units::TwipsPerPixel)); };
+    return MakeProgramButtonPx(parent, index, caption, toolTip,
+                               QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+}
+
+QString PaddedCaption(const QString& caption) {
+    return caption + QString(Cp936::ByteLength(caption) - caption.size(), u' ');
+}

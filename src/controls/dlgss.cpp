@@ -1,0 +1,111 @@
+#include "controls/dlgss.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "platform/Runtime.h"
+
+namespace {
+DialogHandler g_handler;
+constexpr int kBufferChars = 256;
+
+// The form a 256-character buffer of blanks comes back in: the text, a NUL, the blanks that
+// were not written over, and the buffer's closing NUL.
+QString AsBuffer(const QString& text) {
+    QString out = text + QChar(0);
+    if (out.size() < kBufferChars) out += QString(kBufferChars - 1 - out.size(), QLatin1Char(' ')) + QChar(0);
+    return out;
+}
+
+QString QtFilter(const std::pair<QString, QString>& f) {
+    QString patterns = f.second;
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    return f.first + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
+DialogAnswer ShowReal(const DialogRequest& r) {
+    DialogAnswer answer;
+    if (r.kind == DialogRequest::Kind::Color) {
+        for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::black);
+        QColorDialog dialog(Ole::ToQColor(r.startColor), r.owner);
+        if (dialog.exec() == QDialog::Accepted) {
+            answer.accepted = true;
+            answer.color = Ole::FromQColor(dialog.selectedColor());
+        }
+        return answer;
+    }
+    QFileDialog dialog(r.owner, r.title, r.initDir);
+    const bool save = r.kind == DialogRequest::Kind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !(r.flags & dlgss::OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters;
+    for (const auto& f : r.filters) filters << QtFilter(f);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dialog.selectNameFilter(filters[r.filterIndex - 1]);
+    }
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        answer.accepted = true;
+        answer.path = dialog.selectedFiles().first();
+    }
+    return answer;
+}
+
+DialogAnswer Ask(const DialogRequest& r) { return g_handler ? g_handler(r) : ShowReal(r); }
+}  // namespace
+
+void dlgss::SetHandler(DialogHandler handler) { g_handler = std::move(handler); }
+
+void dlgss::setFilter(const QString& text) {
+    filter_ = text;
+    filter_.replace(QLatin1Char('|'), QChar(0));
+    filter_ += QChar(0);
+}
+
+void dlgss::setFilterIndex(const QString& text) {
+    filterIndex_ = Runtime::CLng(Runtime::Val(text)).value_or(filterIndex_);
+}
+
+std::vector<std::pair<QString, QString>> dlgss::FilterPairs() const {
+    std::vector<std::pair<QString, QString>> pairs;
+    const QStringList parts = filter_.split(QChar(0));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) break;  // the empty string that ends the list
+        pairs.emplace_back(parts[i], parts[i + 1]);
+    }
+    return pairs;
+}
+
+bool dlgss::ShowFile(DialogRequest::Kind kind, int filterIndex) {
+    DialogRequest r;
+    r.kind = kind;
+    r.owner = hwnd;
+    r.title = DialogTitle;
+    r.initDir = InitDir;
+    r.filters = FilterPairs();
+    r.filterIndex = filterIndex;
+    r.flags = Flags;
+    const DialogAnswer answer = Ask(r);
+    if (!answer.accepted || answer.path.isEmpty()) return false;
+    filename = AsBuffer(answer.path);
+    FileTitle = AsBuffer(QFileInfo(answer.path).fileName());
+    return true;
+}
+
+// the open dialog always starts at the first filter
+bool dlgss::ShowOpen() { return ShowFile(DialogRequest::Kind::Open, 1); }
+
+bool dlgss::ShowSave() { return ShowFile(DialogRequest::Kind::Save, filterIndex_ < 1 ? 1 : filterIndex_); }
+
+bool dlgss::ShowColor() {
+    DialogRequest r;
+    r.kind = DialogRequest::Kind::Color;
+    r.owner = hwnd;
+    r.startColor = 0;
+    const DialogAnswer answer = Ask(r);
+    if (!answer.accepted) return false;
+    Color = answer.color;
+    return true;
+}

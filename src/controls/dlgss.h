@@ -1,0 +1,80 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/OleColor.h"
+
+class QWidget;
+
+// What a file or colour dialog is asked to show; the seam that tests answer instead of a window.
+struct DialogRequest {
+    enum class Kind { Open, Save, Color };
+    Kind kind = Kind::Open;
+    QWidget* owner = nullptr;
+    QString title;
+    QString initDir;
+    // (description, patterns) pairs; patterns as the filter wrote them, e.g. "*.bmp;*.jpg"
+    std::vector<std::pair<QString, QString>> filters;
+    int filterIndex = 1;  // 1-based filter preselected
+    int32_t flags = 0;
+    OleColor startColor = 0;
+};
+
+struct DialogAnswer {
+    bool accepted = false;
+    QString path;        // file dialogs: the chosen file
+    OleColor color = 0;  // colour dialog: the chosen colour
+};
+
+using DialogHandler = std::function<DialogAnswer(const DialogRequest&)>;
+
+// The common file and colour dialogs with their settings kept as properties: set the
+// properties, call a Show method, and on true read the results. Results change only on true.
+class dlgss {
+public:
+    // Explorer style, path must exist, read-only box hidden: what every caller passes.
+    static constexpr int32_t StandardFileFlags = 526340;
+    static constexpr int32_t OFN_OVERWRITEPROMPT = 0x2;
+    static constexpr int32_t OFN_FILEMUSTEXIST = 0x1000;
+
+    QWidget* hwnd = nullptr;
+    int32_t Instance = 0;
+    // The whole 256-character buffer as the dialog filled it: the path, a NUL, the rest of
+    // the buffer. FilePath() gives the text before the first NUL.
+    QString filename;
+    QString FileTitle;
+    QString InitDir;
+    QString DialogTitle;
+    int32_t Flags = 0;
+    OleColor Color = 0;
+
+    // "desc|pattern|desc|pattern" is stored with every "|" a NUL and one NUL appended.
+    void setFilter(const QString& text);
+    QString Filter() const { return filter_; }
+    // Kept as a number, read and written as text.
+    void setFilterIndex(const QString& text);
+    QString FilterIndex() const { return QString::number(filterIndex_); }
+
+    bool ShowOpen();
+    bool ShowSave();
+    // Starts from black every time; custom colours are not remembered.
+    bool ShowColor();
+    // Shows nothing.
+    bool ShowFind() { return false; }
+
+    QString FilePath() const { return filename.section(QChar(0), 0, 0); }
+    // The (description, patterns) pairs of the stored filter.
+    std::vector<std::pair<QString, QString>> FilterPairs() const;
+
+    // Replaces the real dialogs (tests); an empty handler restores them.
+    static void SetHandler(DialogHandler handler);
+
+private:
+    bool ShowFile(DialogRequest::Kind kind, int filterIndex);
+    QString filter_;
+    int32_t filterIndex_ = 0;
+};

@@ -1,0 +1,20 @@
+#include "controls/zrButtons_ProgramStyle.h"
+
+#include "controls/zrButtons_H.h"
+#include "platform/Fonts.h"
+
+void ApplyProgramButtonStyle(zrButtons_H& b, OleColor hoverBackColor) {
+    b.DelayDrawing(true);
+    b.setFont(Fonts::Make(QStringLiteral("宋体"), 9));
+    b.setButtonStyle(ButtonStyle::FlatHover);
+    b.setMode(ButtonMode::Command);
+    b.setCaptionAlign(CaptionAlign::Center);
+    b.setGradientMode(GradientMode::TopToBottom);
+    b.setBackColor(ProgramButtonBackColor);
+    b.setGradientColor(ProgramButtonGradientColor);
+    b.setHoverBackColor(hoverBackColor);
+    b.setHoverColorLocks(HoverColorLocks::BackColor);
+    b.setShowFocusRect(false);
+    b.setPictureSize(0);
+    b.DelayDrawing(false);
+}

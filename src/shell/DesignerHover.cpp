@@ -1,0 +1,96 @@
+#include "shell/DesignerHover.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include "card/DesignerState.h"
+#include "shell/HoverHelp.h"
+#include "shell/frmDesign.h"
+
+namespace {
+
+// What the status line and the balloon show for a control, found by its object name.
+enum class Source { ToolTip, FixedA, FixedB };
+struct HoverRow {
+    const char* pattern;  // object name, a regular expression for control arrays
+    Source source;
+    bool status;          // the status line takes the text
+    bool balloon;
+    int icon;             // 0 none, a system icon number, or -1 for the Picture11 icon, -2 the control's own picture
+};
+
+const HoverRow kRows[] = {
+    {R"(cool\(\d+\))", Source::ToolTip, true, true, -2},
+    {R"(Check[123])", Source::ToolTip, false, true, 2},
+    {R"(Check4)", Source::ToolTip, true, false, 0},
+    {R"(optAction\(\d+\))", Source::FixedA, true, true, -2},
+    {R"(Option[234]\(\d+\))", Source::ToolTip, true, true, -1},
+    {R"(Picture3\(\d+\))", Source::ToolTip, true, true, -1},
+    {R"(Picture4\(1\))", Source::FixedB, true, true, -1},
+    {R"(ShapeColor\(\d+\))", Source::ToolTip, true, false, 0},
+    {R"(Text1)", Source::ToolTip, true, false, 0},
+};
+
+const char* kFixedAStatus =
+    "单击左侧对应部件后，移动鼠标指针到名片编辑区，在适当位置按下拉动，即可添加一对应元素到名片中。然后可在右侧面板中进行各种设置。";
+const char* kFixedABalloon =
+    "单击左侧对应部件后，移动鼠标指针到名片编辑\r\n区，在适当位置按下拉动，即可添加一对应元素\r\n到名片中。然后可在右侧面板中进行各种设置。";
+const char* kFixedBStatus = "确定标志图的某一颜色为名片背景色(用鼠标点击当前标志图颜色即可.";
+const char* kFixedBBalloon = "确定标志图的某一颜色为名片背景色(用\r\n鼠标点击当前标志图颜色即可.)";
+
+// The 48 x 48 icon several balloons take.
+QPixmap Picture11() {
+    QPixmap pm(48, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0x2E, 0x6C, 0xC8));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(2, 2, 44, 44));
+    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(24, 21), QPointF(24, 36));
+    p.drawPoint(QPointF(24, 13));
+    return pm;
+}
+
+}  // namespace
+
+HoverHelp* AttachDesignerHover(frmDesign& w) {
+    auto* help = new HoverHelp(w.S, [&w](const QString& t) { CardHooks::Call(w.Hooks.SetStatusText, t); }, &w);
+    const QPixmap info = Picture11();
+    for (QWidget* control : w.findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty()) continue;
+        for (const HoverRow& row : kRows) {
+            if (!QRegularExpression(QStringLiteral("^(?:%1)$").arg(QLatin1String(row.pattern))).match(name).hasMatch())
+                continue;
+            HoverText t;
+            switch (row.source) {
+                case Source::ToolTip: t.status = t.balloon = control->toolTip(); break;
+                case Source::FixedA:
+                    t.status = QString::fromUtf8(kFixedAStatus);
+                    t.balloon = QString::fromUtf8(kFixedABalloon);
+                    break;
+                case Source::FixedB:
+                    t.status = QString::fromUtf8(kFixedBStatus);
+                    t.balloon = QString::fromUtf8(kFixedBBalloon);
+                    break;
+            }
+            t.setsStatus = row.status;
+            t.hasBalloon = row.balloon && !t.balloon.isEmpty();
+            if (row.icon > 0) t.icon = row.icon;
+            else if (row.icon == -1) t.iconPicture = info;
+            else if (row.icon == -2) {
+                const auto* b = qobject_cast<QAbstractButton*>(control);
+                // A button without a picture takes the information icon.
+                t.iconPicture = b && !b->icon().isNull() ? b->icon().pixmap(16, 16) : info;
+            }
+            help->Attach(control, t);
+            break;
+        }
+    }
+    for (QWidget* background : {w.Picture13(), w.Picture2()}) help->AttachBackground(background);
+    for (int i = 0; i < PropertyPanelCount; ++i) help->AttachBackground(w.Panel(PropertyPanel(i)));
+    return help;
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include "controls/BitmapFile.h"
+
+namespace {
+QImage Sample(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x * 40 % 256, y * 70 % 256, (x + y) * 13 % 256));
+    return img;
+}
+uint32_t U32(const QByteArray& b, int at) { return qFromLittleEndian<uint32_t>(b.constData() + at); }
+void Put32(QByteArray& b, int at, uint32_t v) { qToLittleEndian(v, b.data() + at); }
+}  // namespace
+
+TEST(BitmapFile, RoundTripsIn24And32Bits) {
+    for (QSize s : {QSize(1, 1), QSize(3, 2), QSize(5, 7), QSize(64, 3)}) {
+        SCOPED_TRACE(testing::Message() << s.width() << "x" << s.height());
+        const QImage img = Sample(s.width(), s.height());
+        const QByteArray b24 = BitmapFile::Encode(img);
+        EXPECT_EQ(b24.size(), 54 + ((s.width() * 3 + 3) / 4) * 4 * s.height());
+        EXPECT_EQ(U32(b24, 2), uint32_t(b24.size()));
+        EXPECT_EQ(BitmapFile::Decode(b24), img);
+        const QByteArray b32 = BitmapFile::Encode32(img);
+        EXPECT_EQ(b32.size(), 54 + 4 * s.width() * s.height());
+        EXPECT_EQ(BitmapFile::Decode(b32), img);
+    }
+    EXPECT_TRUE(BitmapFile::Encode(QImage()).isEmpty());
+}
+
+TEST(BitmapFile, ReadsOtherFormatsByContent) {
+    const QImage img = Sample(6, 4);
+    for (const char* format : {"PNG", "JPEG"}) {
+        SCOPED_TRACE(format);
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(img.save(&buf, format));
+        const QImage back = BitmapFile::Decode(bytes);
+        ASSERT_FALSE(back.isNull());
+        EXPECT_EQ(back.size(), img.size());
+        if (QByteArray(format) == "PNG") {
+            EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), img);
+        }
+    }
+    // the smallest GIF: one pixel
+    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+    EXPECT_EQ(BitmapFile::Decode(gif).size(), QSize(1, 1));
+    QByteArray hugeGif = gif;
+    hugeGif[6] = '\xFF'; hugeGif[7] = '\xFF'; hugeGif[8] = '\xFF'; hugeGif[9] = '\xFF';
+    EXPECT_TRUE(BitmapFile::Decode(hugeGif).isNull());
+}
+
+TEST(BitmapFile, ReadsPalettedAndTopDownBitmaps) {
+    // 2 x 2, 8 bits, two palette entries, rows padded to 4 bytes, stored top-down
+    QByteArray b(14 + 40 + 8 + 8, '\0');
+    b[0] = 'B'; b[1] = 'M';
+    Put32(b, 2, uint32_t(b.size()));
+    Put32(b, 10, 14 + 40 + 8);
+    Put32(b, 14, 40);
+    Put32(b, 18, 2);
+    Put32(b, 22, uint32_t(-2));
+    b[26] = 1; b[28] = 8;
+    Put32(b, 46, 2);
+    Put32(b, 54, 0x00FF0000);  // entry 0: red (blue, green, red, 0)
+    Put32(b, 58, 0x000000FF);  // entry 1: blue
+    b[62] = 0; b[63] = 1;      // top row: red, blue
+    b[66] = 1; b[67] = 0;
+    const QImage img = BitmapFile::Decode(b);
+    ASSERT_EQ(img.size(), QSize(2, 2));
+    EXPECT_EQ(img.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(1, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(0, 1), qRgb(0, 0, 255));
+}
+
+TEST(BitmapFile, HostileInputFailsCleanly) {
+    const QByteArray good = BitmapFile::Encode(Sample(4, 4));
+    struct Case { const char* what; QByteArray bytes; };
+    std::vector<Case> cases;
+    cases.push_back({"empty", QByteArray()});
+    cases.push_back({"truncated header", good.left(30)});
+    cases.push_back({"truncated pixels", good.left(good.size() - 1)});
+    QByteArray huge = good;
+    Put32(huge, 18, 20000);
+    Put32(huge, 22, 20000);
+    cases.push_back({"huge dimensions", huge});
+    QByteArray negative = good;
+    Put32(negative, 18, uint32_t(-4));
+    cases.push_back({"negative width", negative});
+    QByteArray offset = good;
+    Put32(offset, 10, 0x7FFFFFFF);
+    cases.push_back({"pixels beyond the end", offset});
+    QByteArray bits = good;
+    bits[28] = 7;
+    cases.push_back({"odd bit count", bits});
+    QByteArray palette = good;
+    palette[28] = 8;
+    Put32(palette, 46, 100000);
+    cases.push_back({"palette too long", palette});
+    cases.push_back({"unknown format", QByteArray("hello, world")});
+    cases.push_back({"png signature only", QByteArray("\x89PNG\r\n\x1a\n", 8)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(BitmapFile::Decode(c.bytes).isNull());
+    }
+}

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "card/DesignerState.h"
+#include "controls/ExToolTip.h"
+#include "shell/HoverHelp.h"
+
+TEST(HoverHelp, OneBalloonPerVisitAndTheStatusLineFollows) {
+    DesignerState S;
+    ExToolTip tip;
+    tip.SetManualTicks(true);
+    S.SharedToolTip = &tip;
+    QStringList status;
+    HoverHelp help(S, [&](const QString& t) { status << t; });
+    QWidget strip;
+    auto* a = new QPushButton("a", &strip);
+    auto* b = new QPushButton("b", &strip);
+    auto* quiet = new QPushButton("c", &strip);
+    help.Attach(a, HoverText{true, "打开名片", true, "打开名片", 0, {}});
+    help.Attach(b, HoverText{true, "保存名片", true, "保存名片", 2, {}});
+    help.Attach(quiet, HoverText{false, {}, true, "仅中文", 2, {}});
+    help.AttachBackground(&strip);
+
+    help.Hover(a);
+    EXPECT_TRUE(S.ToolTipShown);
+    EXPECT_TRUE(tip.Alive);
+    EXPECT_EQ(tip.TargetWindow(), a);
+    // The style is applied before the balloon is armed.
+    EXPECT_EQ(tip.KillTime, 2000);
+    EXPECT_EQ(tip.ToolTipStyle, ToolTipStyle::Balloon);
+
+    help.Hover(b);  // same visit: only the status line changes
+    EXPECT_EQ(tip.TargetWindow(), a);
+    help.Hover(quiet);  // keeps the status line
+    EXPECT_EQ(status, (QStringList{"打开名片", "保存名片"}));
+
+    help.BackgroundMove();
+    EXPECT_FALSE(S.ToolTipShown);
+    help.Hover(b);
+    EXPECT_EQ(tip.TargetWindow(), b);
+}
+
+TEST(HoverHelp, WorksWithoutATooltipObject) {
+    DesignerState S;
+    QString shown;
+    HoverHelp help(S, [&](const QString& t) { shown = t; });
+    QPushButton a("a");
+    help.Attach(&a, HoverText{true, "x", true, "x", 0, {}});
+    help.Hover(&a);
+    EXPECT_EQ(shown, "x");
+    EXPECT_FALSE(S.ToolTipShown);
+}
