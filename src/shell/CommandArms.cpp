@@ -55,11 +55,11 @@ void ConnectCommandArms(frmDesign& d) {
 
     // Other windows.
     a.ShowAbout = [&d] {
-        frmAbout about(VEXMORA_VERSION_MAJOR, VEXMORA_VERSION_MINOR, VEXMORA_VERSION_PATCH, &d);
+        frmAbout about(VEXMORA_VERSION_MAJOR, VEXMORA_VERSION_MINOR, VEXMORA_VERSION_PATCH, &d.S, &d);
         about.exec();
     };
     a.ShowTipWindow = [&d] {
-        frmTip tip(d.S.SettingsAppName, &d);
+        frmTip tip(d.S.SettingsAppName, &d.S, &d);
         tip.Form_Load();
         tip.exec();
     };

@@ -1,9 +1,10 @@
 #pragma once
 #include "shell/DesignCommand.h"
 
-class QAbstractButton;
 class QWidget;
+class zrButtons_H;
 
 // Makes one button of cool from its row of the command table: name, place, size, caption,
-// tooltip, picture and starting state. The caller connects its click.
-QAbstractButton* MakeCommandButton(const CommandRow& row, QWidget* parent);
+// tooltip, picture and starting state, with the program's common button look. The caller
+// connects its Click.
+zrButtons_H* MakeCommandButton(const CommandRow& row, QWidget* parent);

@@ -242,6 +242,7 @@ QIcon CommandIcon(DesignCommand command) {
     {
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing, true);
+        p.scale(CommandIconSize / 20.0, CommandIconSize / 20.0);
         Draw(p, command);
     }
     return QIcon(pm);

@@ -13,6 +13,8 @@
 
 #include "card/CardPainter.h"
 #include "card/CardView.h"
+#include "controls/ToolBarLine2.h"
+#include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Units.h"
@@ -49,20 +51,19 @@ void frmDesign::BuildCommandButtons() {
         return toolbar_;
     };
     for (const CommandRow& row : CommandTable()) {
-        QAbstractButton* b = MakeCommandButton(row, containerOf(row.Container));
+        zrButtons_H* b = MakeCommandButton(row, containerOf(row.Container));
         cool_[size_t(row.Index)] = b;
-        const int16_t index = row.Index;
-        connect(b, &QAbstractButton::clicked, this, [this, index] {
-            int16_t i = index;
+        connect(b, &zrButtons_H::Click, this, [this](int index) {
+            int16_t i = int16_t(index);
             RunDesignCommand(i);
         });
     }
     int n = 0;
     for (const SeparatorPlace& place : ToolbarSeparators()) {
-        auto* sep = new QFrame(toolbar_);
-        sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(n++));
-        sep->setFrameShape(QFrame::VLine);
-        sep->setFrameShadow(QFrame::Sunken);
+        auto* sep = new ToolBarLine2(toolbar_);
+        // 6 and 7 are the parts box's own.
+        sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(n < 6 ? n : n + 2));
+        ++n;
         sep->setGeometry(Px(place.Left), Px(place.Top), Px(SeparatorWidth), Px(SeparatorHeight));
     }
     // The row backdrops lie behind the buttons of their row.

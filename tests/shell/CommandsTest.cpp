@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "card/CardView.h"
+#include "controls/zrButtons_H.h"
 #include "shell/CommandIcons.h"
 #include "shell/CommandStates.h"
 #include "shell/DesignCommand.h"
@@ -151,7 +152,11 @@ TEST_F(Designer, ButtonsSitInTheirContainersAsTheTableSays) {
         EXPECT_EQ(b->objectName(), QStringLiteral("cool(%1)").arg(row.Index));
         EXPECT_EQ(b->geometry(), QRect(qRound(row.Left / 15), qRound(row.Top / 15), qRound(row.Width / 15),
                                        qRound(row.Height / 15)));
-        EXPECT_EQ(b->text(), row.CaptionText());
+        auto* shaped = qobject_cast<zrButtons_H*>(b);
+        ASSERT_NE(shaped, nullptr);
+        EXPECT_EQ(shaped->Caption(), row.CaptionText());
+        EXPECT_EQ(shaped->Index(), row.Index);
+        EXPECT_EQ(shaped->Picture().isNull(), !row.Picture);
         EXPECT_EQ(b->toolTip(), row.ToolTipText());
         EXPECT_EQ(b->isEnabled(), row.Starts != CommandStart::Disabled);
         EXPECT_EQ(b->isHidden(), row.Starts == CommandStart::Hidden);
