@@ -2,11 +2,13 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "card/CardHooks.h"
 #include "card/picSection.h"
 #include "shell/DesignerLayout.h"
 
+class CardDocument;
 class CardView;
 class QLabel;
 class QTimer;
@@ -40,6 +42,8 @@ public:
     void Form_MouseMove();
     void Form_MouseUp();
 
+    // The card document: files, recent files, new card, export, undo history.
+    std::unique_ptr<CardDocument> Document;
     // Saving the card; the document work puts the real save behind it. Returns true when saved.
     std::function<bool(bool saveAs)> SaveCardFile;
     // Double-click on the background opens the card size dialog.
