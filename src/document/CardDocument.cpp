@@ -74,6 +74,17 @@ QString ShowQtFileDialog(const FileDialogRequest& request) {
 CardDocument::CardDocument(DesignerState& state, picSection& card, DocumentHooks hooks)
     : S(state), Card(card), Hooks(std::move(hooks)), Undo(state, card), Recent(state.SettingsAppName) {}
 
+QString CardDocument::AskFileName(FileDialogRequest::Mode mode, const QString& title, const QString& filter) {
+    if (!FileDialog) return {};
+    FileDialogRequest request;
+    request.mode = mode;
+    request.title = title;
+    request.filter = filter;
+    request.initDir = AppFolder::File(QStringLiteral("mycard"));  // every card dialog opens in mycard
+    request.owner = Hooks.Owner;
+    return FileDialog(request);
+}
+
 void CardDocument::SetCaptionTo(const QString& path) {
     if (Hooks.SetCaption) Hooks.SetCaption(S.AppTitle + QStringLiteral(" - ") + path);
 }
@@ -169,13 +180,7 @@ SaveOutcome CardDocument::Save(bool saveAs) {
     QString path;
     bool fromDialog = false;
     if (untitled || saveAs) {
-        FileDialogRequest request;
-        request.mode = FileDialogRequest::Mode::Save;
-        request.title = untitled ? QStringLiteral("保存名片文件...") : QStringLiteral("另存名片文件...");
-        request.filter = kCardFilter;
-        request.initDir = AppFolder::File(QStringLiteral("mycard"));
-        request.owner = Hooks.Owner;
-        const QString name = FileDialog ? FileDialog(request) : QString();
+        const QString name = AskFileName(FileDialogRequest::Mode::Save, untitled ? QStringLiteral("保存名片文件...") : QStringLiteral("另存名片文件..."), kCardFilter);
         if (name.isEmpty()) return SaveOutcome::Cancelled;
         path = UpToNul(name);
         if (!path.trimmed().endsWith(QStringLiteral(".jvk"))) path += QStringLiteral(".jvk");
@@ -223,13 +228,7 @@ bool CardDocument::ExistsOrSay(const QString& path, bool quiet) {
 
 void CardDocument::OpenCardFile() {
     if (!OfferSave(QStringLiteral("您想保存当前名片吗?"), QStringLiteral("保存名片"), MsgIcon::Question)) return;
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Open;
-    request.title = QStringLiteral("打开名片文件...");
-    request.filter = kCardFilter;
-    request.initDir = AppFolder::File(QStringLiteral("mycard"));
-    request.owner = Hooks.Owner;
-    const QString name = FileDialog ? FileDialog(request) : QString();
+    const QString name = AskFileName(FileDialogRequest::Mode::Open, QStringLiteral("打开名片文件..."), kCardFilter);
     if (name.isEmpty()) return;
     const QString path = UpToNul(name);
     if (!ExistsOrSay(path, true)) return;
@@ -316,6 +315,12 @@ void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
         if (std::find(std::begin(kAllKinds), std::end(kAllKinds), kind) == std::end(kAllKinds)) continue;
         Element* e = Card.LoadNext(kind);
         if (!e) continue;
+        const auto setBox = [&] {
+            e->Left = zoom(r.Left);
+            e->Top = zoom(r.Top);
+            e->Width = zoom(r.Width);
+            e->Height = zoom(r.Height);
+        };
         // Only side 0 exists; an element of another side is kept on it rather than lost.
         e->Tag = QString::number(Card.Side);
         if (IsLabelBased(kind)) e->LinkTimeout = int16_t(kind);
@@ -330,10 +335,7 @@ void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
                 e->BorderWidth = r.BorderWidth;
                 break;
             case ElementKind::Shape:
-                e->Left = zoom(r.Left);
-                e->Top = zoom(r.Top);
-                e->Width = zoom(r.Width);
-                e->Height = zoom(r.Height);
+                setBox();
                 e->FillStyle = r.FillStyle;
                 e->BorderColor = r.BorderColor;
                 e->BorderStyle = r.BorderStyle;
@@ -344,10 +346,7 @@ void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
                 break;
             case ElementKind::TextLabel:
             case ElementKind::SymbolField:
-                e->Left = zoom(r.Left);
-                e->Top = zoom(r.Top);
-                e->Width = zoom(r.Width);
-                e->Height = zoom(r.Height);
+                setBox();
                 e->BackStyle = r.BackStyle;
                 e->BackColor = r.BackColor;
                 e->ForeColor = r.ForeColor;
@@ -364,18 +363,12 @@ void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
                 e->FitToCaption();
                 break;
             case ElementKind::Picture:
-                e->Left = zoom(r.Left);
-                e->Top = zoom(r.Top);
-                e->Width = zoom(r.Width);
-                e->Height = zoom(r.Height);
+                setBox();
                 e->BorderStyle = r.BorderStyle;
                 if (!card.Pictures[i].isNull()) e->Picture = card.Pictures[i];
                 break;
             case ElementKind::ColorBlock:
-                e->Left = zoom(r.Left);
-                e->Top = zoom(r.Top);
-                e->Width = zoom(r.Width);
-                e->Height = zoom(r.Height);
+                setBox();
                 e->BackColor = r.BackColor;
                 break;
             case ElementKind::None:
@@ -443,13 +436,7 @@ void CardDocument::ExportBitmap() {
     Card.HideSelectionMarks();
     // Rendered from the card itself; the marks are the view's overlays and never in it.
     ExportSnapshot = CardPainter::Render(Card);
-    FileDialogRequest request;
-    request.mode = FileDialogRequest::Mode::Save;
-    request.title = QStringLiteral("存名片为图片格式文件...");
-    request.filter = kBitmapFilter;
-    request.initDir = AppFolder::File(QStringLiteral("mycard"));
-    request.owner = Hooks.Owner;
-    const QString chosen = FileDialog ? FileDialog(request) : QString();
+    const QString chosen = AskFileName(FileDialogRequest::Mode::Save, QStringLiteral("存名片为图片格式文件..."), kBitmapFilter);
     if (chosen.isEmpty()) return;
     QString name = UpToNul(chosen);
     if (!name.trimmed().endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) name += QStringLiteral(".bmp");

@@ -84,6 +84,7 @@ public:
 private:
     // Offers to save an unsaved card; false when the save failed and the card must stay.
     bool OfferSave(const QString& text, const QString& title, MsgIcon icon);
+    QString AskFileName(FileDialogRequest::Mode mode, const QString& title, const QString& filter);
     void SetCaptionTo(const QString& path);
     void ApplyRecentMenu();
     void ApplyCardRecord(CardFileCodec::CheckedCard card);

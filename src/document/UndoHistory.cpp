@@ -16,6 +16,13 @@ void SetBox(Element& e, const ElementRecord& r) {
     e.Height = r.Height;
 }
 
+void BoxOf(const Element& e, ElementRecord& r) {
+    r.Left = e.Left;
+    r.Top = e.Top;
+    r.Width = e.Width;
+    r.Height = e.Height;
+}
+
 void SetEnds(Element& e, const ElementRecord& r) {
     e.X1 = r.X1;
     e.Y1 = r.Y1;
@@ -121,10 +128,7 @@ void UndoHistory::CaptureElementState(const Element* e, int16_t index) {
             break;
         case ElementKind::Shape:
             r.Kind = int16_t(ElementKind::Shape);
-            r.Left = e->Left;
-            r.Top = e->Top;
-            r.Width = e->Width;
-            r.Height = e->Height;
+            BoxOf(*e, r);
             r.BackColor = e->BackColor;
             r.BackStyle = e->BackStyle;
             r.BorderColor = e->BorderColor;
@@ -134,18 +138,12 @@ void UndoHistory::CaptureElementState(const Element* e, int16_t index) {
             break;
         case ElementKind::Picture:
             r.Kind = int16_t(ElementKind::Picture);
-            r.Left = e->Left;
-            r.Top = e->Top;
-            r.Width = e->Width;
-            r.Height = e->Height;
+            BoxOf(*e, r);
             break;
         case ElementKind::SymbolField:
         case ElementKind::TextLabel:
         case ElementKind::ColorBlock:
-            r.Left = e->Left;
-            r.Top = e->Top;
-            r.Width = e->Width;
-            r.Height = e->Height;
+            BoxOf(*e, r);
             r.Caption = e->Caption;
             r.Alignment = e->Alignment;
             r.BorderStyle = e->BorderStyle;
