@@ -8,6 +8,7 @@
 
 #include "card/CardView.h"
 #include "controls/ToolBarLine2.h"
+#include "document/CardDocument.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -44,6 +45,12 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
     setObjectName(QStringLiteral("frmDesign"));
     BuildWidgets();
     Hooks.Repaint = [this] { if (cardView_) cardView_->update(); };
+    DocumentHooks documentHooks;
+    documentHooks.SetCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    documentHooks.CardGeometryChanged = [this] { Form_Resize(); };
+    documentHooks.Owner = this;
+    Document = std::make_unique<CardDocument>(S, Card, std::move(documentHooks));
+    SaveCardFile = [this](bool saveAs) { return Document->SaveCardFile(saveAs); };
     BuildCommandButtons();
     BuildMenus();
     ConnectCommandArms(*this);

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "card/CardHooks.h"
 #include "card/picSection.h"
@@ -11,6 +12,7 @@
 #include "shell/DesignCommand.h"
 #include "shell/DesignerLayout.h"
 
+class CardDocument;
 class CardView;
 class QAbstractButton;
 class QAction;
@@ -48,6 +50,8 @@ public:
     void Form_MouseMove();
     void Form_MouseUp();
 
+    // The card document: files, recent files, new card, export, undo history.
+    std::unique_ptr<CardDocument> Document;
     // Saving the card; the document work puts the real save behind it. Returns true when saved.
     std::function<bool(bool saveAs)> SaveCardFile;
     // Double-click on the background opens the card size dialog.

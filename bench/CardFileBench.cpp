@@ -1,0 +1,93 @@
+// Save and open of a card of 20 elements, 10 of them pictures, with a background.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "card/picSection.h"
+#include "document/CardDocument.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+struct Card {
+    DesignerState S;
+    CardHooks hooks;
+    picSection card{S, hooks};
+    CardDocument doc{S, card};
+
+    Element* Make(ElementKind kind) {
+        Element* e = card.LoadNext(kind);
+        e->Tag = QStringLiteral("0");
+        e->Visible = true;
+        if (IsLabelBased(kind)) e->LinkTimeout = int16_t(kind);
+        S.SelectedElement = e->Ref();
+        card.AddToZOrderList();
+        return e;
+    }
+
+    Card() {
+        const ElementKind others[] = {ElementKind::TextLabel, ElementKind::SymbolField, ElementKind::Line,
+                                      ElementKind::Shape, ElementKind::ColorBlock};
+        for (int i = 0; i < 10; ++i) {
+            Element* e = Make(others[i % 5]);
+            e->Left = float(100 * i);
+            e->Top = float(80 * i);
+            e->X2 = e->Left + 900;
+            e->Caption = QStringLiteral("名片设计 %1").arg(i);
+        }
+        for (int i = 0; i < 10; ++i) {
+            Element* e = Make(ElementKind::Picture);
+            QImage img(200, 150, QImage::Format_RGB32);
+            img.fill(QColor::fromHsv(i * 30, 200, 200));
+            e->Picture = img;
+            e->Left = float(300 * i);
+        }
+        QImage bg(340, 204, QImage::Format_RGB32);
+        bg.fill(qRgb(240, 240, 250));
+        card.OriginalPicture = bg;
+    }
+};
+
+QTemporaryDir& Dir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void BM_SaveCard(benchmark::State& state) {
+    Card c;
+    const QString path = Dir().filePath(QStringLiteral("bench.jvk"));
+    c.doc.FileDialog = [&](const FileDialogRequest&) { return path; };
+    c.S.CurrentFilePath = path;
+    for (auto _ : state) {
+        c.S.DocumentSaved = false;
+        if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveCard)->Unit(benchmark::kMillisecond);
+
+void BM_OpenCard(benchmark::State& state) {
+    const QString path = Dir().filePath(QStringLiteral("bench-open.jvk"));
+    {
+        Card c;
+        c.S.CurrentFilePath = path;
+        c.S.DocumentSaved = false;
+        c.doc.SaveCardFile(false);
+    }
+    Card reader;
+    for (auto _ : state)
+        if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
+}
+BENCHMARK(BM_OpenCard)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetMessageBoxHandler([](const MessageRequest&) { return MsgResult::OK; });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

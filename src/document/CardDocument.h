@@ -1,0 +1,92 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <functional>
+
+#include "document/CardFileCodec.h"
+#include "document/CardRecord.h"
+#include "document/RecentFiles.h"
+#include "document/UndoHistory.h"
+#include "platform/MessageBox.h"
+
+class QWidget;
+class picSection;
+struct DesignerState;
+
+// What the open and save dialogs are asked. The filter is given in the "text|pattern" form.
+struct FileDialogRequest {
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    QString filter;
+    QString initDir;
+    QWidget* owner = nullptr;
+};
+// Returns the chosen path, or an empty text when cancelled. Tests script it.
+using FileDialogHandler = std::function<QString(const FileDialogRequest&)>;
+QString ShowQtFileDialog(const FileDialogRequest& request);
+
+// What the document asks of the designer window.
+struct DocumentHooks {
+    std::function<void(const QString&)> SetCaption;
+    std::function<void(const RecentFileMenu&)> ApplyRecentMenu;
+    std::function<void()> ResetToolAndPanels;   // panels hidden, pointer tool selected
+    std::function<void()> CardGeometryChanged;  // the card's size changed: view, shadow and layers follow
+    std::function<void()> ResetLogoRotation;    // the logo panel's rotation slider back to 0
+    QWidget* Owner = nullptr;                   // owner of dialogs and message boxes
+};
+
+// How a save ended; commands that would discard the card stop only on Failed.
+enum class SaveOutcome { Saved, NothingToSave, Cancelled, Declined, Failed };
+
+// The card document: .jvk files, save and open, the recent files, a new card, the bitmap
+// export and the undo history, over the designer's card surface.
+class CardDocument {
+public:
+    CardDocument(DesignerState& state, picSection& card, DocumentHooks hooks = {});
+
+    DesignerState& S;
+    picSection& Card;
+    DocumentHooks Hooks;
+    FileDialogHandler FileDialog = ShowQtFileDialog;
+
+    CardRecord CurrentCard;
+    UndoHistory Undo;
+    RecentFiles Recent;
+    QImage ExportSnapshot;  // the last bitmap export's picture
+
+    static inline const QString Untitled = QStringLiteral("新建名片");
+
+    // The card surface into CurrentCard, in z-order and at zoom 1.
+    void BuildCardRecord();
+    // Save (false) or Save As (true); true when the card is saved afterwards.
+    bool SaveCardFile(bool saveAs);
+    SaveOutcome Save(bool saveAs);
+
+    // File > Open, a recent-file entry (0..8), the template chooser's open button.
+    void OpenCardFile();
+    void mLastFile_Click(int16_t index);
+    void dkylymb();
+    // Reads a card file onto the card; false (with a message, card untouched) when it cannot.
+    bool ReadCardFile(const QString& path, bool fromOpenDialog = false);
+
+    void OpenNewFile();
+    void OpenNewFile2();
+    void ResetCard();
+
+    // The recent-file list; each change ends by handing the menu to ApplyRecentMenu.
+    void LoadRecentFiles();
+    void UpdateRecentFiles(int16_t position);
+
+    // File > Save as picture.
+    void ExportBitmap();
+
+private:
+    // Offers to save an unsaved card; false when the save failed and the card must stay.
+    bool OfferSave(const QString& text, const QString& title, MsgIcon icon);
+    QString AskFileName(FileDialogRequest::Mode mode, const QString& title, const QString& filter);
+    void SetCaptionTo(const QString& path);
+    void ApplyRecentMenu();
+    void ApplyCardRecord(CardFileCodec::CheckedCard card);
+    bool ExistsOrSay(const QString& path, bool quiet);
+};

@@ -1,0 +1,285 @@
+#include "document/CardFileCodec.h"
+
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+
+#include "document/DocumentBmpHelper.h"
+#include "platform/Cp936.h"
+
+namespace CardFileCodec {
+namespace {
+
+constexpr int MaxTextBytes = 0xFFFF;
+
+class Writer {
+public:
+    QByteArray out;
+
+    void I16(int16_t v) { Raw(qToLittleEndian(v)); }
+    void I32(int32_t v) { Raw(qToLittleEndian(v)); }
+    void Colour(OleColor c) { Raw(qToLittleEndian(c)); }
+    void Bool(bool b) { I16(b ? -1 : 0); }
+    void F32(float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        Raw(qToLittleEndian(bits));
+    }
+    void Text(const QString& s) {
+        QByteArray b = Cp936::Encode(s);
+        if (b.size() > MaxTextBytes) b.truncate(MaxTextBytes);
+        I16(int16_t(uint16_t(b.size())));
+        out.append(b);
+    }
+    // An array that holds nothing is the dimension count 0 alone.
+    void ArrayHeader(qsizetype count) {
+        if (count == 0) {
+            I16(0);
+            return;
+        }
+        I16(1);
+        I32(int32_t(count));
+        I32(0);
+    }
+    void Bytes(const QByteArray& b) {
+        ArrayHeader(b.size());
+        out.append(b);
+    }
+
+private:
+    template <typename T>
+    void Raw(T v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
+};
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& b) : d_(b) {}
+
+    bool ok = true;
+    QString why;
+
+    qsizetype Left() const { return d_.size() - pos_; }
+
+    int16_t I16() { return qFromLittleEndian<int16_t>(Take(2)); }
+    int32_t I32() { return qFromLittleEndian<int32_t>(Take(4)); }
+    OleColor Colour() { return qFromLittleEndian<uint32_t>(Take(4)); }
+    bool Bool() { return I16() != 0; }
+    float F32(float limit, bool positive = false) {
+        const uint32_t bits = qFromLittleEndian<uint32_t>(Take(4));
+        float f;
+        std::memcpy(&f, &bits, 4);
+        if (ok && (!std::isfinite(f) || std::fabs(f) > limit || (positive && f < 0)))
+            Fail(QStringLiteral("number out of range at %1").arg(pos_ - 4));
+        return ok ? f : 0.0f;
+    }
+    QString Text() {
+        const qsizetype n = uint16_t(I16());
+        if (!ok) return {};
+        if (n > Left()) {
+            Fail(QStringLiteral("text of %1 bytes at %2 runs past the end").arg(n).arg(pos_ - 2));
+            return {};
+        }
+        const QByteArray b = d_.mid(pos_, n);
+        pos_ += n;
+        return Cp936::Decode(b);
+    }
+    // The element count of an array header; the lower bound must be 0, and either order of
+    // count and bound is taken, as is an empty array written as one dimension of count 0.
+    qsizetype ArrayCount() {
+        const int16_t dims = I16();
+        if (!ok) return 0;
+        if (dims == 0) return 0;
+        if (dims != 1) {
+            Fail(QStringLiteral("array with %1 dimensions at %2").arg(dims).arg(pos_ - 2));
+            return 0;
+        }
+        const int32_t a = I32();
+        const int32_t b = I32();
+        if (!ok) return 0;
+        if (b == 0 && a >= 0) return a;
+        if (a == 0 && b > 0) return b;
+        Fail(QStringLiteral("array header %1, %2 at %3").arg(a).arg(b).arg(pos_ - 8));
+        return 0;
+    }
+    QByteArray Bytes() {
+        const qsizetype n = ArrayCount();
+        if (!ok) return {};
+        if (n > Left()) {
+            Fail(QStringLiteral("byte array of %1 at %2 runs past the end").arg(n).arg(pos_));
+            return {};
+        }
+        const QByteArray b = d_.mid(pos_, n);
+        pos_ += n;
+        return b;
+    }
+    void Fail(const QString& reason) {
+        if (!ok) return;
+        ok = false;
+        why = reason;
+    }
+
+private:
+    const char* Take(qsizetype n) {
+        static const char zeros[8] = {};
+        if (!ok || Left() < n) {
+            Fail(QStringLiteral("file ends at %1").arg(d_.size()));
+            return zeros;
+        }
+        const char* p = d_.constData() + pos_;
+        pos_ += n;
+        return p;
+    }
+
+    const QByteArray& d_;
+    qsizetype pos_ = 0;
+};
+
+void WriteElement(Writer& w, const ElementRecord& r) {
+    w.Text(r.Name);
+    w.I32(r.Index);
+    w.I16(r.Kind);
+    w.I16(r.Side);
+    for (float f : {r.X1, r.Y1, r.X2, r.Y2, r.Left, r.Top, r.Width, r.Height}) w.F32(f);
+    w.I16(r.BorderWidth);
+    w.I32(r.BorderStyle);
+    w.Colour(r.BorderColor);
+    w.I16(r.BackStyle);
+    w.Colour(r.BackColor);
+    w.Colour(r.ForeColor);
+    w.Text(r.FontName);
+    w.F32(r.FontSize);
+    w.Bool(r.FontBold);
+    w.Bool(r.FontItalic);
+    w.Bool(r.FontUnderline);
+    w.I32(r.Alignment);
+    w.Text(r.Caption);
+    w.Text(r.Spare);
+    w.I16(r.FillStyle);
+    w.Bytes(r.Picture);
+    w.Bytes(r.Background);
+    w.I16(r.Shape);
+    w.I16(r.Reserved);
+    w.Text(r.DataField);
+}
+
+void ReadElement(Reader& rd, ElementRecord& r) {
+    r.Name = rd.Text();
+    r.Index = rd.I32();
+    r.Kind = rd.I16();
+    r.Side = rd.I16();
+    for (float* f : {&r.X1, &r.Y1, &r.X2, &r.Y2, &r.Left, &r.Top, &r.Width, &r.Height}) *f = rd.F32(MaxLength);
+    r.BorderWidth = rd.I16();
+    r.BorderStyle = rd.I32();
+    r.BorderColor = rd.Colour();
+    r.BackStyle = rd.I16();
+    r.BackColor = rd.Colour();
+    r.ForeColor = rd.Colour();
+    r.FontName = rd.Text();
+    r.FontSize = rd.F32(MaxFontSize, true);
+    r.FontBold = rd.Bool();
+    r.FontItalic = rd.Bool();
+    r.FontUnderline = rd.Bool();
+    r.Alignment = rd.I32();
+    r.Caption = rd.Text();
+    r.Spare = rd.Text();
+    r.FillStyle = rd.I16();
+    r.Picture = rd.Bytes();
+    r.Background = rd.Bytes();
+    r.Shape = rd.I16();
+    r.Reserved = rd.I16();
+    r.DataField = rd.Text();
+}
+
+}  // namespace
+
+QByteArray Write(const CardRecord& card) {
+    Writer w;
+    w.I16(card.ElementCount());
+    w.F32(card.Width);
+    w.Bool(card.Visible);
+    w.F32(card.Height);
+    for (OleColor c : card.BackColors) w.Colour(c);
+    w.ArrayHeader(qsizetype(card.Elements.size()));
+    for (const ElementRecord& r : card.Elements) WriteElement(w, r);
+    return w.out;
+}
+
+std::optional<CardRecord> Parse(const QByteArray& bytes, QString* why) {
+    Reader rd(bytes);
+    CardRecord card;
+    rd.I16();  // ElementCount: the array's own header decides
+    card.Width = rd.F32(MaxLength, true);
+    card.Visible = rd.Bool();
+    card.Height = rd.F32(MaxLength, true);
+    for (OleColor& c : card.BackColors) c = rd.Colour();
+    const qsizetype count = rd.ArrayCount();
+    if (rd.ok && count > MaxRecords) rd.Fail(QStringLiteral("%1 element records").arg(count));
+    // Every record takes at least its fixed bytes, so the count can never outgrow the file.
+    if (rd.ok && count > rd.Left() / MinRecordBytes)
+        rd.Fail(QStringLiteral("%1 element records in %2 bytes").arg(count).arg(rd.Left()));
+    card.Elements.clear();
+    if (rd.ok) card.Elements.resize(size_t(count));
+    for (ElementRecord& r : card.Elements) {
+        if (!rd.ok) break;
+        ReadElement(rd, r);
+    }
+    if (!rd.ok) {
+        if (why) *why = rd.why;
+        return std::nullopt;
+    }
+    return card;
+}
+
+QByteArray PictureField(const QImage& image) {
+    QByteArray field = DocumentBmpHelper::EncodeBmp(image);
+    field.append('\0');
+    return field;
+}
+
+std::optional<QImage> PictureOfField(const QByteArray& field) {
+    QByteArray file = field;
+    if (file.endsWith('\0')) file.chop(1);
+    if (file.isEmpty()) return QImage();
+    QImage img = DocumentBmpHelper::DecodePicture(file);
+    if (img.isNull()) return std::nullopt;
+    return img;
+}
+
+std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
+    std::optional<CardRecord> record = Parse(bytes, why);
+    if (!record) return std::nullopt;
+    if (record->Width <= 0 || record->Height <= 0) {
+        if (why) *why = QStringLiteral("card of no size");
+        return std::nullopt;
+    }
+    CheckedCard out;
+    out.Pictures.resize(record->Elements.size());
+    // Small files can describe large pictures; all of them together stay within one budget.
+    qint64 pixels = 0;
+    const auto withinBudget = [&pixels](const QImage& img) {
+        pixels += qint64(img.width()) * img.height();
+        return pixels <= MaxTotalPixels;
+    };
+    for (size_t i = 1; i < record->Elements.size(); ++i) {
+        const ElementRecord& r = record->Elements[i];
+        if (r.Kind != 6) continue;  // only picture elements show their Picture bytes
+        std::optional<QImage> img = PictureOfField(r.Picture);
+        if (!img || !withinBudget(*img)) {
+            if (why) *why = QStringLiteral("record %1 holds no readable picture").arg(i);
+            return std::nullopt;
+        }
+        out.Pictures[i] = *img;
+    }
+    if (!record->Elements.empty()) {
+        std::optional<QImage> bg = PictureOfField(record->Elements.back().Background);
+        if (!bg || !withinBudget(*bg)) {
+            if (why) *why = QStringLiteral("the background is no readable picture");
+            return std::nullopt;
+        }
+        out.Background = *bg;
+    }
+    out.Record = std::move(*record);
+    return out;
+}
+
+}  // namespace CardFileCodec

@@ -1,0 +1,40 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "document/CardRecord.h"
+
+// The bytes of a .jvk card file, both ways. No window is involved: the reader checks the
+// whole file before anything uses it, so a damaged file is turned away before the card is touched.
+namespace CardFileCodec {
+
+// Limits a file must keep to be read: lengths in twips, font sizes in points.
+inline constexpr float MaxLength = 1.0e6f;
+inline constexpr float MaxFontSize = 2048.0f;
+inline constexpr qint64 MinRecordBytes = 94;  // a record whose texts and arrays are all empty
+inline constexpr int MaxRecords = 32768;      // records 0 to 32767: the reader's index is 16-bit
+inline constexpr qint64 MaxTotalPixels = qint64(1) << 26;
+
+// The whole file: ElementCount (the record's upper bound) and then the card record.
+QByteArray Write(const CardRecord& card);
+
+// The card record of a file; nullopt when it is truncated or damaged (`why` says where).
+std::optional<CardRecord> Parse(const QByteArray& bytes, QString* why = nullptr);
+
+// A card file read and checked whole, every picture that will be shown decoded.
+struct CheckedCard {
+    CardRecord Record;
+    std::vector<QImage> Pictures;  // by record index; null where the record holds no picture
+    QImage Background;             // null when the file holds none
+};
+std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why = nullptr);
+
+// A picture field: a bitmap file of the image and one byte 0; one byte 0 alone for no image.
+QByteArray PictureField(const QImage& image);
+// The picture of a field: nullopt when its bytes are no picture, a null image when it holds none.
+std::optional<QImage> PictureOfField(const QByteArray& field);
+
+}  // namespace CardFileCodec

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "card/CardHooks.h"
+#include "card/CardTypes.h"
+#include "document/CardRecord.h"
+
+class picSection;
+struct DesignerState;
+struct Element;
+
+// One step of the history.
+struct UndoStep {
+    UndoKind Kind = UndoKind::None;
+    UndoAction Action = UndoAction::None;
+};
+
+// The state of one element at the time of a step.
+struct UndoSnapshot {
+    int32_t Step = 0;
+    ElementRecord Element;
+};
+
+// The undo history of element edits (the module mUndo): steps with snapshots of the
+// elements they concern, taken from the card surface and put back onto it. Elements are
+// found again by array name, index and side, so a snapshot of an element that is gone
+// restores nothing.
+class UndoHistory {
+public:
+    UndoHistory(DesignerState& state, picSection& card);
+
+    // Entry 0 of both arrays is never a step or a snapshot.
+    std::vector<UndoStep> UndoSteps = std::vector<UndoStep>(1);
+    std::vector<UndoSnapshot> UndoSnapshots = std::vector<UndoSnapshot>(1);
+    int16_t UndoPosition = 0;
+    bool UndoPending = false;
+    UndoAction LastUndoAction = UndoAction::None;
+
+    void ClearUndoHistory();
+    // Records one step with snapshots of the selection: the single element, else the group.
+    void RecordUndoStep(UndoKind kind, UndoAction action);
+    // Fills snapshot `index` from the element; an unknown or missing element leaves only its Step.
+    void CaptureElementState(const Element* element, int16_t index);
+
+    // direction -1 undoes, 0 redoes (any other non-zero value undoes).
+    void ApplyUndoRedo(int16_t direction);
+    // Brings back an element of an Added step unless its array index is loaded.
+    void RecreateElement(const ElementRecord& record);
+
+    // The Undo and Redo commands of the Edit menu and the toolbar.
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    bool UndoEnabled() const { return UndoPosition > 0; }
+    bool RedoEnabled() const { return UndoPosition < UpperBound(); }
+    int16_t UpperBound() const { return int16_t(UndoSteps.size() - 1); }
+
+    // Makes the card's commands record their steps here.
+    void InstallInto(CardHooks& hooks);
+
+private:
+    DesignerState& S;
+    picSection& Card;
+};

@@ -1,0 +1,155 @@
+#include <QtEndian>
+#include <cstring>
+
+#include "DocumentFixture.h"
+#include "document/CardFileCodec.h"
+
+namespace {
+
+// What the card on screen looks like, to tell that a failed read left it alone.
+QString Describe(const picSection& card, const DesignerState& S) {
+    QString out = QStringLiteral("%1x%2 #%3 z%4 path=%5 saved=%6;")
+                      .arg(card.Width).arg(card.Height).arg(card.BackColor).arg(S.ZOrderCount)
+                      .arg(S.CurrentFilePath).arg(S.DocumentSaved);
+    for (const Element* e : card.ElementsInZOrder())
+        out += QStringLiteral("%1(%2) %3,%4 %5;").arg(e->Name()).arg(e->Index).arg(e->Left).arg(e->Top).arg(e->Caption);
+    return out;
+}
+
+void PutI32(QByteArray& b, int at, int32_t v) {
+    v = qToLittleEndian(v);
+    b.replace(at, 4, QByteArray(reinterpret_cast<const char*>(&v), 4));
+}
+void PutI16(QByteArray& b, int at, int16_t v) {
+    v = qToLittleEndian(v);
+    b.replace(at, 2, QByteArray(reinterpret_cast<const char*>(&v), 2));
+}
+
+}  // namespace
+
+class HostileFiles : public DocumentTest {
+protected:
+    QByteArray valid;
+    QString screenBefore;
+    int pictureRecordAt = 0;  // offset of the picture record
+
+    void SetUp() override {
+        DocumentTest::SetUp();
+        // The file: one label and one picture.
+        Element* label = Make(ElementKind::TextLabel);
+        label->Caption = QStringLiteral("名片");
+        Element* pic = Make(ElementKind::Picture);
+        QImage img(4, 3, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        pic->Picture = img;
+        doc.BuildCardRecord();
+        valid = CardFileCodec::Write(doc.CurrentCard);
+        // The card on screen: something else, titled, unsaved.
+        card.UnloadAllElements();
+        card.ClearZOrderList();
+        S.LabelCount = S.ImgCount = 0;
+        Element* keep = Make(ElementKind::TextLabel);
+        keep->Caption = QStringLiteral("屏幕上的名片");
+        keep->Left = 777;
+        card.BackColor = 0x00123456;
+        S.CurrentFilePath = QStringLiteral("/cards/mine.jvk");
+        S.DocumentSaved = false;
+        doc.Undo.UndoSteps.resize(2);
+        doc.Undo.UndoPosition = 1;
+        screenBefore = Describe(card, S);
+    }
+
+    // Reads the bytes as a file and checks that it was turned away with a message, card untouched.
+    void ExpectRejected(const QByteArray& bytes, const QString& label) {
+        SCOPED_TRACE(label.toStdString());
+        const QString path = env.tempPath("hostile.jvk");
+        WriteAll(path, bytes);
+        const size_t asked = env.asked().size();
+        EXPECT_FALSE(CardFileCodec::Check(bytes));
+        EXPECT_FALSE(doc.ReadCardFile(path));
+        EXPECT_EQ(Describe(card, S), screenBefore);
+        EXPECT_EQ(doc.Undo.UndoPosition, 1);
+        ASSERT_EQ(env.asked().size(), asked + 1);
+        EXPECT_EQ(env.asked().back().title, "提示!");
+        EXPECT_TRUE(env.asked().back().text.contains(path));
+    }
+};
+
+TEST_F(HostileFiles, TheValidFileReads) { EXPECT_TRUE(CardFileCodec::Check(valid)); }
+
+TEST_F(HostileFiles, TruncatedAnywhereIsRejected) {
+    // Every length short of the whole file cuts some field: every field boundary and inside each.
+    for (int n = 0; n < valid.size(); ++n) {
+        if (CardFileCodec::Check(valid.left(n))) ADD_FAILURE() << "a file cut at " << n << " was read";
+    }
+    for (int n : {0, 1, 2, 31, 32, 41, 42, 43, int(valid.size()) / 2, int(valid.size()) - 1})
+        ExpectRejected(valid.left(n), QStringLiteral("cut at %1").arg(n));
+}
+
+TEST_F(HostileFiles, DamagedHeadersAndFieldsAreRejected) {
+    struct Case { const char* what; std::function<void(QByteArray&)> damage; };
+    const Case kCases[] = {
+        {"huge record count", [](QByteArray& b) { PutI32(b, 34, 0x7FFFFFFF); }},
+        {"more records than bytes", [](QByteArray& b) { PutI32(b, 34, 40); }},
+        {"negative record count", [](QByteArray& b) { PutI32(b, 34, -5); }},
+        {"two dimensions", [](QByteArray& b) { PutI16(b, 32, 2); }},
+        {"negative dimensions", [](QByteArray& b) { PutI16(b, 32, -1); }},
+        {"count and bound both set", [](QByteArray& b) { PutI32(b, 38, 3); }},
+        {"text longer than the file", [](QByteArray& b) { PutI16(b, 42, int16_t(0xFFFF)); }},
+        {"text one byte past the end", [](QByteArray& b) { PutI16(b, 42, int16_t(b.size() - 44 + 1)); }},
+        {"card width not a number", [](QByteArray& b) { PutI32(b, 2, 0x7FC00000); }},
+        {"card width infinite", [](QByteArray& b) { PutI32(b, 2, 0x7F800000); }},
+        {"card of negative height", [](QByteArray& b) { b[11] = char(0xC5); }},
+        {"card of no width", [](QByteArray& b) { PutI32(b, 2, 0); }},
+    };
+    for (const Case& c : kCases) {
+        QByteArray b = valid;
+        c.damage(b);
+        ExpectRejected(b, QString::fromLatin1(c.what));
+    }
+}
+
+TEST_F(HostileFiles, PicturesThatAreNoPicturesAreRejected) {
+    // The picture record is the last; its Picture field is the only large byte array.
+    const qsizetype bm = valid.lastIndexOf("BM");
+    ASSERT_GT(bm, 0);
+    struct Case { const char* what; std::function<void(QByteArray&)> damage; };
+    const Case kCases[] = {
+        {"text in place of a bitmap", [bm](QByteArray& b) { b.replace(bm, 8, "hello!!!"); }},
+        {"PNG signature and nothing after", [bm](QByteArray& b) { b.replace(bm, 8, "\x89PNG\r\n\x1a\n"); }},
+        {"bitmap wider than its bytes", [bm](QByteArray& b) { PutI32(b, int(bm + 18), 100000); }},
+        {"bitmap of huge area", [bm](QByteArray& b) { PutI32(b, int(bm + 18), 30000); PutI32(b, int(bm + 22), 30000); }},
+        {"bitmap of 0 bits a pixel", [bm](QByteArray& b) { PutI16(b, int(bm + 28), 0); }},
+        {"bitmap data offset past the end", [bm](QByteArray& b) { PutI32(b, int(bm + 10), 0x7FFFFFF0); }},
+        {"picture array longer than the file", [bm](QByteArray& b) { PutI32(b, int(bm - 8), 0x7FFFFFF0); }},
+    };
+    for (const Case& c : kCases) {
+        QByteArray b = valid;
+        c.damage(b);
+        ExpectRejected(b, QString::fromLatin1(c.what));
+    }
+}
+
+TEST_F(HostileFiles, UnknownKindsAndLoneZeroPicturesAreNoDamage) {
+    DesignerState S2;
+    CardHooks h2;
+    picSection c2{S2, h2};
+    CardDocument d2{S2, c2};
+    d2.CurrentCard = CardRecord{};
+    CardRecord rec = *CardFileCodec::Parse(valid);
+    rec.Elements[1].Kind = 3;         // no such kind: nothing is built for it
+    rec.Elements[2].Picture = QByteArray(1, '\0');  // a picture that could not be saved
+    const QString path = env.tempPath("odd.jvk");
+    WriteAll(path, CardFileCodec::Write(rec));
+    ASSERT_TRUE(d2.ReadCardFile(path));
+    EXPECT_EQ(S2.ZOrderCount, 1);
+    EXPECT_EQ(S2.LabelCount, 0);
+    ASSERT_TRUE(c2.Img.At(1));
+    EXPECT_EQ(c2.Img.At(1)->Picture.size(), QSize(128, 128));  // the template's picture stays
+}
+
+TEST_F(HostileFiles, AFileThatCannotBeOpenedChangesNothing) {
+    ExpectRejected(QByteArray(), QStringLiteral("empty"));
+    EXPECT_FALSE(doc.ReadCardFile(env.tempPath("no-such-file.jvk")));
+    EXPECT_EQ(Describe(card, S), screenBefore);
+}

@@ -1,0 +1,283 @@
+#include <QDir>
+#include <QFileInfo>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "DocumentFixture.h"
+#include "document/CardFileCodec.h"
+#include "document/DocumentBmpHelper.h"
+#include "shell/frmDesign.h"
+
+namespace {
+
+// Lowers the largest file this process may write: every write past it fails with EFBIG,
+// as on a full disk. Unlike folder permissions this holds for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DocumentTest, SaveOfASavedCardDoesNothing) {
+    EXPECT_TRUE(doc.SaveCardFile(false));
+    EXPECT_TRUE(dialogsShown.empty());
+    // Save As still asks for a name.
+    doc.SaveCardFile(true);
+    ASSERT_EQ(dialogsShown.size(), 1u);
+    EXPECT_EQ(dialogsShown[0].title, "保存名片文件...");
+    EXPECT_EQ(dialogsShown[0].filter, "名片文件 (*.jvk)|*.jvk");
+    EXPECT_EQ(QDir::cleanPath(dialogsShown[0].initDir), QDir::cleanPath(env.appFolder() + "/mycard"));
+}
+
+TEST_F(DocumentTest, CancelledDialogChangesNothing) {
+    Make(ElementKind::Line);
+    S.DocumentSaved = false;
+    EXPECT_FALSE(doc.SaveCardFile(false));
+    EXPECT_EQ(S.CurrentFilePath, "新建名片");
+    EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_TRUE(caption.isEmpty());
+}
+
+TEST_F(DocumentTest, ExtensionRule) {
+    struct Case { QString typed, saved; };
+    const Case kCases[] = {
+        {"card1", "card1.jvk"}, {"card2.JVK", "card2.JVK.jvk"}, {"card3.jvk", "card3.jvk"}, {QString("card4.jvk") + QChar(0) + "junk", "card4.jvk"},
+    };
+    Make(ElementKind::Line);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.saved.toStdString());
+        S.DocumentSaved = false;
+        S.CurrentFilePath = "新建名片";
+        dialogAnswers.push_back(env.tempPath(c.typed));
+        ASSERT_TRUE(doc.SaveCardFile(false));
+        EXPECT_TRUE(QFileInfo::exists(env.tempPath(c.saved)));
+        EXPECT_EQ(S.CurrentFilePath, env.tempPath(c.saved));
+        EXPECT_EQ(caption, S.AppTitle + " - " + env.tempPath(c.saved));
+        EXPECT_TRUE(S.DocumentSaved);
+    }
+}
+
+TEST_F(DocumentTest, ReplaceQuestionOnlyForAnotherExistingFile) {
+    Make(ElementKind::Line);
+    S.DocumentSaved = false;
+    ASSERT_TRUE(SaveTo(env.tempPath("mine.jvk")));
+    EXPECT_TRUE(env.asked().empty());
+    WriteAll(env.tempPath("other.jvk"), "other");
+    // Save As onto another existing file: No keeps everything.
+    env.answer({MsgResult::No});
+    S.DocumentSaved = false;
+    EXPECT_FALSE(SaveTo(env.tempPath("other.jvk")));
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_EQ(env.asked()[0].text, env.tempPath("other.jvk") + " 已经存在.是否覆盖该文件?");
+    EXPECT_EQ(env.asked()[0].title, "提示");
+    EXPECT_EQ(env.asked()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ReadAll(env.tempPath("other.jvk")), "other");
+    EXPECT_EQ(S.CurrentFilePath, env.tempPath("mine.jvk"));
+    // Yes replaces it.
+    env.answer({MsgResult::Yes});
+    EXPECT_TRUE(SaveTo(env.tempPath("other.jvk")));
+    EXPECT_TRUE(CardFileCodec::Parse(ReadAll(env.tempPath("other.jvk"))));
+    // Save of the titled card, and Save As onto its own file, ask nothing.
+    S.DocumentSaved = false;
+    EXPECT_TRUE(doc.SaveCardFile(false));
+    EXPECT_TRUE(SaveTo(env.tempPath("other.jvk")));
+    EXPECT_EQ(env.asked().size(), 2u);
+}
+
+TEST_F(DocumentTest, FailedWriteKeepsTheOldFileAndSaysSo) {
+    BuildSampleCard();
+    const QString path = env.tempPath("kept.jvk");
+    ASSERT_TRUE(SaveTo(path));
+    const QByteArray old = ReadAll(path);
+    ASSERT_GT(old.size(), 4096);
+    Make(ElementKind::Shape);
+    S.DocumentSaved = false;
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(doc.SaveCardFile(false));
+    }
+    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_FALSE(S.DocumentSaved);
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_TRUE(env.asked()[0].text.startsWith("保存时出错！ '" + path + " : ")) << env.asked()[0].text.toStdString();
+    EXPECT_EQ(env.asked()[0].buttons, MsgButtons::OK);
+    EXPECT_EQ(QDir(env.tempPath("")).entryList({"kept*"}, QDir::Files), QStringList{"kept.jvk"});
+}
+
+TEST_F(DocumentTest, FolderThatCannotBeWrittenReportsTheError) {
+    // A path below a regular file cannot be created, for root as for anyone.
+    WriteAll(env.tempPath("plainfile"), "x");
+    Make(ElementKind::Line);
+    S.DocumentSaved = false;
+    const QString path = env.tempPath("plainfile/card.jvk");
+    EXPECT_FALSE(SaveTo(path));
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_TRUE(env.asked()[0].text.startsWith("保存时出错！ '" + path + " : "));
+    EXPECT_GT(env.asked()[0].text.size(), ("保存时出错！ '" + path + " : ").size());
+    EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_EQ(S.CurrentFilePath, path);  // the caption and path keep the new name
+}
+
+TEST(DocumentClose, ClosingAfterAFailedSaveDoesNotQuit) {
+    TestEnv env;
+    DesignerState S;
+    frmDesign designer(S);
+    designer.Form_Load();
+    Element* e = designer.Card.LoadNext(ElementKind::Line);
+    e->Tag = "0";
+    e->Visible = true;
+    S.DocumentSaved = false;
+    {
+        QFile f(env.tempPath("plainfile"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    designer.Document->FileDialog = [&](const FileDialogRequest&) { return env.tempPath("plainfile/x.jvk"); };
+    env.answer({MsgResult::Yes, MsgResult::OK});
+    bool cancel = false;
+    designer.QueryUnload(cancel);
+    EXPECT_TRUE(cancel);
+    ASSERT_EQ(env.asked().size(), 2u);
+    EXPECT_TRUE(env.asked()[1].text.startsWith("保存时出错！ '"));
+    // A cancelled save dialog does not quit either.
+    designer.Document->FileDialog = [](const FileDialogRequest&) { return QString(); };
+    S.CurrentFilePath = "新建名片";
+    env.answer({MsgResult::Yes});
+    cancel = false;
+    designer.QueryUnload(cancel);
+    EXPECT_TRUE(cancel);
+}
+
+TEST_F(DocumentTest, NewCardAsksAndResetsEverything) {
+    Make(ElementKind::TextLabel);
+    Element* cut = Make(ElementKind::TextLabel);
+    cut->Visible = false;  // on the element clipboard
+    S.ClipboardFilled = true;
+    S.SingleSelected = true;
+    S.Zoomed = true;
+    S.ZoomFactor = 1.5f;
+    card.Width = 3000;
+    card.Height = 5000;
+    card.Picture = QImage(10, 10, QImage::Format_RGB32);
+    doc.Undo.UndoSteps.resize(2);
+    doc.Undo.UndoPosition = 1;
+    S.DocumentSaved = false;
+    env.answer({MsgResult::Yes});  // then the save dialog is cancelled: the new card still comes
+    doc.OpenNewFile();
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_EQ(env.asked()[0].text, "您想保存改变到当前名片 新建名片吗?");
+    EXPECT_EQ(env.asked()[0].title, "确认保存更改...");
+    EXPECT_TRUE(card.AllElements().empty());
+    EXPECT_FLOAT_EQ(card.Width, 7654.5f);
+    EXPECT_FLOAT_EQ(card.Height, 4592.7f);
+    EXPECT_TRUE(card.Picture.isNull());
+    EXPECT_EQ(card.BackColor, 0x00FFFFFFu);
+    EXPECT_EQ(S.LabelCount, 0);
+    EXPECT_EQ(S.ZOrderCount, 0);
+    EXPECT_FALSE(S.ClipboardFilled);
+    EXPECT_FALSE(S.SingleSelected);
+    EXPECT_TRUE(S.DocumentSaved);
+    EXPECT_FALSE(doc.Undo.UndoEnabled());
+    EXPECT_FALSE(doc.Undo.RedoEnabled());
+    EXPECT_EQ(S.CurrentFilePath, "新建名片");
+    EXPECT_EQ(caption, S.AppTitle + " - 新建名片");
+    EXPECT_EQ(card.LoadNext(ElementKind::TextLabel)->Index, 1);
+    // Written at zoom 1.
+    doc.BuildCardRecord();
+    EXPECT_FLOAT_EQ(doc.CurrentCard.Width, 5103.0f);
+    EXPECT_FLOAT_EQ(doc.CurrentCard.Height, 3061.8f);
+    // A saved card asks nothing.
+    doc.OpenNewFile();
+    EXPECT_EQ(env.asked().size(), 1u);
+}
+
+TEST_F(DocumentTest, NewCardStopsWhenTheSaveFailed) {
+    Make(ElementKind::Line);
+    WriteAll(env.tempPath("plainfile"), "x");
+    dialogAnswers.push_back(env.tempPath("plainfile/a.jvk"));
+    S.DocumentSaved = false;
+    env.answer({MsgResult::Yes, MsgResult::OK});
+    doc.OpenNewFile();
+    EXPECT_EQ(card.AllElements().size(), 1u);
+}
+
+TEST_F(DocumentTest, BitmapExport) {
+    Element* block = Make(ElementKind::ColorBlock);
+    block->Left = 0; block->Top = 0; block->Width = 150; block->Height = 150; block->BackColor = Ole::RGB(0, 0, 255);
+    card.Grip[0].Visible = true;
+    QString status;
+    hooks.SetStatusText = [&](const QString& s) { status = s; };
+    S.DocumentSaved = false;
+    struct Case { QString typed, written; };
+    const Case kCases[] = {{"pic", "pic.bmp"}, {"PIC2.BMP", "PIC2.BMP"}, {"pic3.jpg", "pic3.jpg.bmp"}};
+    for (const Case& c : kCases) {
+        dialogAnswers.push_back(env.tempPath(c.typed));
+        doc.ExportBitmap();
+        EXPECT_EQ(status, "当前名片已另存为图片格式: " + env.tempPath(c.written));
+        const QImage img = DocumentBmpHelper::DecodeBmp(ReadAll(env.tempPath(c.written)));
+        EXPECT_EQ(img.size(), QSize(340, 204));
+        EXPECT_EQ(img.pixel(2, 2), qRgb(0, 0, 255));
+    }
+    EXPECT_FALSE(card.Grip[0].Visible);
+    EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_EQ(S.CurrentFilePath, "新建名片");
+    EXPECT_EQ(dialogsShown[0].title, "存名片为图片格式文件...");
+    EXPECT_EQ(dialogsShown[0].filter, "位图文件(*.bmp)|*.bmp");
+    // An existing name asks first; No writes nothing.
+    env.answer({MsgResult::No});
+    dialogAnswers.push_back(env.tempPath("pic"));
+    doc.ExportBitmap();
+    EXPECT_EQ(env.asked().back().text, "该文件已经存在.是否覆盖该文件?" + env.tempPath("pic.bmp"));
+    EXPECT_EQ(status, "保存为图片文件被用户取消。");
+    // Zoomed: one and a half times the size.
+    S.Zoomed = true;
+    S.ZoomFactor = 1.5f;
+    card.Width = 7654.5f;
+    card.Height = 4592.7f;
+    dialogAnswers.push_back(env.tempPath("zoomed"));
+    doc.ExportBitmap();
+    EXPECT_EQ(DocumentBmpHelper::DecodeBmp(ReadAll(env.tempPath("zoomed.bmp"))).size(), QSize(510, 306));
+    // A failed write says so instead of reporting success.
+    WriteAll(env.tempPath("plainfile"), "x");
+    status.clear();
+    dialogAnswers.push_back(env.tempPath("plainfile/x"));
+    doc.ExportBitmap();
+    EXPECT_TRUE(status.isEmpty());
+    EXPECT_TRUE(env.asked().back().text.startsWith("保存时出错！ '"));
+}
+
+TEST_F(DocumentTest, TemplateAndMissingFiles) {
+    Make(ElementKind::Line);
+    S.DocumentSaved = false;
+    ASSERT_TRUE(SaveTo(env.tempPath("tpl.jvk")));
+    S.TemplatePath = env.tempPath("tpl.jvk");
+    Make(ElementKind::Shape);
+    doc.dkylymb();
+    EXPECT_EQ(S.ShapeCount, 0);
+    EXPECT_EQ(S.CurrentFilePath, env.tempPath("tpl.jvk"));
+    EXPECT_TRUE(env.asked().empty());  // no save question for the template
+    S.TemplatePath = env.tempPath("gone.jvk");
+    doc.dkylymb();
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_EQ(env.asked()[0].title, "提示!");
+    EXPECT_EQ(env.asked()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(S.CurrentFilePath, env.tempPath("tpl.jvk"));
+    // The open dialog is silent about a missing file.
+    dialogAnswers.push_back(env.tempPath("gone.jvk"));
+    doc.OpenCardFile();
+    EXPECT_EQ(env.asked().size(), 1u);
+}
