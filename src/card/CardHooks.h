@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QString>
 #include <functional>
 
@@ -20,6 +21,12 @@ struct CardHooks {
     std::function<void(int)> RunDesignCommand;
     std::function<void()> RefreshLogoPreview;          // a picture element was made or chosen
     std::function<void()> Repaint;                     // the card's look changed
+    std::function<void()> SelectPointerTool;           // the palette shows the pointer tool chosen
+    // A picture element got a new picture from the user's clipboard: the logo panel's
+    // rotation goes back to 0 and its preview takes the picture.
+    std::function<void(const QImage&)> LogoPictureReplaced;
+    // Makes the picture the card background (asks stretch or tile); marks the card modified.
+    std::function<void(const QImage&)> ApplyBackgroundPicture;
 
     template <typename F, typename... A>
     static void Call(const F& f, A&&... args) {
