@@ -358,6 +358,8 @@ const CommandName kCardCommands[] = {
     {50, "MoveToBottomEdge"},
     {61, "StretchToCardWidth"},
     {62, "StretchToCardHeight"},
+    {70, "ZoomOriginal"},
+    {71, "ZoomIn"},
 };
 
 }  // namespace
@@ -389,6 +391,8 @@ bool picSection::RunCardCommand(int index) {
         case 45: case 46: SameSizeCommand(index); return true;
         case 47: case 48: case 49: case 50: MoveToEdgeCommand(index); return true;
         case 61: case 62: StretchCommand(index); return true;
+        case 70: ysdxxs_Click(); return true;
+        case 71: fdxsmpk_Click(); return true;
         default: return false;
     }
 }

@@ -144,7 +144,21 @@ public:
     static int VirtualKeyFromQt(int qtKey);
     static int ShiftMaskFromQt(Qt::KeyboardModifiers modifiers);
 
+    // Zoom: every length and font size on the card is scaled; no view transform.
+    void fdxsmpk_Click();  // zoom in by 1.5
+    void ysdxxs_Click();   // back to the original size
+    // Sizes the background for the card at its size times (true) or divided by (false) ZoomFactor.
+    void tdsf(bool sfm);
+    // Shows the card's background at the given displayed size, stretched from the background
+    // as set (OriginalPicture), so repeated resizing never resamples a resampled picture.
+    void FitBackgroundTo(float width, float height);
+    // The pointer markers on the rulers for the element under the pointer (HoverX, HoverY inside it).
+    void ydyd(ElementRef kj);
+    // A position on the card in twips as the marker's millimetre on a ruler whose zero is at zeroMm.
+    static double MarkerMm(double twips, double zeroMm) { return twips / 56.7 + (zeroMm - 1); }
+
 private:
+    void ScaleForZoom(bool zoomIn);
     void RefreshSingleMarks();
     bool OnClipboard(ElementRef ref) const;
 };

@@ -4,11 +4,13 @@
 #include <functional>
 
 #include "card/CardHooks.h"
+#include "card/Rulers.h"
 #include "card/picSection.h"
 #include "shell/DesignerLayout.h"
 
 class CardView;
 class QLabel;
+
 class QTimer;
 
 // The designer window: the toolbar strip, the parts box, the rulers, the card with its
@@ -48,8 +50,8 @@ public:
     QWidget* Client() const { return client_; }
     QWidget* Picture13() const { return toolbar_; }
     QWidget* Picture2() const { return partsBox_; }
-    QWidget* HorizontalRuler() const { return hRuler_; }
-    QWidget* VerticalRuler() const { return vRuler_; }
+    RulerWidget* HorizontalRuler() const { return hRuler_; }
+    RulerWidget* VerticalRuler() const { return vRuler_; }
     CardView* CardSurface() const { return cardView_; }
     QWidget* Shadow() const { return shadow_; }
     QWidget* Overlay() const { return overlay_; }
@@ -78,8 +80,8 @@ private:
     QWidget* client_ = nullptr;
     QWidget* toolbar_ = nullptr;
     QWidget* partsBox_ = nullptr;
-    QWidget* hRuler_ = nullptr;
-    QWidget* vRuler_ = nullptr;
+    RulerWidget* hRuler_ = nullptr;
+    RulerWidget* vRuler_ = nullptr;
     CardView* cardView_ = nullptr;
     QWidget* shadow_ = nullptr;
     QWidget* overlay_ = nullptr;
