@@ -31,6 +31,13 @@ void ShiftLine(Element& e, bool horizontal, float offset) {
 
 }  // namespace
 
+std::vector<Element*> picSection::GroupElements() {
+    std::vector<Element*> out;
+    for (const GroupMember& m : S.GroupSelection)
+        if (Element* e = Find(m.Element)) out.push_back(e);
+    return out;
+}
+
 void picSection::RefreshSingleMarks() {
     FitSelectBox();
     if (const Element* e = Selected()) ShowGrips(e->Tag.toShort());
@@ -57,9 +64,8 @@ void picSection::SizeCommand(int index) {
     }
     if (S.GroupSelected) {
         RecordChanged(Hooks);
-        for (const GroupMember& m : S.GroupSelection) {
-            Element* e = Find(m.Element);
-            if (!e || IsLine(*e)) continue;
+        for (Element* e : GroupElements()) {
+            if (IsLine(*e)) continue;
             change(*e);
             S.DocumentSaved = false;
         }
@@ -96,8 +102,7 @@ void picSection::NudgeCommand(int index) {
     }
     if (S.GroupSelected) {
         RecordChanged(Hooks);
-        for (const GroupMember& m : S.GroupSelection)
-            if (Element* e = Find(m.Element)) move(*e);
+        for (Element* e : GroupElements()) move(*e);
     }
     ReHiliteObjects(-1);
     Repaint();
@@ -123,10 +128,8 @@ void picSection::StretchCommand(int index) {
         }
     } else if (S.GroupSelected) {
         RecordChanged(Hooks);
-        for (const GroupMember& m : S.GroupSelection) {
-            Element* e = Find(m.Element);
-            if (e && IsLabelBased(e->Kind)) stretch(*e);
-        }
+        for (Element* e : GroupElements())
+            if (IsLabelBased(e->Kind)) stretch(*e);
     }
     FitSelectBox();
     Repaint();
@@ -138,9 +141,7 @@ void picSection::AlignCommand(int index) {
         // The reference box is read as last stored and not renewed during the loop.
         const float left = S.SelectionLeft, right = S.SelectionRight;
         const float top = S.SelectionTop, bottom = S.SelectionBottom;
-        for (const GroupMember& m : S.GroupSelection) {
-            Element* e = Find(m.Element);
-            if (!e) continue;
+        for (Element* e : GroupElements()) {
             if (IsLine(*e)) {
                 float offset = 0;
                 switch (index) {
@@ -168,6 +169,12 @@ void picSection::AlignCommand(int index) {
 void picSection::CenterCommand(int index) {
     const bool horizontal = index == 43;
     const float W = Width, H = Height;
+    auto centreBox = [&](Element& e) {
+        if (horizontal)
+            e.Left = float((W - e.Width) / 2.0);
+        else
+            e.Top = float((H - e.Height) / 2.0);
+    };
     if (S.SingleSelected) {
         RecordChanged(Hooks);
         if (Element* e = Selected()) {
@@ -177,10 +184,8 @@ void picSection::CenterCommand(int index) {
                 const float start = float(((horizontal ? W : H) - extent) / 2.0);
                 const float offset = start - (horizontal ? std::min(e->X1, e->X2) : std::min(e->Y1, e->Y2));
                 ShiftLine(*e, horizontal, offset);
-            } else if (horizontal) {
-                e->Left = float((W - e->Width) / 2.0);
             } else {
-                e->Top = float((H - e->Height) / 2.0);
+                centreBox(*e);
             }
             S.DocumentSaved = false;
             RefreshSingleMarks();
@@ -188,18 +193,14 @@ void picSection::CenterCommand(int index) {
     }
     if (S.GroupSelected) {
         RecordChanged(Hooks);
-        for (const GroupMember& m : S.GroupSelection) {
-            Element* e = Find(m.Element);
-            if (!e) continue;
+        for (Element* e : GroupElements()) {
             if (IsLine(*e)) {
                 const float extent = horizontal ? std::fabs(e->X2 - e->X1) : std::fabs(e->Y2 - e->Y1);
                 const float low = horizontal ? std::min(e->X1, e->X2) : std::min(e->Y1, e->Y2);
                 const float offset = float(((horizontal ? W : H) - extent) / 2.0 - low);
                 ShiftLine(*e, horizontal, offset);
-            } else if (horizontal) {
-                e->Left = float((W - e->Width) / 2.0);
             } else {
-                e->Top = float((H - e->Height) / 2.0);
+                centreBox(*e);
             }
         }
         S.DocumentSaved = false;
@@ -212,9 +213,8 @@ void picSection::SameSizeCommand(int index) {
     if (S.GroupSelected) {
         // One step before the change, so the members' old sizes can be put back.
         RecordChanged(Hooks);
-        for (const GroupMember& m : S.GroupSelection) {
-            Element* e = Find(m.Element);
-            if (!e || IsLine(*e)) continue;
+        for (Element* e : GroupElements()) {
+            if (IsLine(*e)) continue;
             if (index == 45)
                 e->Width = S.SelectionRight - S.SelectionLeft;
             else
@@ -244,8 +244,7 @@ void picSection::StraightenLines(int16_t mode) {
     if (S.SingleSelected)
         if (Element* e = Selected()) straighten(*e);
     if (S.GroupSelected)
-        for (const GroupMember& m : S.GroupSelection)
-            if (Element* e = Find(m.Element)) straighten(*e);
+        for (Element* e : GroupElements()) straighten(*e);
     HideSelectionMarks();
 }
 
@@ -292,28 +291,23 @@ void picSection::MoveToEdgeCommand(int index) {
             a1 = toLow ? T + d : T - d;
         }
     };
+    auto place = [&](Element& e, bool member) {
+        if (IsLine(e))
+            lineRule(e, member);
+        else
+            boxRule(e);
+        S.DocumentSaved = false;
+    };
     if (S.SingleSelected) {
         RecordChanged(Hooks);
         if (Element* e = Selected()) {
-            if (IsLine(*e))
-                lineRule(*e, false);
-            else
-                boxRule(*e);
-            S.DocumentSaved = false;
+            place(*e, false);
             RefreshSingleMarks();
         }
     }
     if (S.GroupSelected) {
         RecordChanged(Hooks);
-        for (const GroupMember& m : S.GroupSelection) {
-            Element* e = Find(m.Element);
-            if (!e) continue;
-            if (IsLine(*e))
-                lineRule(*e, true);
-            else
-                boxRule(*e);
-            S.DocumentSaved = false;
-        }
+        for (Element* e : GroupElements()) place(*e, true);
     }
     ReHiliteObjects(-1);
     Repaint();

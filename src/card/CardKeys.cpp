@@ -69,10 +69,8 @@ void picSection::picSection_KeyDown(int KeyCode, int Shift) {
                 if (e && e->Kind == ElementKind::Picture) targets.push_back(e);
             }
             if (S.GroupSelected)
-                for (const GroupMember& m : S.GroupSelection) {
-                    Element* e = Find(m.Element);
-                    if (e && e->Kind == ElementKind::Picture) targets.push_back(e);
-                }
+                for (Element* e : GroupElements())
+                    if (e->Kind == ElementKind::Picture) targets.push_back(e);
             QImage picture;
             if (!targets.empty() || !anySelected) {
                 picture = ClipboardPicture();

@@ -67,8 +67,7 @@ void picSection::ReHiliteObjects(int16_t GetSec) {
         if (!S.GroupSelected) return;
         ClearDrawing();
     }
-    for (const GroupMember& m : S.GroupSelection)
-        if (const Element* e = Find(m.Element)) AddMarksOf(GroupMarks, *e);
+    for (const Element* e : GroupElements()) AddMarksOf(GroupMarks, *e);
     StoreSelectionBounds();
     Repaint();
 }

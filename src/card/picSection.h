@@ -158,6 +158,8 @@ public:
     static double MarkerMm(double twips, double zeroMm) { return twips / 56.7 + (zeroMm - 1); }
 
 private:
+    // The live elements of GroupSelection in its order (an element listed twice comes twice).
+    std::vector<Element*> GroupElements();
     void ScaleForZoom(bool zoomIn);
     void RefreshSingleMarks();
     bool OnClipboard(ElementRef ref) const;
