@@ -1,5 +1,6 @@
 #include "card/CardView.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -45,4 +46,13 @@ void CardView::paintEvent(QPaintEvent*) {
         p.setPen(dots);
         p.drawRect(card_.SelectBox.Rect());
     }
+}
+
+void CardView::keyPressEvent(QKeyEvent* event) {
+    const int key = picSection::VirtualKeyFromQt(event->key());
+    if (key == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    card_.picSection_KeyDown(key, picSection::ShiftMaskFromQt(event->modifiers()));
 }

@@ -63,6 +63,8 @@ struct DesignerState {
     bool AtOriginalSize = true;
     float ZoomFactor = 1;
     bool PreviewZoomReset = false;  // the print preview zooms in again when it closes
+    // The card size applied by the last OK of the card size dialog, twips as displayed.
+    float AppliedCardWidth = 0, AppliedCardHeight = 0;
 
     // Element counters: the highest index loaded into each array.
     int16_t LinCount = 0, ShapeCount = 0, LabelCount = 0, FieldCount = 0, ImgCount = 0, BoundImgCount = 0;

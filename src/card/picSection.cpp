@@ -78,11 +78,12 @@ Element* picSection::LoadAt(ElementKind kind, int16_t index) {
 
 void picSection::Unload(ElementRef ref) {
     if (ref.isNull()) return;
+    ForgetElement(ref);
     Array(ref.kind).Unload(ref.index);
 }
 
 void picSection::UnloadAllElements() {
-    for (Element* e : AllElements()) Array(e->Kind).Unload(e->Index);
+    for (Element* e : AllElements()) Unload(e->Ref());
 }
 
 void picSection::ResetElementDefaults() {

@@ -9,6 +9,8 @@
 #include "card/CardView.h"
 #include "controls/ToolBarLine2.h"
 #include "document/CardDocument.h"
+#include "card/Dialog2.h"
+#include "card/Rulers.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -45,6 +47,15 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
     setObjectName(QStringLiteral("frmDesign"));
     BuildWidgets();
     Hooks.Repaint = [this] { if (cardView_) cardView_->update(); };
+    ShowCardSizeDialog = [this] {
+        Dialog2 dialog(Card, this);
+        dialog.exec();
+    };
+    Hooks.CardSizeChanged = [this] {
+        cardView_->SyncSize();
+        shadow_->resize(cardView_->size());
+        overlay_->resize(cardView_->size());
+    };
     DocumentHooks documentHooks;
     documentHooks.SetCaption = [this](const QString& caption) { setWindowTitle(caption); };
     documentHooks.CardGeometryChanged = [this] { Form_Resize(); };
@@ -85,8 +96,16 @@ void frmDesign::BuildWidgets() {
         workPictures_[i]->hide();
     }
 
-    hRuler_ = MakeBox(client_, QStringLiteral("Picture1(13)"), 0x00FFFFFF);
-    vRuler_ = MakeBox(client_, QStringLiteral("Picture1(14)"), 0x00FFFFFF);
+    hRuler_ = new RulerWidget(Qt::Horizontal, client_);
+    vRuler_ = new RulerWidget(Qt::Vertical, client_);
+    Hooks.DrawRulers = [this](float z) {
+        hRuler_->DrawRulers(z);
+        vRuler_->DrawRulers(z);
+    };
+    Hooks.PlacePointerMarkers = [this](double xMm, double yMm) {
+        hRuler_->SetPointerMarker(xMm);
+        vRuler_->SetPointerMarker(yMm);
+    };
     shadow_ = MakeBox(client_, QStringLiteral("Picture1(11)"), kShadow);
     cardView_ = new CardView(Card, client_);
     overlay_ = MakeBox(client_, QStringLiteral("Picture1(34)"), 0x00FFFFFF);
@@ -152,6 +171,7 @@ void frmDesign::Form_Load() {
     PaletteNumber = int16_t(Runtime::Val(
         Settings::GetSetting(S.SettingsAppName, QStringLiteral("Options"), QStringLiteral("colorNO"), QStringLiteral("1"))));
     S.ZoomFactor = 1;
+    CardHooks::Call(Hooks.DrawRulers, S.ZoomFactor);
     Form_Resize();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "card/CardHooks.h"
+#include "card/Rulers.h"
 #include "card/picSection.h"
 #include "shell/CommandArms.h"
 #include "shell/DesignCommand.h"
@@ -60,8 +61,8 @@ public:
     QWidget* Client() const { return client_; }
     QWidget* Picture13() const { return toolbar_; }
     QWidget* Picture2() const { return partsBox_; }
-    QWidget* HorizontalRuler() const { return hRuler_; }
-    QWidget* VerticalRuler() const { return vRuler_; }
+    RulerWidget* HorizontalRuler() const { return hRuler_; }
+    RulerWidget* VerticalRuler() const { return vRuler_; }
     CardView* CardSurface() const { return cardView_; }
     QWidget* Shadow() const { return shadow_; }
     QWidget* Overlay() const { return overlay_; }
@@ -151,8 +152,8 @@ private:
     QWidget* client_ = nullptr;
     QWidget* toolbar_ = nullptr;
     QWidget* partsBox_ = nullptr;
-    QWidget* hRuler_ = nullptr;
-    QWidget* vRuler_ = nullptr;
+    RulerWidget* hRuler_ = nullptr;
+    RulerWidget* vRuler_ = nullptr;
     CardView* cardView_ = nullptr;
     QWidget* shadow_ = nullptr;
     QWidget* overlay_ = nullptr;

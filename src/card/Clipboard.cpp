@@ -1,0 +1,241 @@
+#include <algorithm>
+
+#include "card/picSection.h"
+
+// The element clipboard is GroupSelection itself: its marked entries refer to live elements,
+// so a paste copies each source as it is at the moment of the paste.
+
+namespace {
+
+constexpr float kLineOffset = 56.7f;  // a pasted line lies 1 mm right of and below its source
+
+double Shifted(float v) { return double(v) + double(kLineOffset); }
+
+// Sets the copy's properties from the source; the copy keeps its template's values otherwise.
+void CopyProperties(Element& copy, const Element& src, bool atAnchor, float anchorX, float anchorY) {
+    if (src.Kind == ElementKind::Line) {
+        copy.X1 = float(Shifted(src.X1));
+        copy.Y1 = float(Shifted(src.Y1));
+        copy.X2 = float(Shifted(src.X2));
+        copy.Y2 = float(Shifted(src.Y2));
+        copy.BorderColor = src.BorderColor;
+        copy.BorderWidth = src.BorderWidth;
+        copy.BorderStyle = src.BorderStyle;
+        return;
+    }
+    if (atAnchor) {
+        copy.Left = anchorX;
+        copy.Top = anchorY;
+    } else {
+        copy.Left = picSection::SnapToGridValue(float(double(src.Left) + 0.1));
+        copy.Top = picSection::SnapToGridValue(float(double(src.Top) + 0.1));
+    }
+    switch (src.Kind) {
+        case ElementKind::Shape:
+            copy.Width = src.Width;
+            copy.Height = src.Height;
+            copy.BorderColor = src.BorderColor;
+            copy.BorderWidth = src.BorderWidth;
+            copy.BackStyle = src.BackStyle;
+            copy.BackColor = src.BackColor;
+            copy.Shape = src.Shape;
+            break;
+        case ElementKind::SymbolField:
+        case ElementKind::TextLabel:
+        case ElementKind::ColorBlock:
+            copy.FontName = src.FontName;
+            copy.FontSize = src.FontSize;
+            copy.FontBold = src.FontBold;
+            copy.FontItalic = src.FontItalic;
+            copy.FontUnderline = src.FontUnderline;
+            copy.Alignment = src.Alignment;
+            copy.BorderStyle = src.BorderStyle;
+            copy.BackColor = src.BackColor;
+            copy.ForeColor = src.ForeColor;
+            copy.Width = src.Width;
+            copy.Height = src.Height;
+            copy.Caption = src.Caption;
+            // Every label-based element carries its kind, so undo and the menus can tell it.
+            copy.LinkTimeout = int16_t(src.Kind);
+            break;
+        case ElementKind::Picture:
+            copy.Width = src.Width;
+            copy.Height = src.Height;
+            copy.BorderStyle = src.BorderStyle;
+            copy.Picture = src.Picture;
+            break;
+        case ElementKind::Line:
+        case ElementKind::None:
+            break;
+    }
+}
+
+}  // namespace
+
+bool picSection::OnClipboard(ElementRef ref) const {
+    return std::any_of(S.GroupSelection.begin(), S.GroupSelection.end(),
+                       [&](const GroupMember& m) { return m.Marked && m.Element == ref; });
+}
+
+void picSection::ForgetElement(ElementRef ref) {
+    if (ref.isNull()) return;
+    if (S.SelectedElement == ref) S.SelectedElement = {};
+    if (S.ScanControl == ref) S.ScanControl = {};
+    for (GroupMember& m : S.GroupSelection)
+        if (m.Element == ref) m.Element = {};
+}
+
+void picSection::CopyObj_Click() {
+    CopySelection();
+    S.DocumentSaved = false;
+}
+
+void picSection::CutObj_Click() {
+    CutSelection();
+    S.DocumentSaved = false;
+}
+
+void picSection::PasteObj_Click() {
+    PasteSelection();
+    S.DocumentSaved = false;
+}
+
+void picSection::DelObj_Click() {
+    DeleteSelectedCtlObject();
+    S.ClipboardFilled = false;
+    S.DocumentSaved = false;
+    wxz();
+    wxz();
+    CardHooks::Call(Hooks.UpdateCommandStates);
+}
+
+void picSection::CopySelection() {
+    S.ClipboardFilled = true;
+    S.MouseIsDown = false;
+    if (S.GroupSelected) {
+        for (GroupMember& m : S.GroupSelection) m.Marked = true;
+    } else if (S.SingleSelected) {
+        GroupMember only;
+        only.Element = S.SelectedElement;
+        only.Marked = true;
+        S.GroupSelection.assign(1, only);
+    }
+    wxz();
+}
+
+void picSection::CutSelection() {
+    S.ClipboardFilled = true;
+    S.MouseIsDown = false;
+    HideSelectionMarks();
+    if (S.GroupSelected) {
+        for (GroupMember& m : S.GroupSelection) {
+            if (Element* e = Find(m.Element)) e->Visible = false;
+            m.Marked = true;
+        }
+        ResetToolAndPanels();
+    } else if (S.SingleSelected) {
+        if (Element* e = Selected()) e->Visible = false;
+        GroupMember only;
+        only.Element = S.SelectedElement;
+        only.Marked = true;
+        S.GroupSelection.assign(1, only);
+        ResetToolAndPanels();
+    }
+    wxz();
+}
+
+void picSection::PasteSelection() {
+    HideSelectionMarks();
+    if (S.ClipboardFilled) {
+        const bool atAnchor = S.SingleSelected;
+        std::vector<ElementRef> copies;
+        // Walk a copy of the entries: loading elements must not disturb the walk.
+        const std::vector<GroupMember> entries = S.GroupSelection;
+        for (const GroupMember& m : entries) {
+            if (!m.Marked) continue;
+            const Element* found = Find(m.Element);
+            if (!found) continue;  // its element is gone: nothing to copy
+            const Element src = *found;
+            Element* copy = LoadNext(src.Kind);
+            if (!copy) continue;
+            CopyProperties(*copy, src, atAnchor, S.AnchorX, S.AnchorY);
+            copy->Tag = QString::number(S.CurrentSide);
+            copy->Visible = true;
+            S.SelectedElement = copy->Ref();
+            AddToZOrderList();
+            copies.push_back(copy->Ref());
+        }
+        // The Added step holds the new copies, so undoing it takes them off the card again.
+        const std::vector<GroupMember> savedGroup = S.GroupSelection;
+        const int16_t savedLast = S.GroupLastIndex;
+        const bool savedSingle = S.SingleSelected, savedGroupSelected = S.GroupSelected;
+        S.SingleSelected = copies.size() == 1;
+        S.GroupSelected = copies.size() > 1;
+        if (S.GroupSelected) {
+            S.GroupSelection.clear();
+            for (ElementRef r : copies) {
+                GroupMember g;
+                g.Element = r;
+                S.GroupSelection.push_back(g);
+            }
+            S.GroupLastIndex = int16_t(copies.size() - 1);
+        }
+        CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Added);
+        S.GroupSelection = savedGroup;
+        S.GroupLastIndex = savedLast;
+        S.SingleSelected = savedSingle;
+        S.GroupSelected = savedGroupSelected;
+    }
+    PurgeHiddenElements();
+    Repaint();
+}
+
+void picSection::PurgeHiddenElements() {
+    std::vector<Element*> all = AllElements();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Element* e = *it;
+        if (!e->IsElement() || e->Visible) continue;
+        const ElementRef ref = e->Ref();
+        // An entry that holds no element cannot be told apart, so it keeps every hidden one.
+        const bool referred = std::any_of(S.GroupSelection.begin(), S.GroupSelection.end(), [&](const GroupMember& m) {
+            return m.Element.isNull() || m.Element == ref;
+        });
+        if (referred) continue;
+        // A purged element leaves the z-order list too, so no entry names an unloaded element.
+        RemoveFromZOrderList(ref);
+        Unload(ref);
+    }
+}
+
+void picSection::DeleteSelectedCtlObject() {
+    if (S.GroupSelected) {
+        ClearDrawing();
+        for (size_t i = 0; i < S.GroupSelection.size(); ++i) {
+            const ElementRef ref = S.GroupSelection[i].Element;
+            Element* e = Find(ref);
+            if (!e) continue;  // gone already, or listed twice
+            RemoveFromZOrderList(ref);
+            e->Visible = false;
+            // A member still on the clipboard stays loaded and hidden, so a paste can copy it.
+            if (!OnClipboard(ref)) Unload(ref);
+        }
+        S.GroupSelected = false;
+        ResetToolAndPanels();
+    } else if (S.SingleSelected) {
+        if (Element* e = Selected()) {
+            const ElementRef ref = e->Ref();
+            RemoveFromZOrderList(ref);
+            if (OnClipboard(ref))
+                e->Visible = false;
+            else
+                Unload(ref);
+            ResetToolAndPanels();
+            HideSelectionMarks();
+            S.SingleSelected = false;
+        }
+    }
+    S.DocumentSaved = false;
+    S.MouseIsDown = false;
+    S.CurrentEditState = EditState::Idle;
+    Repaint();
+}

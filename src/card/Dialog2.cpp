@@ -1,0 +1,314 @@
+#include "card/Dialog2.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <cmath>
+
+#include "card/picSection.h"
+#include "platform/Fonts.h"
+#include "platform/OleColor.h"
+#include "platform/Runtime.h"
+#include "platform/Units.h"
+
+namespace {
+
+constexpr double kTwipsPerTenth = 5.67;
+constexpr OleColor kBack = 0x00FBDBC4;
+
+int Px(double twips) { return int(std::lround(twips / Units::TwipsPerPixel)); }
+QRect PxRect(double l, double t, double w, double h) { return QRect(Px(l), Px(t), Px(w), Px(h)); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, double l, double t, OleColor colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Ole::ToQColor(colour));
+    label->setPalette(pal);
+    label->move(Px(l), Px(t));
+    label->adjustSize();
+    return label;
+}
+
+// "CM" figures: two decimals, no digit before the point when the whole part is 0.
+QString Centimetres(int tenths) {
+    QString s = Runtime::FormatFixed(tenths / 100.0, 2);
+    if (s.startsWith(QLatin1String("0."))) s.remove(0, 1);
+    return s;
+}
+
+struct PresetPair {
+    const char* width;
+    const char* height;
+    CardSizePreset preset;
+    PreviewShapeKind shape;
+};
+
+// The preset pairs, in the order opening recognises them.
+const PresetPair kPairs[] = {
+    {"900", "540", CardSizePreset::Standard, PreviewShapeKind::StandardLandscape},
+    {"850", "540", CardSizePreset::SmallRounded, PreviewShapeKind::SmallLandscape},
+    {"540", "900", CardSizePreset::Standard, PreviewShapeKind::StandardPortrait},
+    {"540", "850", CardSizePreset::SmallRounded, PreviewShapeKind::SmallPortrait},
+};
+
+bool IsPresetNumber(const QString& t) { return t == "900" || t == "540" || t == "850"; }
+
+}  // namespace
+
+int16_t Dialog2::TenthsFromTwips(float twips, bool zoomed, float zoomFactor) {
+    double tenths = double(twips) / kTwipsPerTenth;
+    if (zoomed) tenths /= zoomFactor;
+    return Runtime::CInt(tenths).value_or(0);
+}
+
+float Dialog2::TwipsFromTenths(int tenths, bool zoomed, float zoomFactor) {
+    double twips = tenths * kTwipsPerTenth;
+    if (zoomed) twips *= zoomFactor;
+    return float(twips);
+}
+
+QString Dialog2::SizeText(int widthTenths, int heightTenths) {
+    return Centimetres(widthTenths) + QStringLiteral("CM X ") + Centimetres(heightTenths) + QStringLiteral("CM");
+}
+
+int Dialog2::BoxValue(const QString& text) { return int(Runtime::Val(text)); }
+
+Dialog2::Dialog2(picSection& card, QWidget* parent) : QDialog(parent), card_(card) {
+    setObjectName(QStringLiteral("Dialog2"));
+    setWindowTitle(QStringLiteral("名片规格"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Px(5430), Px(2340 + 375) + 8);  // room for the buttons below the frames
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Ole::ToQColor(kBack));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(Fonts::Make(QStringLiteral("宋体"), 9));
+
+    auto* style = new QGroupBox(QStringLiteral("样式:"), this);
+    style->setObjectName(QStringLiteral("Frame1(1)"));
+    style->setGeometry(PxRect(60, 120, 2625, 1935));
+    const char* captions[] = {"标准直角90mm×54mm", "小形圆角85mm×54mm", "自定义"};
+    const char* tips[] = {"最常见的名片规格", "较常用的名片规格", "用户指定规格"};
+    const double optionTop[] = {330, 765, 1200}, optionWidth[] = {2325, 2235, 855};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(captions[i]), style);
+        o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        o->setToolTip(QString::fromUtf8(tips[i]));
+        o->setGeometry(PxRect(150, optionTop[i], optionWidth[i], 315));
+        connect(o, &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+        option1_[size_t(i)] = o;
+    }
+    option1_[0]->setChecked(true);
+    label1_ = MakeLabel(style, QStringLiteral("Label1"), QStringLiteral("预示："), 1170, 1410, 0x00FF0000);
+    shape1_ = new QWidget(style);
+    shape1_->setObjectName(QStringLiteral("Shape1"));
+    shape1_->setGeometry(PxRect(1800, 1230, 615, 345));
+    shape1_->installEventFilter(this);
+
+    auto* size = new QGroupBox(QStringLiteral("大小:"), this);
+    size->setObjectName(QStringLiteral("Frame1(0)"));
+    size->setGeometry(PxRect(2730, 120, 2595, 1935));
+    MakeLabel(size, QStringLiteral("Label4(16)"), QStringLiteral("名片宽[0.1mm]："), 210, 420, 0x80000012);
+    MakeLabel(size, QStringLiteral("Label4(17)"), QStringLiteral("名片高[0.1mm]："), 210, 870, 0x80000012);
+    const double boxTop[] = {360, 840};
+    const char* boxTips[] = {"自定义名片的宽", "自定义名片的高"};
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new QLineEdit(size);
+        box->setObjectName(QStringLiteral("Text3(%1)").arg(i));
+        box->setGeometry(PxRect(1590, boxTop[i], 615, 270));
+        box->setAlignment(Qt::AlignCenter);
+        box->setMaxLength(4);
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), box));
+        box->setToolTip(QString::fromUtf8(boxTips[i]));
+        box->setEnabled(false);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this] { UpdateSizeText(); });
+        text3_[size_t(i)] = box;
+    }
+    image1_ = new QToolButton(size);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setText(QStringLiteral("⇆"));
+    image1_->setToolTip(QStringLiteral("横版/直版"));
+    image1_->setAutoRaise(true);
+    image1_->setCursor(Qt::PointingHandCursor);
+    image1_->setGeometry(PxRect(2220, 570, 300, 390));
+    connect(image1_, &QToolButton::clicked, this, [this] { Image1_Click(); });
+    MakeLabel(size, QStringLiteral("Label4(0)"), QStringLiteral("规格："), 210, 1380, 0x00FF0000);
+    sizeText_ = MakeLabel(size, QStringLiteral("Label4(1)"), QString(), 780, 1380, 0x000000FF);
+
+    const char* buttonCaptions[] = {"确  定(&Y)    ", "取  消(&C)    "};
+    const char* buttonTips[] = {"应用当前规格设置", "关闭该窗口"};
+    const double buttonLeft[] = {930, 3270};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(buttonCaptions[i]), this);
+        b->setObjectName(QStringLiteral("cool(%1)").arg(i));
+        b->setToolTip(QString::fromUtf8(buttonTips[i]));
+        b->setGeometry(PxRect(buttonLeft[i], 2340, 1335, 375));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, i] { cool_Click(i); });
+        cool_[size_t(i)] = b;
+    }
+
+    // Opening.
+    DesignerState& S = card_.S;
+    text3_[0]->setText(QString::number(TenthsFromTwips(card_.Width, S.Zoomed, S.ZoomFactor)));
+    text3_[1]->setText(QString::number(TenthsFromTwips(card_.Height, S.Zoomed, S.ZoomFactor)));
+    Landscape = BoxValue(text3_[0]->text()) > BoxValue(text3_[1]->text());
+    const QString w = text3_[0]->text(), h = text3_[1]->text();
+    for (const PresetPair& p : kPairs)
+        if (w == QLatin1String(p.width) && h == QLatin1String(p.height)) Select(p.preset);
+    if (!IsPresetNumber(w)) Select(CardSizePreset::Custom);
+    if (!IsPresetNumber(h)) Select(CardSizePreset::Custom);
+    card_.wxz();
+    CardHooks::Call(card_.Hooks.ycGJs);
+    hihiyldmpk = int16_t(BoxValue(text3_[0]->text()));
+    hihiyldmpg = int16_t(BoxValue(text3_[1]->text()));
+    UpdateSizeText();
+    loading_ = false;
+}
+
+Dialog2::~Dialog2() = default;
+
+void Dialog2::Select(CardSizePreset preset) {
+    option1_[size_t(preset)]->setChecked(true);
+    Option1_Click(int(preset));
+}
+
+CardSizePreset Dialog2::SelectedPreset() const {
+    for (int i = 0; i < 3; ++i)
+        if (option1_[size_t(i)]->isChecked()) return CardSizePreset(i);
+    return CardSizePreset::Standard;
+}
+
+bool Dialog2::PreviewVisible() const { return !shape1_->isHidden(); }
+
+void Dialog2::EnableSizeBoxes(bool Enabled) {
+    for (QLineEdit* box : text3_) box->setEnabled(Enabled);
+}
+
+void Dialog2::ShowPreviewShape(PreviewShapeKind Kind) {
+    previewKind_ = Kind;
+    switch (Kind) {
+        case PreviewShapeKind::StandardLandscape: previewSize_ = {615, 345}; previewRounded_ = false; break;
+        case PreviewShapeKind::StandardPortrait: previewSize_ = {345, 615}; previewRounded_ = false; break;
+        case PreviewShapeKind::SmallLandscape: previewSize_ = {525, 345}; previewRounded_ = true; break;
+        case PreviewShapeKind::SmallPortrait: previewSize_ = {345, 525}; previewRounded_ = true; break;
+        case PreviewShapeKind::Hidden: break;
+    }
+    const bool visible = Kind != PreviewShapeKind::Hidden;
+    if (visible) shape1_->resize(Px(previewSize_.width()), Px(previewSize_.height()));
+    shape1_->setVisible(visible);
+    label1_->setVisible(visible);
+    shape1_->update();
+}
+
+void Dialog2::Option1_Click(int Index) {
+    switch (CardSizePreset(Index)) {
+        case CardSizePreset::Standard:
+        case CardSizePreset::SmallRounded: {
+            const bool standard = Index == 0;
+            const QString longer = standard ? QStringLiteral("900") : QStringLiteral("850");
+            text3_[0]->setText(Landscape ? longer : QStringLiteral("540"));
+            text3_[1]->setText(Landscape ? QStringLiteral("540") : longer);
+            ShowPreviewShape(standard ? (Landscape ? PreviewShapeKind::StandardLandscape : PreviewShapeKind::StandardPortrait)
+                                      : (Landscape ? PreviewShapeKind::SmallLandscape : PreviewShapeKind::SmallPortrait));
+            EnableSizeBoxes(false);
+            break;
+        }
+        case CardSizePreset::Custom:
+            ShowPreviewShape(PreviewShapeKind::Hidden);
+            EnableSizeBoxes(true);
+            if (!loading_) text3_[0]->setFocus();
+            break;
+    }
+}
+
+void Dialog2::Image1_Click() {
+    const QString w = text3_[0]->text(), h = text3_[1]->text();
+    text3_[0]->setText(h);
+    text3_[1]->setText(w);
+    const CardSizePreset selected = SelectedPreset();
+    for (const PresetPair& p : kPairs)
+        if (h == QLatin1String(p.width) && w == QLatin1String(p.height) && selected == p.preset) ShowPreviewShape(p.shape);
+    for (QLineEdit* box : text3_)
+        if (!IsPresetNumber(box->text())) {
+            option1_[size_t(CardSizePreset::Custom)]->setChecked(true);
+            EnableSizeBoxes(true);
+            ShowPreviewShape(PreviewShapeKind::Hidden);
+        }
+}
+
+void Dialog2::cool_Click(int Index) {
+    if (Index != 0) {
+        reject();
+        return;
+    }
+    const int w = BoxValue(text3_[0]->text()), h = BoxValue(text3_[1]->text());
+    if (w == hihiyldmpk && h == hihiyldmpg) {
+        reject();  // nothing changed: as Cancel
+        return;
+    }
+    // A card with no width or height cannot be edited or printed: keep the dialog open.
+    if (w <= 0 || h <= 0) return;
+    DesignerState& S = card_.S;
+    S.AppliedCardWidth = TwipsFromTenths(w, S.Zoomed, S.ZoomFactor);
+    S.AppliedCardHeight = TwipsFromTenths(h, S.Zoomed, S.ZoomFactor);
+    card_.Width = S.AppliedCardWidth;
+    card_.Height = S.AppliedCardHeight;
+    CardHooks::Call(card_.Hooks.CardSizeChanged);
+    // The background kept at opening, stretched to the new size straight from the picture.
+    card_.FitBackgroundTo(card_.Width, card_.Height);
+    S.DocumentSaved = false;
+    card_.Repaint();
+    accept();
+}
+
+void Dialog2::UpdateSizeText() {
+    sizeText_->setText(SizeText(BoxValue(text3_[0]->text()), BoxValue(text3_[1]->text())));
+    sizeText_->adjustSize();
+}
+
+bool Dialog2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == shape1_ && event->type() == QEvent::Paint) {
+        QPainter p(shape1_);
+        p.setRenderHint(QPainter::Antialiasing, previewRounded_);
+        p.setPen(QColor(0, 0, 255));
+        p.setBrush(Qt::NoBrush);
+        const QRectF r = QRectF(shape1_->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (previewRounded_)
+            p.drawRoundedRect(r, 4, 4);
+        else
+            p.drawRect(r);
+        return true;
+    }
+    for (QLineEdit* box : text3_) {
+        if (watched != box || event->type() != QEvent::KeyPress) continue;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            cool_Click(0);
+            return true;
+        }
+        // Only digits and backspace are typed into the boxes; other characters are dropped.
+        const QString text = key->text();
+        if (!text.isEmpty() && key->key() != Qt::Key_Backspace && !(text.size() == 1 && text[0].isDigit())) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Dialog2::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // An etched line between the frames and the buttons.
+    QPainter p(this);
+    const int y = 148;
+    p.setPen(Ole::ToQColor(0x80000011));
+    p.drawLine(0, y, width(), y);
+    p.setPen(Ole::ToQColor(0x80000014));
+    p.drawLine(0, y + 1, width(), y + 1);
+}

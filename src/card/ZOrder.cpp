@@ -1,0 +1,56 @@
+#include <algorithm>
+
+#include "card/picSection.h"
+
+namespace {
+
+bool Names(const ZOrderEntry& entry, const Element& e) { return entry.Name == e.Name() && entry.Index == e.Index; }
+
+// The place of the element's entry among the entries in use, or -1.
+int PlaceOf(const DesignerState& S, const Element& e) {
+    const int n = std::min<int>(S.ZOrderCount, int(S.ZOrderList.size()));
+    for (int i = 0; i < n; ++i)
+        if (Names(S.ZOrderList[size_t(i)], e)) return i;
+    return -1;
+}
+
+}  // namespace
+
+void picSection::RemoveFromZOrderList(ElementRef ref) {
+    const QString name = ArrayName(ref.kind);
+    const int n = std::clamp<int>(S.ZOrderCount, 0, int(S.ZOrderList.size()));
+    std::vector<ZOrderEntry> kept;
+    kept.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const ZOrderEntry& entry = S.ZOrderList[size_t(i)];
+        if (!(entry.Name == name && entry.Index == ref.index)) kept.push_back(entry);
+    }
+    if (int(kept.size()) == n) return;
+    S.ZOrderCount = int16_t(kept.size());
+    // An empty list is one blank entry; otherwise exactly the entries in use.
+    if (kept.empty()) kept.push_back(ZOrderEntry{});
+    S.ZOrderList = std::move(kept);
+}
+
+void picSection::BringFront_Click() {
+    const Element* e = Selected();
+    if (!e) return;  // the current element is gone: there is nothing to reorder
+    CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed);
+    const int p = PlaceOf(S, *e);
+    if (p >= 0) {
+        const int last = std::min<int>(S.ZOrderCount, int(S.ZOrderList.size())) - 1;
+        std::rotate(S.ZOrderList.begin() + p, S.ZOrderList.begin() + p + 1, S.ZOrderList.begin() + last + 1);
+    }
+    S.DocumentSaved = false;
+    Repaint();
+}
+
+void picSection::SendBack_Click() {
+    const Element* e = Selected();
+    if (!e) return;
+    CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed);
+    const int p = PlaceOf(S, *e);
+    if (p >= 0) std::rotate(S.ZOrderList.begin(), S.ZOrderList.begin() + p, S.ZOrderList.begin() + p + 1);
+    S.DocumentSaved = false;
+    Repaint();
+}

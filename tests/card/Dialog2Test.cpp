@@ -1,0 +1,141 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "CardFixture.h"
+#include "card/Dialog2.h"
+
+class CardSizeDialog : public CardFixture {
+protected:
+    void Type(QLineEdit* box, const QString& text) {
+        for (QChar c : text) {
+            const int key = c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : Qt::Key_A + (c.toUpper().unicode() - 'A');
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(box, &press);
+        }
+    }
+};
+
+TEST_F(CardSizeDialog, Conversions) {
+    EXPECT_EQ(Dialog2::TenthsFromTwips(5103, false, 1), 900);
+    EXPECT_EQ(Dialog2::TenthsFromTwips(3061.8f, false, 1.5f), 540);
+    EXPECT_EQ(Dialog2::TenthsFromTwips(7654.5f, true, 1.5f), 900);
+    EXPECT_EQ(Dialog2::TenthsFromTwips(4592.7f, true, 1.5f), 540);
+    EXPECT_FLOAT_EQ(Dialog2::TwipsFromTenths(850, false, 1.5f), 4819.5f);
+    EXPECT_FLOAT_EQ(Dialog2::TwipsFromTenths(900, true, 1.5f), 7654.5f);
+    EXPECT_FLOAT_EQ(Dialog2::TwipsFromTenths(540, true, 1.5f), 4592.7f);
+    EXPECT_EQ(Dialog2::SizeText(900, 540), QStringLiteral("9.00CM X 5.40CM"));
+    EXPECT_EQ(Dialog2::SizeText(850, 540), QStringLiteral("8.50CM X 5.40CM"));
+    EXPECT_EQ(Dialog2::SizeText(0, 45), QStringLiteral(".00CM X .45CM"));
+    EXPECT_EQ(Dialog2::SizeText(1234, 9999), QStringLiteral("12.34CM X 99.99CM"));
+    EXPECT_EQ(Dialog2::BoxValue(""), 0);
+}
+
+TEST_F(CardSizeDialog, OpeningRecognisesThePreset) {
+    struct Case {
+        float w, h;
+        bool zoomed;
+        CardSizePreset preset;
+        PreviewShapeKind shape;
+        QSize previewSize;
+        bool boxesEnabled, landscape;
+        const char* text;
+    };
+    const Case kCases[] = {
+        {5103, 3061.8f, false, CardSizePreset::Standard, PreviewShapeKind::StandardLandscape, {615, 345}, false, true, "9.00CM X 5.40CM"},
+        {7654.5f, 4592.7f, true, CardSizePreset::Standard, PreviewShapeKind::StandardLandscape, {615, 345}, false, true, "9.00CM X 5.40CM"},
+        {3061.8f, 5103, false, CardSizePreset::Standard, PreviewShapeKind::StandardPortrait, {345, 615}, false, false, "5.40CM X 9.00CM"},
+        {4819.5f, 3061.8f, false, CardSizePreset::SmallRounded, PreviewShapeKind::SmallLandscape, {525, 345}, false, true, "8.50CM X 5.40CM"},
+        {5670, 3402, false, CardSizePreset::Custom, PreviewShapeKind::Hidden, {615, 345}, true, true, "10.00CM X 6.00CM"},
+        {5103, 4819.5f, false, CardSizePreset::Standard, PreviewShapeKind::StandardLandscape, {615, 345}, false, true, "9.00CM X 8.50CM"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        card.Width = c.w;
+        card.Height = c.h;
+        S.Zoomed = c.zoomed;
+        S.ZoomFactor = 1.5f;
+        Dialog2 d(card);
+        EXPECT_EQ(d.SelectedPreset(), c.preset);
+        EXPECT_EQ(d.PreviewKind(), c.shape);
+        EXPECT_EQ(d.PreviewVisible(), c.shape != PreviewShapeKind::Hidden);
+        EXPECT_EQ(d.PreviewSizeTwips(), c.previewSize);
+        EXPECT_EQ(d.Text3(0)->isEnabled(), c.boxesEnabled);
+        EXPECT_EQ(d.Landscape, c.landscape);
+        EXPECT_EQ(d.SizeLabel()->text(), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(CardSizeDialog, OkAppliesTheSizeAndLeavesTheElements) {
+    Element* label = Make(ElementKind::TextLabel, 4000, 2000, 300, 200);
+    SelectSingle(label);
+    QImage bg(340, 204, QImage::Format_RGB32);
+    bg.fill(Qt::blue);
+    card.Picture = card.OriginalPicture = bg;
+    Dialog2 d(card);
+    EXPECT_FALSE(S.SingleSelected);  // opening deselects
+    d.Option1(1)->click();
+    EXPECT_EQ(d.Text3(0)->text(), QStringLiteral("850"));
+    d.cool_Click(0);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(card.Width, 4819.5f);
+    EXPECT_FLOAT_EQ(card.Height, 3061.8f);
+    EXPECT_FLOAT_EQ(S.AppliedCardWidth, 4819.5f);
+    EXPECT_EQ(card.Picture.size(), QSize(321, 204));
+    EXPECT_EQ(card.Picture.pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_FLOAT_EQ(label->Left, 4000);
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(CardSizeDialog, OkWithoutChangeIsCancel) {
+    Dialog2 d(card);
+    d.Image1_Click();
+    d.Image1_Click();  // swapped there and back
+    d.cool_Click(0);
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_FLOAT_EQ(card.Width, 5103);
+    EXPECT_TRUE(S.DocumentSaved);
+}
+
+TEST_F(CardSizeDialog, OrientationSwapAndPresetsKeepTheOpeningOrientation) {
+    Dialog2 d(card);
+    d.Image1_Click();
+    EXPECT_EQ(d.Text3(0)->text(), QStringLiteral("540"));
+    EXPECT_EQ(d.Text3(1)->text(), QStringLiteral("900"));
+    EXPECT_EQ(d.PreviewKind(), PreviewShapeKind::StandardPortrait);
+    EXPECT_EQ(d.SelectedPreset(), CardSizePreset::Standard);
+    d.Option1(1)->click();
+    EXPECT_EQ(d.Text3(0)->text(), QStringLiteral("850"));
+    EXPECT_EQ(d.Text3(1)->text(), QStringLiteral("540"));
+    EXPECT_EQ(d.PreviewKind(), PreviewShapeKind::SmallLandscape);
+}
+
+TEST_F(CardSizeDialog, CustomBoxesTakeDigitsOnlyAndEnterApplies) {
+    Dialog2 d(card);
+    d.Option1(2)->click();
+    EXPECT_TRUE(d.Text3(0)->isEnabled());
+    EXPECT_FALSE(d.PreviewVisible());
+    d.Text3(0)->clear();
+    Type(d.Text3(0), QStringLiteral("12a3"));
+    EXPECT_EQ(d.Text3(0)->text(), QStringLiteral("123"));
+    Type(d.Text3(0), QStringLiteral("45"));
+    EXPECT_EQ(d.Text3(0)->text(), QStringLiteral("1234"));  // a fifth digit is refused
+    EXPECT_EQ(d.SizeLabel()->text(), QStringLiteral("12.34CM X 5.40CM"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(d.Text3(0), &enter);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FLOAT_EQ(card.Width, float(1234 * 5.67));
+}
+
+TEST_F(CardSizeDialog, AnEmptyBoxIsRefused) {
+    Dialog2 d(card);
+    d.Option1(2)->click();
+    d.Text3(1)->clear();
+    EXPECT_EQ(d.SizeLabel()->text(), QStringLiteral("9.00CM X .00CM"));
+    d.cool_Click(0);
+    EXPECT_FLOAT_EQ(card.Height, 3061.8f);
+    EXPECT_TRUE(S.DocumentSaved);
+}
