@@ -31,5 +31,5 @@ function(vexmora_test folder)
   add_test(NAME ${exe} COMMAND ${exe})
   set_tests_properties(${exe} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXMORA_DATA_DIR=${CMAKE_SOURCE_DIR}/data"
-    TIMEOUT 600)
+    TIMEOUT 180)
 endfunction()

@@ -289,26 +289,9 @@ bool CardDocument::ReadCardFile(const QString& path, bool fromOpenDialog) {
     return true;
 }
 
-void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
-    const auto zoom = [this](float v) { return S.Zoomed ? v * S.ZoomFactor : v; };
-    UnloadEveryElement(Card);
-    Card.HideSelectionMarks();
-    Card.Picture = QImage();
-    Card.OriginalPicture = QImage();
-    // The element clipboard's hidden members went with the other elements.
-    S.GroupSelection.assign(1, GroupMember{});
-    S.GroupLastIndex = -1;
-    S.ClipboardFilled = false;
-    S.ClipboardSpare = false;
-    S.SelectedElement = ElementRef{};
-    Card.ClearZOrderList();
-    for (ElementKind k : kAllKinds) S.CounterOf(k) = 0;
-
+void RebuildElements(picSection& Card, const CardFileCodec::CheckedCard& card, float factor) {
+    const auto zoom = [factor](float v) { return v * factor; };
     const CardRecord& rec = card.Record;
-    Card.Width = zoom(rec.Width);
-    Card.Height = zoom(rec.Height);
-    Card.BackColor = rec.BackColors[0];
-
     for (size_t i = 1; i < rec.Elements.size(); ++i) {
         const ElementRecord& r = rec.Elements[i];
         const auto kind = ElementKind(r.Kind);
@@ -375,9 +358,33 @@ void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
                 break;
         }
         e->Visible = true;
-        S.SelectedElement = e->Ref();
+        Card.S.SelectedElement = e->Ref();
         Card.AddToZOrderList();
     }
+
+}
+
+void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
+    const auto zoom = [this](float v) { return S.Zoomed ? v * S.ZoomFactor : v; };
+    UnloadEveryElement(Card);
+    Card.HideSelectionMarks();
+    Card.Picture = QImage();
+    Card.OriginalPicture = QImage();
+    // The element clipboard's hidden members went with the other elements.
+    S.GroupSelection.assign(1, GroupMember{});
+    S.GroupLastIndex = -1;
+    S.ClipboardFilled = false;
+    S.ClipboardSpare = false;
+    S.SelectedElement = ElementRef{};
+    Card.ClearZOrderList();
+    for (ElementKind k : kAllKinds) S.CounterOf(k) = 0;
+
+    const CardRecord& rec = card.Record;
+    Card.Width = zoom(rec.Width);
+    Card.Height = zoom(rec.Height);
+    Card.BackColor = rec.BackColors[0];
+
+    RebuildElements(Card, card, S.Zoomed ? S.ZoomFactor : 1.0f);
 
     if (!card.Background.isNull()) {
         Card.OriginalPicture = card.Background;

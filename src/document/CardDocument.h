@@ -36,6 +36,10 @@ struct DocumentHooks {
     QWidget* Owner = nullptr;                   // owner of dialogs and message boxes
 };
 
+// Loads the elements of a checked card file onto a card surface, in file order, each length and
+// font size times `factor`, appending each to the z-order list. The card is expected empty.
+void RebuildElements(picSection& card, const CardFileCodec::CheckedCard& checked, float factor);
+
 // How a save ended; commands that would discard the card stop only on Failed.
 enum class SaveOutcome { Saved, NothingToSave, Cancelled, Declined, Failed };
 

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 
+#include "document/CardDocument.h"
 #include "shell/Form2.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
@@ -27,27 +28,36 @@ void ConnectCommandArms(frmDesign& d) {
     };
 
     // Card file and undo history.
-    a.OpenCardFile = notYet;    // OpenCardFile
-    a.OpenNewFile = notYet;     // OpenNewFile
-    a.SaveAsBitmap = notYet;    // bcwtp: the card as a bitmap file
-    a.OpenRecentFile = [&d](int) { d.NotYetAvailable(); };  // mLastFile(i)
-    a.Undo = [] { return UndoStatus{}; };                   // UndoPosition, UndoSteps, UndoPending, LastUndoAction
-    a.ApplyUndoRedo = [&d](int) { d.NotYetAvailable(); };   // ApplyUndoRedo(direction)
+    a.OpenCardFile = [&d] { d.Document->OpenCardFile(); };
+    a.OpenNewFile = [&d] { d.Document->OpenNewFile(); };
+    a.SaveAsBitmap = [&d] { d.Document->ExportBitmap(); };
+    a.OpenRecentFile = [&d](int i) { d.Document->mLastFile_Click(int16_t(i)); };
+    a.Undo = [&d] {
+        const UndoHistory& u = d.Document->Undo;
+        return UndoStatus{u.UndoPosition, int(u.UndoSteps.size()) - 1, u.UndoPending, u.LastUndoAction};
+    };
+    a.ApplyUndoRedo = [&d](int direction) { d.Document->Undo.ApplyUndoRedo(int16_t(direction)); };
 
     // The card's editing commands.
-    a.CutObj = notYet;          // CutObj_Click
-    a.CopyObj = notYet;         // CopyObj_Click
-    a.DelObj = notYet;          // DelObj_Click
-    a.PasteSelection = notYet;  // PasteSelection
-    a.BringFront = notYet;      // BringFront_Click
-    a.SendBack = notYet;        // SendBack_Click
-    a.ZoomIn = notYet;          // fdxsmpk_Click
-    a.ZoomOriginal = notYet;    // ysdxxs_Click
-    a.HideGuides = [] {};       // Label3(0), Label3(1) hidden; the captures never draw them
-    a.ReHiliteObjects = [&d] { d.Card.Repaint(); };  // ReHiliteObjects(-1)
-    a.FitSelectBox = [&d] { d.Card.Repaint(); };     // FitSelectBox
-    a.ShowGrips = [&d] { d.Card.Repaint(); };        // ShowGrips(Tag of SelectedElement)
-    a.CardCommand = notYetCommand;                   // the size, nudge, alignment, edge, stretch and straighten commands
+    a.CutObj = [&d] { d.Card.CutObj_Click(); };
+    a.CopyObj = [&d] { d.Card.CopyObj_Click(); };
+    a.DelObj = [&d] { d.Card.DelObj_Click(); };
+    a.PasteSelection = [&d] { d.Card.PasteSelection(); };
+    a.BringFront = [&d] { d.Card.BringFront_Click(); };
+    a.SendBack = [&d] { d.Card.SendBack_Click(); };
+    a.ZoomIn = [&d] { d.Card.fdxsmpk_Click(); };
+    a.ZoomOriginal = [&d] { d.Card.ysdxxs_Click(); };
+    a.HideGuides = [] {};  // the guides are drawn by the card view only while a drag is on
+    a.ReHiliteObjects = [&d] { d.Card.ReHiliteObjects(-1); };
+    a.FitSelectBox = [&d] { d.Card.FitSelectBox(); };
+    a.ShowGrips = [&d] {
+        if (const Element* e = d.Card.Selected()) d.Card.ShowGrips(e->Tag.toShort());
+    };
+    // The card's own commands; false for an index it has none for, so the dispatch goes on.
+    a.CardCommand = [&d](DesignCommand c) {
+        d.Card.RunCardCommand(int(c));
+        return false;
+    };
 
     // The designer's own text, background and logo commands.
     a.TextCommand = notYetCommand;
@@ -63,10 +73,7 @@ void ConnectCommandArms(frmDesign& d) {
         tip.Form_Load();
         tip.exec();
     };
-    a.ShowTemplateChooser = [&d] {
-        frmAbout4 chooser(d.S, &d);
-        chooser.exec();
-    };
+    a.ShowTemplateChooser = [&d] { ShowTemplateChooser(d); };
     a.ShowSampleGallery = [&d](bool landscape) {
         Form3 gallery(d.S, d.Card, &d);
         gallery.Form_Load();
@@ -92,4 +99,11 @@ void ConnectCommandArms(frmDesign& d) {
     };
     a.PopUpMenu = [](QMenu* menu) { menu->exec(QCursor::pos()); };
     a.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+void ShowTemplateChooser(frmDesign& d) {
+    frmAbout4 chooser(d.S, &d);
+    chooser.dkylymb = [&d] { d.Document->dkylymb(); };
+    chooser.OpenNewFile2 = [&d] { d.Document->OpenNewFile2(); };
+    chooser.exec();
 }

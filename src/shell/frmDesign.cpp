@@ -1,5 +1,6 @@
 #include "shell/frmDesign.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -60,7 +61,10 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
     documentHooks.SetCaption = [this](const QString& caption) { setWindowTitle(caption); };
     documentHooks.CardGeometryChanged = [this] { Form_Resize(); };
     documentHooks.Owner = this;
+    documentHooks.ResetToolAndPanels = [this] { Card.ResetToolAndPanels(); };
+    documentHooks.ApplyRecentMenu = [this](const RecentFileMenu& menu) { ApplyRecentMenu(menu); };
     Document = std::make_unique<CardDocument>(S, Card, std::move(documentHooks));
+    Document->Undo.InstallInto(Hooks);
     SaveCardFile = [this](bool saveAs) { return Document->SaveCardFile(saveAs); };
     BuildCommandButtons();
     BuildMenus();
@@ -164,8 +168,10 @@ void frmDesign::Form_Load() {
     Card.Height = 3061.8f;
     Card.BackColor = 0x00FFFFFF;
     cardView_->SyncSize();
+    Document->Undo.ClearUndoHistory();
     S.CurrentFilePath = QStringLiteral("新建名片");
     UpdateCaption();
+    Document->LoadRecentFiles();
     S.DocumentSaved = true;
     HelpFile = AppFolder::File(QStringLiteral("help"));
     PaletteNumber = int16_t(Runtime::Val(
@@ -271,4 +277,14 @@ bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmDesign::ApplyRecentMenu(const RecentFileMenu& menu) {
+    for (int i = 0; i < RecentFileMenu::Slots; ++i) {
+        if (QAction* item = MenuItem(QStringLiteral("mLastFile(%1)").arg(i))) {
+            item->setText(menu.Captions[size_t(i)]);
+            item->setVisible(menu.Visible[size_t(i)]);
+        }
+    }
+    if (QAction* bar = MenuItem(QStringLiteral("mnuFileBar1"))) bar->setVisible(menu.BarVisible);
 }

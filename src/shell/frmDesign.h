@@ -20,6 +20,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
+struct RecentFileMenu;
 struct MenuRow;
 
 // The designer window: the toolbar strip, the parts box, the rulers, the card with its
@@ -79,6 +80,8 @@ public:
 
     DesignerLayoutInput LayoutInput() const;
     void UpdateCaption();
+    // The recent-file entries of the File menu as the document lists them.
+    void ApplyRecentMenu(const RecentFileMenu& menu);
 
     // ---- Commands, menus and command states (frmDesignCommands.cpp, Menus.cpp, CommandArms.cpp) ----
     CommandArms Arms;

@@ -7,17 +7,14 @@
 #include "online/Frmmm.h"
 #include "shell/frmDesign.h"
 #include "shell/frmSplash.h"
-#include "templates/frmAbout4.h"
+#include "shell/CommandArms.h"
 
 QString BuildAppTitle(int major, int minor) {
     return QStringLiteral("【VexmoraV%1.%2】").arg(major).arg(minor);
 }
 
 Program::Program() : VersionMajor(VEXMORA_VERSION_MAJOR), VersionMinor(VEXMORA_VERSION_MINOR), VersionRevision(VEXMORA_VERSION_PATCH) {
-    ShowTemplateChooser = [](Program& p) {
-        frmAbout4 chooser(p.State, p.Designer.get());
-        chooser.exec();
-    };
+    ShowTemplateChooser = [](Program& p) { ::ShowTemplateChooser(*p.Designer); };
 }
 
 Program::~Program() = default;

@@ -14,13 +14,34 @@
 #include "card/CardView.h"
 #include "controls/ProgramButton.h"
 #include "controls/dlgss.h"
+#include "document/CardDocument.h"
+#include "document/CardFileCodec.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
 #include "platform/Units.h"
 
-std::function<bool(const QString&, picSection&)> frmAbout4::ReadTemplate;
+namespace {
+// The preview reads a template as the designer's reader does, at zoom 1, into the chooser's
+// own card; its background lies at the corner at the picture's own size.
+bool ReadTemplateFile(const QString& path, picSection& into) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > (qint64(1) << 28)) return false;
+    const auto checked = CardFileCodec::Check(f.readAll());
+    if (!checked) return false;
+    into.Width = checked->Record.Width;
+    into.Height = checked->Record.Height;
+    into.BackColor = checked->Record.BackColors[0];
+    RebuildElements(into, *checked, 1.0f);
+    into.Picture = checked->Background;
+    into.OriginalPicture = checked->Background;
+    into.Repaint();
+    return true;
+}
+}  // namespace
+
+std::function<bool(const QString&, picSection&)> frmAbout4::ReadTemplate = ReadTemplateFile;
 
 namespace {
 QAbstractButton* MakeButton(frmAbout4* owner, int index, const QString& caption, const QString& tip, QRect px) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "document/CardDocument.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -35,6 +37,7 @@ struct Designer : testing::Test {
     void SetUp() override {
         S.AppTitle = QStringLiteral("【VexmoraV1.0】");
         d = std::make_unique<frmDesign>(S);
+        d->Document->FileDialog = [](const FileDialogRequest&) { return QString(); };  // every dialog cancelled
         d->Form_Load();
         CommandArms& a = d->Arms;
         auto rec = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };
@@ -208,17 +211,20 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
     EXPECT_TRUE(log.isEmpty());
 }
 
-TEST_F(Designer, EveryCommandArmIsSetAndNoneIsSilent) {
+TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
     ConnectCommandArms(*d);  // the real arms
-    d->Arms.PopUpMenu = [](QMenu*) {};
-    d->Arms.PrinterCount = [] { return 1; };
-    d->Arms.ShowPrintPreview = [] {};
-    // Those left out open a window of their own or are recorded by the fixture.
-    for (int i = 0; i < DesignCommandCount; ++i) {
-        if (!HasCommand(i) || i == 0 || i == 2 || i == 3 || i == 5 || i == 6 || i == 72) continue;
-        SCOPED_TRACE(i);
+    using D = DesignCommand;
+    // The text panel's and the background panel's commands arrive with the styling work.
+    const D kWaiting[] = {D::ToTraditional, D::ToSimplified, D::ToPinyin, D::LookUpJobTitle, D::FontSizeUp,
+                          D::FontSizeDown, D::VerticalText, D::HorizontalText, D::StyleRegular, D::StyleBold,
+                          D::StyleItalic, D::StyleBoldItalic, D::ToggleUnderline, D::BackgroundLibrary,
+                          D::BackgroundFromFile, D::ClearBackground, D::LogoFromFile, D::LogoFromCamera,
+                          D::SearchWebBackgrounds, D::ProcessBackground, D::ProcessLogo, D::DotsRandomSize,
+                          D::DotsRandomColors, D::DotsRandomImageSize, D::DotsMixed};
+    for (D c : kWaiting) {
+        SCOPED_TRACE(int(c));
         d->Label2()->clear();
-        Run(i);
+        Run(int(c));
         EXPECT_EQ(d->Label2()->text(), QStringLiteral("该功能尚未提供"));
     }
 }
@@ -254,6 +260,11 @@ TEST_F(Designer, MenuTreeHasEveryItemWithItsCaptionShortcutAndStart) {
         else
             EXPECT_EQ(a->text(), row.CaptionText());
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(row.Shortcut)));
+        // The recent-file entries and their bar show what the settings hold (nothing here).
+        if (row.RecentEntry >= 0 || row.NameText() == "mnuFileBar1") {
+            EXPECT_FALSE(a->isVisible());
+            continue;
+        }
         if (!(row.Flags & MenuHidden)) {  // hidden ones never are enabled
             EXPECT_EQ(a->isEnabled(), !(row.Flags & MenuDisabled));
         }

@@ -28,6 +28,7 @@ protected:
     DesignerState designer;
     QStringList read;
     void SetUp() override {
+        real = frmAbout4::ReadTemplate;
         Touch(AppFolder::File("mycard/商务/a.jvk"));
         Touch(AppFolder::File("mycard/商务/b.jvk"));
         Touch(AppFolder::File("mycard/教育/c.jvk"));
@@ -38,7 +39,8 @@ protected:
             return true;
         };
     }
-    void TearDown() override { frmAbout4::ReadTemplate = {}; }
+    std::function<bool(const QString&, picSection&)> real;
+    void TearDown() override { frmAbout4::ReadTemplate = real; }
 };
 
 TEST_F(Chooser, CategoriesAndTemplatesComeFromTheFolders) {
