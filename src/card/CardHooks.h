@@ -3,6 +3,10 @@
 #include <functional>
 
 #include "card/CardTypes.h"
+#include "platform/OleColor.h"
+
+// The pointer shapes the card asks the designer window to show.
+enum class PointerShape { Default, Tool, SizeAll, SizeNWSE, SizeNESW, SizeNS, SizeWE };
 
 // Calls from the card surface up into the subsystems built on it (undo history, command
 // states, panels, dialogs). The designer sets them; tests set recording fakes. An unset
@@ -20,6 +24,13 @@ struct CardHooks {
     std::function<void(int)> RunDesignCommand;
     std::function<void()> RefreshLogoPreview;          // a picture element was made or chosen
     std::function<void()> Repaint;                     // the card's look changed
+    std::function<void(PointerShape, ElementKind)> SetPointer;  // the designer window's pointer (tool for Tool)
+    std::function<bool()> AutoSizeTicked;              // the text panel's box "自动大小"
+    std::function<void(OleColor)> SetColorBlockSwatch; // the colour-block panel's swatch
+    std::function<void()> FocusCard;                   // keyboard focus back to the card
+    std::function<void()> ShowCardSizeDialog;          // a double click on the card
+    std::function<void()> RulerMarkersChanged;         // picSection::Marks changed
+    std::function<void()> ToolChanged;                 // the palette's chosen tool changed
 
     template <typename F, typename... A>
     static void Call(const F& f, A&&... args) {
