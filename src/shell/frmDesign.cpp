@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "card/CardView.h"
+#include "card/ToolPalette.h"
+#include "card/frmAbout1.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -44,6 +46,24 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
     setObjectName(QStringLiteral("frmDesign"));
     BuildWidgets();
     Hooks.Repaint = [this] { if (cardView_) cardView_->update(); };
+    ConnectCard();
+}
+
+void frmDesign::ConnectCard() {
+    Hooks.ShowPanel = [this](PropertyPanel p) {
+        SetPanelsVisible(false);
+        if (QWidget* w = Panel(p)) w->setVisible(true);
+    };
+    Hooks.HideAllPanels = [this] { SetPanelsVisible(false); };
+    Hooks.SetPointer = [this](PointerShape shape, ElementKind tool) {
+        setCursor(ToolPalette::CursorFor(int(shape), tool));
+    };
+    Hooks.FocusCard = [this] { cardView_->setFocus(Qt::OtherFocusReason); };
+    Hooks.ToolChanged = [this] { palette_->Sync(); };
+    Hooks.ShowSymbolDialog = [this] {
+        frmAbout1 dialog(Card, this);
+        dialog.exec();
+    };
 }
 
 frmDesign::~frmDesign() = default;
@@ -60,6 +80,8 @@ void frmDesign::BuildWidgets() {
     toolbar_->resize(Px(15240), Px(795));
     partsBox_ = MakeBox(client_, QStringLiteral("Picture2"), kPartsBack);
     partsBox_->resize(Px(795), Px(9915));
+    palette_ = new ToolPalette(Card, partsBox_);
+    palette_->setGeometry(2, 0, Px(795) - 4, Px(4200));
     for (int i = 0; i < 2; ++i) {
         auto* sep = new QFrame(partsBox_);
         sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(6 + i));

@@ -8,6 +8,7 @@
 #include "shell/DesignerLayout.h"
 
 class CardView;
+class ToolPalette;
 class QLabel;
 class QTimer;
 
@@ -51,6 +52,7 @@ public:
     QWidget* HorizontalRuler() const { return hRuler_; }
     QWidget* VerticalRuler() const { return vRuler_; }
     CardView* CardSurface() const { return cardView_; }
+    ToolPalette* optAction() const { return palette_; }
     QWidget* Shadow() const { return shadow_; }
     QWidget* Overlay() const { return overlay_; }
     QWidget* Panel(PropertyPanel p) const { return panels_[size_t(p)]; }
@@ -74,6 +76,7 @@ protected:
 
 private:
     void BuildWidgets();
+    void ConnectCard();
 
     QWidget* client_ = nullptr;
     QWidget* toolbar_ = nullptr;
@@ -81,6 +84,7 @@ private:
     QWidget* hRuler_ = nullptr;
     QWidget* vRuler_ = nullptr;
     CardView* cardView_ = nullptr;
+    ToolPalette* palette_ = nullptr;
     QWidget* shadow_ = nullptr;
     QWidget* overlay_ = nullptr;
     std::array<QWidget*, PropertyPanelCount> panels_{};
