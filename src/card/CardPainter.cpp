@@ -32,7 +32,11 @@ QPen OutlinePen(const Element& e) {
     pen.setStyle(width > 1 && e.BorderStyle != 0 ? Qt::SolidLine : PenStyleFor(e.BorderStyle));
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
-    if (width == 1) pen.setCosmetic(true);
+    if (width == 1) {
+        // A cosmetic pen's width is in device pixels: one pixel, whatever the twips transform.
+        pen.setWidthF(1);
+        pen.setCosmetic(true);
+    }
     return pen;
 }
 
