@@ -5,20 +5,12 @@ void picSection::DrawBand(int16_t side, float X, float Y) {
     if (!S.DragStarted) S.DragStarted = true;  // the band is drawn over every element from here on
     S.GroupSelected = false;
     S.GroupLastIndex = -1;
-    if (X >= S.AnchorX) {
-        SelectBox.Left = S.AnchorX;
-        SelectBox.Width = X - S.AnchorX;
-    } else {
-        SelectBox.Left = X;
-        SelectBox.Width = S.AnchorX - X;
-    }
-    if (Y >= S.AnchorY) {
-        SelectBox.Top = S.AnchorY;
-        SelectBox.Height = Y - S.AnchorY;
-    } else {
-        SelectBox.Top = Y;
-        SelectBox.Height = S.AnchorY - Y;
-    }
+    auto span = [](float anchor, float to, float& start, float& length) {
+        start = to >= anchor ? anchor : to;
+        length = to >= anchor ? to - anchor : anchor - to;
+    };
+    span(S.AnchorX, X, SelectBox.Left, SelectBox.Width);
+    span(S.AnchorY, Y, SelectBox.Top, SelectBox.Height);
     SelectBox.Visible = true;
     Repaint();
 }

@@ -81,14 +81,17 @@ ElementRef CardView::TargetAt(const QPointF& twips) const {
     return card_.MouseTargetAt(0, float(twips.x()), float(twips.y()));
 }
 
+void CardView::BeginCapture(const QPointF& twips) {
+    if (captured_) return;  // a second button joins the gesture of the first
+    captureTarget_ = TargetAt(twips);
+    captured_ = true;
+    dropRelease_ = false;
+}
+
 void CardView::mousePressEvent(QMouseEvent* e) {
     const QPointF t = ToTwips(e->position());
     const int16_t button = ButtonCode(e->button()), shift = ShiftCode(e->modifiers());
-    if (!captured_) {
-        captureTarget_ = TargetAt(t);
-        captured_ = true;
-        dropRelease_ = false;
-    }
+    BeginCapture(t);
     if (captureTarget_.isNull()) {
         card_.picSection_MouseDown(0, button, shift, float(t.x()), float(t.y()));
         return;
@@ -104,42 +107,40 @@ void CardView::mousePressEvent(QMouseEvent* e) {
     card_.ElementMouseDown(captureTarget_, button, shift, x, y);
 }
 
-void CardView::mouseMoveEvent(QMouseEvent* e) {
-    const QPointF t = ToTwips(e->position());
-    const int16_t buttons = ButtonCode(e->buttons()), shift = ShiftCode(e->modifiers());
-    const ElementRef target = captured_ && e->buttons() != Qt::NoButton ? captureTarget_ : TargetAt(t);
+void CardView::Deliver(QEvent::Type type, ElementRef target, const QPointF& t, int16_t button, int16_t shift) {
+    const float x = float(t.x()), y = float(t.y());
     if (target.isNull()) {
-        card_.picSection_MouseMove(0, buttons, shift, float(t.x()), float(t.y()));
+        if (type == QEvent::MouseMove) card_.picSection_MouseMove(0, button, shift, x, y);
+        else card_.picSection_MouseUp(0, button, shift, x, y);
         return;
     }
-    if (const Element* el = card_.Find(target))
-        card_.ElementMouseMove(target, buttons, shift, float(t.x()) - el->Left, float(t.y()) - el->Top);
+    const Element* el = card_.Find(target);
+    if (!el) return;
+    if (type == QEvent::MouseMove) card_.ElementMouseMove(target, button, shift, x - el->Left, y - el->Top);
+    else card_.ElementMouseUp(target, button, shift, x - el->Left, y - el->Top);
+}
+
+void CardView::mouseMoveEvent(QMouseEvent* e) {
+    const QPointF t = ToTwips(e->position());
+    const ElementRef target = captured_ && e->buttons() != Qt::NoButton ? captureTarget_ : TargetAt(t);
+    Deliver(QEvent::MouseMove, target, t, ButtonCode(e->buttons()), ShiftCode(e->modifiers()));
 }
 
 void CardView::mouseReleaseEvent(QMouseEvent* e) {
     const QPointF t = ToTwips(e->position());
-    const int16_t button = ButtonCode(e->button()), shift = ShiftCode(e->modifiers());
+    const int16_t button = ButtonCode(e->button());
     const ElementRef target = captured_ ? captureTarget_ : TargetAt(t);
     if (e->buttons() == Qt::NoButton) captured_ = false;
     if (dropRelease_ && button == picSection::RightButton) {
         dropRelease_ = false;
         return;
     }
-    if (target.isNull()) {
-        card_.picSection_MouseUp(0, button, shift, float(t.x()), float(t.y()));
-        return;
-    }
-    if (const Element* el = card_.Find(target))
-        card_.ElementMouseUp(target, button, shift, float(t.x()) - el->Left, float(t.y()) - el->Top);
+    Deliver(QEvent::MouseButtonRelease, target, t, button, ShiftCode(e->modifiers()));
 }
 
 void CardView::mouseDoubleClickEvent(QMouseEvent* e) {
     // The toolkit gave a double click no second press: the click before it was the press.
     const QPointF t = ToTwips(e->position());
-    if (!captured_) {
-        captureTarget_ = TargetAt(t);
-        captured_ = true;
-        dropRelease_ = false;
-    }
+    BeginCapture(t);
     if (captureTarget_.isNull()) card_.picSection_DblClick(0);
 }

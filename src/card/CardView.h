@@ -1,4 +1,5 @@
 #pragma once
+#include <QEvent>
 #include <QWidget>
 
 #include "card/CardTypes.h"
@@ -31,6 +32,9 @@ protected:
 private:
     // Where an event goes: an element of its own, or the card (a null reference).
     ElementRef TargetAt(const QPointF& twips) const;
+    void BeginCapture(const QPointF& twips);
+    // A move or a release, to the card's handler or to the element's, in the element's coordinates.
+    void Deliver(QEvent::Type type, ElementRef target, const QPointF& twips, int16_t button, int16_t shift);
 
     picSection& card_;
     bool captured_ = false;

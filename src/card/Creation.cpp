@@ -9,50 +9,60 @@ constexpr float GripCornerShift = 0.04f;
 
 }  // namespace
 
+namespace {
+
+// Per kind: the grip the rest of the drag pulls, the creator and the panel shown.
+struct InsertRow {
+    ElementKind kind;
+    GripPosition grip;
+    void (picSection::*create)(int16_t side);  // null for a line, which takes the pointer too
+    PropertyPanel panel;
+};
+const InsertRow kInsertRows[] = {
+    {ElementKind::Line, GripPosition::TopLeft, nullptr, PropertyPanel::LineShape},
+    {ElementKind::Shape, GripPosition::BottomRight, &picSection::CreateShape, PropertyPanel::LineShape},
+    {ElementKind::TextLabel, GripPosition::BottomRight, &picSection::CreateLabel, PropertyPanel::Text},
+    {ElementKind::SymbolField, GripPosition::BottomRight, &picSection::CreateField, PropertyPanel::Text},
+    {ElementKind::Picture, GripPosition::BottomRight, &picSection::CreatePicture, PropertyPanel::Logo},
+    {ElementKind::ColorBlock, GripPosition::BottomRight, &picSection::CreateColorBlock, PropertyPanel::ColorBlock},
+};
+
+}  // namespace
+
 void picSection::InsertStep(int16_t side, float X, float Y) {
     S.DocumentSaved = false;
     HideSelectionMarks();
-    switch (S.CurrentKind) {
-        case ElementKind::Line:
-            S.ActiveGrip = GripPosition::TopLeft;
-            CreateLine(side, X, Y);
-            CardHooks::Call(Hooks.ShowPanel, PropertyPanel::LineShape);
-            break;
-        case ElementKind::Shape:
-            S.ActiveGrip = GripPosition::BottomRight;
-            CreateShape(side);
-            CardHooks::Call(Hooks.ShowPanel, PropertyPanel::LineShape);
-            break;
-        case ElementKind::TextLabel:
-            S.ActiveGrip = GripPosition::BottomRight;
-            CreateLabel(side);
-            CardHooks::Call(Hooks.ShowPanel, PropertyPanel::Text);
-            break;
-        case ElementKind::SymbolField:
-            S.ActiveGrip = GripPosition::BottomRight;
-            CreateField(side);
-            CardHooks::Call(Hooks.ShowPanel, PropertyPanel::Text);
-            break;
-        case ElementKind::Picture:
-            S.ActiveGrip = GripPosition::BottomRight;
-            CreatePicture(side);
-            CardHooks::Call(Hooks.ShowPanel, PropertyPanel::Logo);
-            CardHooks::Call(Hooks.RefreshLogoPreview);
-            break;
-        case ElementKind::ColorBlock:
-            S.ActiveGrip = GripPosition::BottomRight;
-            CreateColorBlock(side);
-            CardHooks::Call(Hooks.ShowPanel, PropertyPanel::ColorBlock);
+    for (const InsertRow& row : kInsertRows) {
+        if (row.kind != S.CurrentKind) continue;
+        S.ActiveGrip = row.grip;
+        if (row.create) (this->*row.create)(side);
+        else CreateLine(side, X, Y);
+        CardHooks::Call(Hooks.ShowPanel, row.panel);
+        if (row.kind == ElementKind::Picture) CardHooks::Call(Hooks.RefreshLogoPreview);
+        if (row.kind == ElementKind::ColorBlock)
             if (const Element* e = Selected()) CardHooks::Call(Hooks.SetColorBlockSwatch, e->BackColor);
-            break;
-        case ElementKind::None: break;
+        return;
     }
 }
 
+// Every creator loads the next index of its array and makes it the current element ...
+Element* picSection::BeginCreate(ElementKind kind) {
+    Element* e = LoadNext(kind);
+    if (e) S.SelectedElement = e->Ref();
+    return e;
+}
+
+// ... and ends with it selected alone, resizing, frontmost.
+void picSection::FinishCreate() {
+    S.SingleSelected = true;
+    S.CurrentEditState = EditState::Resize;
+    AddToZOrderList();
+    Repaint();
+}
+
 void picSection::CreateField(int16_t side) {
-    Element* e = LoadNext(ElementKind::SymbolField);
+    Element* e = BeginCreate(ElementKind::SymbolField);
     if (!e) return;
-    S.SelectedElement = e->Ref();
     e->FontName = S.DefaultFontName;
     e->FontSize = S.DefaultFontSize;
     e->FontBold = S.DefaultFontBold;
@@ -70,16 +80,13 @@ void picSection::CreateField(int16_t side) {
     e->ToolTipText = QStringLiteral("特殊符号");
     e->Visible = true;
     ShowGrips(side);
-    S.SingleSelected = true;
     S.NewSymbolField = true;
-    S.CurrentEditState = EditState::Resize;
-    AddToZOrderList();
+    FinishCreate();
 }
 
 void picSection::CreateLabel(int16_t side) {
-    Element* e = LoadNext(ElementKind::TextLabel);
+    Element* e = BeginCreate(ElementKind::TextLabel);
     if (!e) return;
-    S.SelectedElement = e->Ref();
     e->BackStyle = S.DefaultLabelBackStyle;
     e->FontName = S.DefaultFontName;
     e->FontSize = S.DefaultFontSize;
@@ -98,15 +105,12 @@ void picSection::CreateLabel(int16_t side) {
     e->Visible = true;
     ShowGrips(side);
     CardHooks::Call(Hooks.GetTextFormat);
-    S.SingleSelected = true;
-    S.CurrentEditState = EditState::Resize;
-    AddToZOrderList();
+    FinishCreate();
 }
 
 void picSection::CreateLine(int16_t side, float X, float Y) {
-    Element* e = LoadNext(ElementKind::Line);
+    Element* e = BeginCreate(ElementKind::Line);
     if (!e) return;
-    S.SelectedElement = e->Ref();
     e->Tag = QString::number(side);
     e->X1 = S.AnchorX;
     e->Y1 = S.AnchorY;
@@ -122,16 +126,12 @@ void picSection::CreateLine(int16_t side, float X, float Y) {
     Grip[1].Left = X - GripCornerShift;
     Grip[1].Top = Y - GripCornerShift;
     Grip[0].Visible = Grip[1].Visible = true;
-    S.SingleSelected = true;
-    S.CurrentEditState = EditState::Resize;
-    AddToZOrderList();
-    Repaint();
+    FinishCreate();
 }
 
 void picSection::CreateShape(int16_t side) {
-    Element* e = LoadNext(ElementKind::Shape);
+    Element* e = BeginCreate(ElementKind::Shape);
     if (!e) return;
-    S.SelectedElement = e->Ref();
     e->Shape = S.DefaultShapeKind;
     e->Tag = QString::number(side);
     e->Left = S.AnchorX;
@@ -147,32 +147,25 @@ void picSection::CreateShape(int16_t side) {
         g.Top = S.AnchorY - GripCornerShift;
         g.Visible = true;
     }
-    S.SingleSelected = true;
-    S.CurrentEditState = EditState::Resize;
-    AddToZOrderList();
-    Repaint();
+    FinishCreate();
 }
 
 void picSection::CreatePicture(int16_t side) {
-    Element* e = LoadNext(ElementKind::Picture);
+    Element* e = BeginCreate(ElementKind::Picture);
     if (!e) return;
-    S.SelectedElement = e->Ref();
     e->BorderStyle = 0;
     e->Tag = QString::number(side);
     e->Left = S.AnchorX;
     e->Top = S.AnchorY;
     e->Visible = true;
     ShowGrips(side);
-    S.SingleSelected = true;
     S.NewPicture = true;
-    S.CurrentEditState = EditState::Resize;
-    AddToZOrderList();
+    FinishCreate();
 }
 
 void picSection::CreateColorBlock(int16_t side) {
-    Element* e = LoadNext(ElementKind::ColorBlock);
+    Element* e = BeginCreate(ElementKind::ColorBlock);
     if (!e) return;
-    S.SelectedElement = e->Ref();
     e->LinkTimeout = int16_t(ElementKind::ColorBlock);
     e->Alignment = 0;
     e->FontName = QStringLiteral("宋体");
@@ -183,8 +176,6 @@ void picSection::CreateColorBlock(int16_t side) {
     e->Top = S.AnchorY;
     e->Visible = true;
     ShowGrips(side);
-    S.SingleSelected = true;
     S.NewColorBlock = true;
-    S.CurrentEditState = EditState::Resize;
-    AddToZOrderList();
+    FinishCreate();
 }

@@ -161,41 +161,46 @@ ELEMENT_EVENTS(BoundImg)
 ELEMENT_EVENTS(Field)
 #undef ELEMENT_EVENTS
 
+namespace {
+
+using Handler = void (picSection::*)(int16_t, int16_t, int16_t, float, float);
+struct ElementEvents {
+    ElementKind kind;
+    Handler down, move, up;
+};
+const ElementEvents kElementEvents[] = {
+    {ElementKind::TextLabel, &picSection::Label_MouseDown, &picSection::Label_MouseMove, &picSection::Label_MouseUp},
+    {ElementKind::Picture, &picSection::Img_MouseDown, &picSection::Img_MouseMove, &picSection::Img_MouseUp},
+    {ElementKind::ColorBlock, &picSection::BoundImg_MouseDown, &picSection::BoundImg_MouseMove,
+     &picSection::BoundImg_MouseUp},
+    {ElementKind::SymbolField, &picSection::Field_MouseDown, &picSection::Field_MouseMove, &picSection::Field_MouseUp},
+};
+
+const ElementEvents* EventsOf(ElementKind kind) {
+    for (const ElementEvents& row : kElementEvents)
+        if (row.kind == kind) return &row;
+    return nullptr;  // lines and shapes have none
+}
+
+}  // namespace
+
 void picSection::ElementMouseDown(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
-    switch (r.kind) {
-        case ElementKind::TextLabel: Label_MouseDown(r.index, Button, Shift, X, Y); break;
-        case ElementKind::Picture: Img_MouseDown(r.index, Button, Shift, X, Y); break;
-        case ElementKind::ColorBlock: BoundImg_MouseDown(r.index, Button, Shift, X, Y); break;
-        case ElementKind::SymbolField: Field_MouseDown(r.index, Button, Shift, X, Y); break;
-        default: break;
-    }
+    if (const ElementEvents* ev = EventsOf(r.kind)) (this->*ev->down)(r.index, Button, Shift, X, Y);
 }
 
 void picSection::ElementMouseMove(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
-    switch (r.kind) {
-        case ElementKind::TextLabel: Label_MouseMove(r.index, Button, Shift, X, Y); break;
-        case ElementKind::Picture: Img_MouseMove(r.index, Button, Shift, X, Y); break;
-        case ElementKind::ColorBlock: BoundImg_MouseMove(r.index, Button, Shift, X, Y); break;
-        case ElementKind::SymbolField: Field_MouseMove(r.index, Button, Shift, X, Y); break;
-        default: break;
-    }
+    if (const ElementEvents* ev = EventsOf(r.kind)) (this->*ev->move)(r.index, Button, Shift, X, Y);
 }
 
 void picSection::ElementMouseUp(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
-    switch (r.kind) {
-        case ElementKind::TextLabel: Label_MouseUp(r.index, Button, Shift, X, Y); break;
-        case ElementKind::Picture: Img_MouseUp(r.index, Button, Shift, X, Y); break;
-        case ElementKind::ColorBlock: BoundImg_MouseUp(r.index, Button, Shift, X, Y); break;
-        case ElementKind::SymbolField: Field_MouseUp(r.index, Button, Shift, X, Y); break;
-        default: break;
-    }
+    if (const ElementEvents* ev = EventsOf(r.kind)) (this->*ev->up)(r.index, Button, Shift, X, Y);
 }
 
 ElementRef picSection::MouseTargetAt(int16_t side, float x, float y) const {
     const std::vector<const Element*> order = ElementsInZOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Element* e = *it;
-        if (e->Kind == ElementKind::Line || e->Kind == ElementKind::Shape) continue;  // no events of their own
+        if (!EventsOf(e->Kind)) continue;  // lines and shapes: the card sees the pointer
         if (!e->Visible || SideOfTag(e->Tag) != side) continue;
         if (x >= e->Left && x < e->Left + e->Width && y >= e->Top && y < e->Top + e->Height) return e->Ref();
     }

@@ -83,28 +83,24 @@ void picSection::HoverHitTest(int16_t Index, float x, float y) {
         const Element* e = Find(entry);
         if (!e || SideOfTag(e->Tag) != Index || !e->Visible) continue;
         S.ScanControl = e->Ref();
-        GripPosition grip = GripPosition::TopLeft;
-        if (e->Kind == ElementKind::Line) {
-            if (LineBodyHit(*e, x, y)) {
-                hit = e->Ref();
-                S.OverElement = true;
-            }
-            if (S.GroupSelected && LineEndHit(*e, x, y, grip)) {
-                S.ActiveGrip = grip;
-                hit = e->Ref();
-                S.OverElementEdge = true;
-            }
-            continue;
-        }
-        if (e->Kind == ElementKind::Shape && ShapeBodyHit(*e, x, y)) {
+        // One variable keeps the hit of either kind; the walk runs back to front, so the front one stays.
+        auto bodyHit = [&] {
             hit = e->Ref();
             S.OverElement = true;
-        }
-        if (S.GroupSelected && HandleZoneHit(*e, x, y, grip)) {
+        };
+        auto edgeHit = [&](GripPosition grip) {
             S.ActiveGrip = grip;
             hit = e->Ref();
             S.OverElementEdge = true;
+        };
+        GripPosition grip = GripPosition::TopLeft;
+        if (e->Kind == ElementKind::Line) {
+            if (LineBodyHit(*e, x, y)) bodyHit();
+            if (S.GroupSelected && LineEndHit(*e, x, y, grip)) edgeHit(grip);
+            continue;
         }
+        if (e->Kind == ElementKind::Shape && ShapeBodyHit(*e, x, y)) bodyHit();
+        if (S.GroupSelected && HandleZoneHit(*e, x, y, grip)) edgeHit(grip);
     }
     if (S.OverElement || S.OverElementEdge) {
         S.ScanControl = hit;

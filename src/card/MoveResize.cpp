@@ -42,33 +42,55 @@ bool PullsBottomEdge(GripPosition g) {
     return g == GripPosition::BottomLeft || g == GripPosition::BottomRight || g == GripPosition::Bottom;
 }
 
+// One axis of a grip resize: a start-pulling grip moves Left (Top) to the limited pointer,
+// an end-pulling one sets the size; false when the pointer reached the other edge.
+bool PullAxis(float& start, float& size, float limited, float test, bool pullsStart) {
+    if (pullsStart) {
+        if (!(start + size > test)) return false;
+        size = (start + size) - limited;
+        start = limited;
+        return true;
+    }
+    if (!(limited > start)) return false;
+    size = limited - start;
+    return true;
+}
+
+// One axis of a group resize, as a movement d; false when the size would reach 0.
+bool StretchAxis(float& start, float& size, float d, bool pullsStart) {
+    if (pullsStart) {
+        if (!(size - d > 0)) return false;
+        start += d;
+        size -= d;
+        return true;
+    }
+    if (!(size + d > 0)) return false;
+    size += d;
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Press point minus the element's start point (x1, y1 or Left, Top) and, for a line, its end point.
+void OffsetsFrom(const Element& e, float X, float Y, float& x1, float& y1, float& x2, float& y2) {
+    const bool line = e.Kind == ElementKind::Line;
+    x1 = X - (line ? e.X1 : e.Left);
+    y1 = Y - (line ? e.Y1 : e.Top);
+    if (line) {
+        x2 = X - e.X2;
+        y2 = Y - e.Y2;
+    }
+}
+
 }  // namespace
 
 void picSection::StoreGrabOffsets(float X, float Y) {
-    if (const Element* e = Selected()) {
-        if (e->Kind == ElementKind::Line) {
-            S.GrabOffsetX = X - e->X1;
-            S.GrabOffsetY = Y - e->Y1;
-            S.GrabOffsetX2 = X - e->X2;
-            S.GrabOffsetY2 = Y - e->Y2;
-        } else {
-            S.GrabOffsetX = X - e->Left;
-            S.GrabOffsetY = Y - e->Top;
-        }
-    }
+    if (const Element* e = Selected()) OffsetsFrom(*e, X, Y, S.GrabOffsetX, S.GrabOffsetY, S.GrabOffsetX2, S.GrabOffsetY2);
     if (!S.GroupSelected || S.GroupLastIndex < 0) return;
     for (GroupMember& m : S.GroupSelection) {
-        if (const Element* e = Find(m.Element)) {
-            if (e->Kind == ElementKind::Line) {
-                m.OffsetX1 = X - e->X1;
-                m.OffsetY1 = Y - e->Y1;
-                m.OffsetX2 = X - e->X2;
-                m.OffsetY2 = Y - e->Y2;
-            } else {
-                m.OffsetX1 = X - e->Left;
-                m.OffsetY1 = Y - e->Top;
-            }
-        }
+        if (const Element* e = Find(m.Element)) OffsetsFrom(*e, X, Y, m.OffsetX1, m.OffsetY1, m.OffsetX2, m.OffsetY2);
         m.Grip = S.ActiveGrip;
     }
 }
@@ -150,31 +172,14 @@ void picSection::ResizeByGrip(int16_t side, float X, float Y) {
     if (e && e->Kind != ElementKind::Line) {
         const float x = LimitTo(X, Width), y = LimitTo(Y, Height);
         const GripPosition g = S.ActiveGrip;
-        // The left-pulling grips (and Top) test the pointer itself, the others the limited one.
-        if (PullsLeftEdge(g)) {
-            const float test = g == GripPosition::BottomLeft ? x : X;
-            if (e->Left + e->Width > test) {
-                e->Width = (e->Left + e->Width) - x;
-                e->Left = x;
-            } else {
-                S.ActiveGrip = MirrorHorizontally(g);
-            }
-        } else if (PullsRightEdge(g)) {
-            if (x > e->Left) e->Width = x - e->Left;
-            else S.ActiveGrip = MirrorHorizontally(g);
-        }
-        if (PullsTopEdge(g)) {
-            const float test = g == GripPosition::TopRight ? y : Y;
-            if (e->Top + e->Height > test) {
-                e->Height = (e->Top + e->Height) - y;
-                e->Top = y;
-            } else {
-                S.ActiveGrip = MirrorVertically(g);
-            }
-        } else if (PullsBottomEdge(g)) {
-            if (y > e->Top) e->Height = y - e->Top;
-            else S.ActiveGrip = MirrorVertically(g);
-        }
+        // TopLeft, Left and Top test the pointer itself; the others the limited one.
+        const bool left = PullsLeftEdge(g), top = PullsTopEdge(g);
+        if ((left || PullsRightEdge(g)) &&
+            !PullAxis(e->Left, e->Width, x, g == GripPosition::BottomLeft ? x : X, left))
+            S.ActiveGrip = MirrorHorizontally(g);
+        if ((top || PullsBottomEdge(g)) &&
+            !PullAxis(e->Top, e->Height, y, g == GripPosition::TopRight ? y : Y, top))
+            S.ActiveGrip = MirrorVertically(g);
     }
     FitSelectBox();
     S.SingleSelected = true;
@@ -205,28 +210,9 @@ void picSection::ResizeGroup(float X, float Y) {
             }
             continue;
         }
-        if (PullsLeftEdge(g)) {
-            if (e->Width - dx > 0) {
-                e->Left += dx;
-                e->Width -= dx;
-            } else {
-                m.Grip = MirrorHorizontally(g);
-            }
-        } else if (PullsRightEdge(g)) {
-            if (e->Width + dx > 0) e->Width += dx;
-            else m.Grip = MirrorHorizontally(g);
-        }
-        if (PullsTopEdge(g)) {
-            if (e->Height - dy > 0) {
-                e->Top += dy;
-                e->Height -= dy;
-            } else {
-                m.Grip = MirrorVertically(g);
-            }
-        } else if (PullsBottomEdge(g)) {
-            if (e->Height + dy > 0) e->Height += dy;
-            else m.Grip = MirrorVertically(g);
-        }
+        const bool left = PullsLeftEdge(g), top = PullsTopEdge(g);
+        if ((left || PullsRightEdge(g)) && !StretchAxis(e->Left, e->Width, dx, left)) m.Grip = MirrorHorizontally(g);
+        if ((top || PullsBottomEdge(g)) && !StretchAxis(e->Top, e->Height, dy, top)) m.Grip = MirrorVertically(g);
     }
     S.GrabOffsetX = X;
     S.GrabOffsetY = Y;

@@ -187,6 +187,8 @@ public:
     ElementRef MouseTargetAt(int16_t side, float x, float y) const;
 
 private:
+    Element* BeginCreate(ElementKind kind);
+    void FinishCreate();
     void ElementPress(Element& e, int16_t Button, int16_t Shift, float X, float Y);
     void ElementMove(Element& e, int16_t Button, float X, float Y);
     void ElementRelease(Element& e);
