@@ -4,6 +4,10 @@
 #include <functional>
 
 #include "card/CardTypes.h"
+#include "platform/OleColor.h"
+
+// The pointer shapes the card asks the designer window to show.
+enum class PointerShape { Default, Tool, SizeAll, SizeNWSE, SizeNESW, SizeNS, SizeWE };
 
 // Calls from the card surface up into the subsystems built on it (undo history, command
 // states, panels, dialogs). The designer sets them; tests set recording fakes. An unset
@@ -31,6 +35,13 @@ struct CardHooks {
     std::function<void(double xMm, double yMm)> PlacePointerMarkers;  // shows Label6(0) and Label6(1)
     // Makes the picture the card background (asks stretch or tile); marks the card modified.
     std::function<void(const QImage&)> ApplyBackgroundPicture;
+    std::function<void(PointerShape, ElementKind)> SetPointer;  // the designer window's pointer (tool for Tool)
+    std::function<bool()> AutoSizeTicked;              // the text panel's box "自动大小"
+    std::function<void(OleColor)> SetColorBlockSwatch; // the colour-block panel's swatch
+    std::function<void()> FocusCard;                   // keyboard focus back to the card
+    std::function<void()> ShowCardSizeDialog;          // a double click on the card
+    std::function<void()> RulerMarkersChanged;         // picSection::Marks changed
+    std::function<void()> ToolChanged;                 // the palette's chosen tool changed
 
     template <typename F, typename... A>
     static void Call(const F& f, A&&... args) {

@@ -12,7 +12,7 @@ constexpr float kLineOffset = 56.7f;  // a pasted line lies 1 mm right of and be
 double Shifted(float v) { return double(v) + double(kLineOffset); }
 
 // Sets the copy's properties from the source; the copy keeps its template's values otherwise.
-void CopyProperties(Element& copy, const Element& src, bool atAnchor, float anchorX, float anchorY) {
+void CopyProperties(const picSection& card, Element& copy, const Element& src, bool atAnchor, float anchorX, float anchorY) {
     if (src.Kind == ElementKind::Line) {
         copy.X1 = float(Shifted(src.X1));
         copy.Y1 = float(Shifted(src.Y1));
@@ -27,8 +27,8 @@ void CopyProperties(Element& copy, const Element& src, bool atAnchor, float anch
         copy.Left = anchorX;
         copy.Top = anchorY;
     } else {
-        copy.Left = picSection::SnapToGridValue(float(double(src.Left) + 0.1));
-        copy.Top = picSection::SnapToGridValue(float(double(src.Top) + 0.1));
+        copy.Left = card.SnapToGridValue(float(double(src.Left) + 0.1));
+        copy.Top = card.SnapToGridValue(float(double(src.Top) + 0.1));
     }
     switch (src.Kind) {
         case ElementKind::Shape:
@@ -158,7 +158,7 @@ void picSection::PasteSelection() {
             const Element src = *found;
             Element* copy = LoadNext(src.Kind);
             if (!copy) continue;
-            CopyProperties(*copy, src, atAnchor, S.AnchorX, S.AnchorY);
+            CopyProperties(*this, *copy, src, atAnchor, S.AnchorX, S.AnchorY);
             copy->Tag = QString::number(S.CurrentSide);
             copy->Visible = true;
             S.SelectedElement = copy->Ref();

@@ -57,6 +57,11 @@ struct DesignerState {
     bool CreatingElement = false;
     bool NewSymbolField = false, NewPicture = false, NewColorBlock = false;
     float SelectionLeft = 0, SelectionRight = 0, SelectionTop = 0, SelectionBottom = 0;
+    ElementKind ChosenTool = ElementKind::None;  // the tool palette's pressed button
+    float SnapGrid = 0;                          // nothing sets the grid: the step stays one twip
+    bool SnapToGrid = false;
+    // The Edit menu's BringFront and SendBack items, as the last element menu left them.
+    bool ZOrderItemsVisible = true, ZOrderItemsEnabled = false;
 
     // Zoom.
     bool Zoomed = false;

@@ -90,9 +90,3 @@ void picSection::ysdxxs_Click() {
     Repaint();
 }
 
-void picSection::ydyd(ElementRef kj) {
-    const Element* e = Find(kj);
-    if (!e) return;
-    CardHooks::Call(Hooks.PlacePointerMarkers, MarkerMm(double(e->Left) + S.HoverX, 9),
-                    MarkerMm(double(e->Top) + S.HoverY, 5));
-}

@@ -90,19 +90,107 @@ public:
 
     void Repaint() { CardHooks::Call(Hooks.Repaint); }
 
-    // Selection aids (shared)
-    // Places the grips around SelectedElement on the card of that side (a line: grips 0 and 1).
+    // ---- Editing with the mouse ----------------------------------------------------------
+    // Mouse buttons and the shift mask as the handlers receive them.
+    static constexpr int16_t LeftButton = 1, RightButton = 2, MiddleButton = 4;
+    static constexpr int16_t ShiftMask = 1, CtrlMask = 2, AltMask = 4;
+
+    // The two dotted guide lines Label3(0) (horizontal) and Label3(1) (vertical) on the card.
+    std::array<OverlayBox, 2> Guide{OverlayBox{0, 0, 7680, 45, false, true}, OverlayBox{0, 0, 60, 8040, false, true}};
+    std::array<OleColor, 2> GuideColor{0x00FF0000, 0x00C00000};
+    OleColor GripColor = 0;  // the grips' fill and border
+    // The ruler markers, in the rulers' millimetres: Label5 follows the guides, Label6 the pointer.
+    struct RulerMarks {
+        float GuideLeftMm = 0, GuideTopMm = 0;
+        bool GuidesShown = false;
+        float PointerLeftMm = 0, PointerTopMm = 0;
+        bool PointerShown = false;
+    } Marks;
+    bool BandHit = false;
+    PointerShape Pointer = PointerShape::Default;
+
+    // Selection aids (Selection.cpp).
     void ShowGrips(int16_t side);
-    // -1: clears the drawing and marks every member of a group; a side: marks every member there.
+    void HideGrips();
     void ReHiliteObjects(int16_t GetSec);
-    void StoreSelectionBounds();
     void FitSelectBox();
-    // Rounds to the 1-twip grid, an exact half down.
-    static float SnapToGridValue(float value);
-    static float ClampToLimit(float value, float limit);
-    // Hides the property panels and chooses the pointer tool.
+    void StoreSelectionBounds();
+    void ShowGuides(const OverlayBox& c);
+    void HideGuides();
     void ResetToolAndPanels();
-    OleColor GripColor = 0;  // the grips' fill and border: the card colour's inverse
+    // The marks of one group member, in drawing order.
+    static std::vector<QRectF> GroupMarksOf(const Element& e);
+    // A Shift press: the group starts from SelectedElement when empty, then takes `added`.
+    void AddShiftMember(ElementRef added, bool hideGripsWhenStarting);
+    // Appends one member (raises GroupLastIndex, keeps the earlier ones).
+    void AppendGroupMember(ElementRef e);
+
+    // Tool palette and pointer (ToolChoice.cpp).
+    void optAction_Click(int16_t index);
+    void optAction_MouseDown(int16_t index);
+    void ChoosePointerTool();  // the palette's pointer button, running its Click only when it changes
+    void UpdatePointer(int16_t side = 0);
+    void SetPointer(PointerShape shape);
+
+    // Creation (Creation.cpp).
+    void InsertStep(int16_t side, float X, float Y);
+    void CreateField(int16_t side);
+    void CreateLabel(int16_t side);
+    void CreateLine(int16_t side, float X, float Y);
+    void CreateShape(int16_t side);
+    void CreatePicture(int16_t side);
+    void CreateColorBlock(int16_t side);
+
+    // Moving and resizing (MoveResize.cpp).
+    void StoreGrabOffsets(float X, float Y);
+    void MoveGroup(int16_t side, float X, float Y);
+    void MoveLineOrShape(int16_t side, float X, float Y);
+    void DragLineEnd(int16_t side, float X, float Y);
+    void ResizeByGrip(int16_t side, float X, float Y);
+    void ResizeGroup(float X, float Y);
+
+    // Rubber band (Band.cpp).
+    void DrawBand(int16_t side, float X, float Y);
+    void SelectInBand(int16_t side);
+    void IntersectsBand();
+
+    // Lines and shapes under the pointer (HoverHitTest.cpp).
+    void HoverHitTest(int16_t Index, float x, float y);
+    float SnapToGridValue(float v) const;
+
+    // The card surface's own events (CardMouse.cpp).
+    void picSection_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void picSection_MouseMove(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void picSection_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void picSection_DblClick(int16_t Index);
+    void DragOnCard(int16_t side, EditState state, float X, float Y);
+    void ShowElementMenu(ElementKind kind);
+
+    // Elements with mouse events of their own (ElementMouse.cpp); X, Y relative to the element.
+    void Label_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Label_MouseMove(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Label_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Img_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Img_MouseMove(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Img_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void BoundImg_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void BoundImg_MouseMove(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void BoundImg_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Field_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Field_MouseMove(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void Field_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    void DragElement(float X, float Y);
+    void ydyd(ElementRef kj);
+    // Routing: the events of whichever element array `e` belongs to.
+    void ElementMouseDown(ElementRef e, int16_t Button, int16_t Shift, float X, float Y);
+    void ElementMouseMove(ElementRef e, int16_t Button, int16_t Shift, float X, float Y);
+    void ElementMouseUp(ElementRef e, int16_t Button, int16_t Shift, float X, float Y);
+    // The frontmost visible element of `side` with mouse events of its own under (x, y); null when none.
+    ElementRef MouseTargetAt(int16_t side, float x, float y) const;
+
+
+    // ---- Commands on the selection ------------------------------------------------------
+    static float ClampToLimit(float value, float limit);
 
     // Element clipboard and deletion (the clipboard is GroupSelection's marked entries).
     void CopyObj_Click();
@@ -152,8 +240,6 @@ public:
     // Shows the card's background at the given displayed size, stretched from the background
     // as set (OriginalPicture), so repeated resizing never resamples a resampled picture.
     void FitBackgroundTo(float width, float height);
-    // The pointer markers on the rulers for the element under the pointer (HoverX, HoverY inside it).
-    void ydyd(ElementRef kj);
     // A position on the card in twips as the marker's millimetre on a ruler whose zero is at zeroMm.
     static double MarkerMm(double twips, double zeroMm) { return twips / 56.7 + (zeroMm - 1); }
 
@@ -163,4 +249,14 @@ private:
     void ScaleForZoom(bool zoomIn);
     void RefreshSingleMarks();
     bool OnClipboard(ElementRef ref) const;
+    Element* BeginCreate(ElementKind kind);
+    void FinishCreate();
+    void ElementPress(Element& e, int16_t Button, int16_t Shift, float X, float Y);
+    void ElementMove(Element& e, int16_t Button, float X, float Y);
+    void ElementRelease(Element& e);
 };
+
+// A card side from an element's Tag; -1 when the Tag is no number.
+int16_t SideOfTag(const QString& tag);
+// A length held to 0 .. limit, as line ends and grips are held to the card.
+inline float LimitTo(float v, float limit) { return v < 0 ? 0 : (v > limit ? limit : v); }

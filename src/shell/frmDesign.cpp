@@ -12,6 +12,8 @@
 #include "document/CardDocument.h"
 #include "card/Dialog2.h"
 #include "card/Rulers.h"
+#include "card/ToolPalette.h"
+#include "card/frmAbout1.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -57,6 +59,7 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
         shadow_->resize(cardView_->size());
         overlay_->resize(cardView_->size());
     };
+    ConnectCard();
     DocumentHooks documentHooks;
     documentHooks.SetCaption = [this](const QString& caption) { setWindowTitle(caption); };
     documentHooks.CardGeometryChanged = [this] { Form_Resize(); };
@@ -70,6 +73,23 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
     BuildMenus();
     ConnectCommandArms(*this);
     ConnectCommandHooks();
+}
+
+void frmDesign::ConnectCard() {
+    Hooks.ShowPanel = [this](PropertyPanel p) {
+        SetPanelsVisible(false);
+        if (QWidget* w = Panel(p)) w->setVisible(true);
+    };
+    Hooks.HideAllPanels = [this] { SetPanelsVisible(false); };
+    Hooks.SetPointer = [this](PointerShape shape, ElementKind tool) {
+        setCursor(ToolPalette::CursorFor(int(shape), tool));
+    };
+    Hooks.FocusCard = [this] { cardView_->setFocus(Qt::OtherFocusReason); };
+    Hooks.ToolChanged = [this] { palette_->Sync(); };
+    Hooks.ShowSymbolDialog = [this] {
+        frmAbout1 dialog(Card, this);
+        dialog.exec();
+    };
 }
 
 frmDesign::~frmDesign() = default;
@@ -86,6 +106,8 @@ void frmDesign::BuildWidgets() {
     toolbar_->resize(Px(15240), Px(795));
     partsBox_ = MakeBox(client_, QStringLiteral("Picture2"), kPartsBack);
     partsBox_->resize(Px(795), Px(9915));
+    palette_ = new ToolPalette(Card, partsBox_);
+    palette_->setGeometry(2, 0, Px(795) - 4, Px(4200));
     for (int i = 0; i < 2; ++i) {
         auto* sep = new ToolBarLine2(partsBox_);
         sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(6 + i));

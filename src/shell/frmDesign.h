@@ -17,6 +17,7 @@ class CardDocument;
 class CardView;
 class QAbstractButton;
 class QAction;
+class ToolPalette;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -65,6 +66,7 @@ public:
     RulerWidget* HorizontalRuler() const { return hRuler_; }
     RulerWidget* VerticalRuler() const { return vRuler_; }
     CardView* CardSurface() const { return cardView_; }
+    ToolPalette* optAction() const { return palette_; }
     QWidget* Shadow() const { return shadow_; }
     QWidget* Overlay() const { return overlay_; }
     QWidget* Panel(PropertyPanel p) const { return panels_[size_t(p)]; }
@@ -138,6 +140,7 @@ protected:
 
 private:
     void BuildWidgets();
+    void ConnectCard();
 
     enum class CommandEnd { FocusCard, EndDispatch };
     CommandEnd RunCommandArm(DesignCommand command);
@@ -158,6 +161,7 @@ private:
     RulerWidget* hRuler_ = nullptr;
     RulerWidget* vRuler_ = nullptr;
     CardView* cardView_ = nullptr;
+    ToolPalette* palette_ = nullptr;
     QWidget* shadow_ = nullptr;
     QWidget* overlay_ = nullptr;
     std::array<QWidget*, PropertyPanelCount> panels_{};

@@ -1,0 +1,209 @@
+#include "card/picSection.h"
+
+#include "platform/Runtime.h"
+#include "platform/Units.h"
+
+namespace {
+
+const QString kElementStatus = QStringLiteral(
+    "按下鼠标移动(或键盘方向键)可更改元素的位置；点击某元素后,把鼠标移到周围的控制点上,当出现双箭头时,按下鼠标拉动,可调整其大小。");
+
+PropertyPanel PanelOf(ElementKind k) {
+    switch (k) {
+        case ElementKind::Picture: return PropertyPanel::Logo;
+        case ElementKind::ColorBlock: return PropertyPanel::ColorBlock;
+        default: return PropertyPanel::Text;
+    }
+}
+
+}  // namespace
+
+// Press on a label, symbol field, colour block or picture; the kinds differ in a few steps.
+void picSection::ElementPress(Element& e, int16_t Button, int16_t Shift, float X, float Y) {
+    const ElementKind kind = e.Kind;
+    CardHooks::Call(Hooks.ShowPanel, PanelOf(kind));
+    if (kind == ElementKind::ColorBlock) CardHooks::Call(Hooks.SetColorBlockSwatch, e.BackColor);
+    S.CurrentSide = SideOfTag(e.Tag);
+    S.MouseIsDown = true;
+    if (Button == RightButton) {
+        S.SelectedElement = e.Ref();
+        ShowElementMenu(kind);
+        return;
+    }
+    if (kind == ElementKind::ColorBlock) ClearDrawing();  // stale marks; a group's come back below
+    const bool field = kind == ElementKind::SymbolField;
+    if (!field) {
+        S.AnchorX = e.Left;
+        S.AnchorY = e.Top;
+    }
+    if (Shift == ShiftMask) AddShiftMember(e.Ref(), true);
+    S.SelectedElement = e.Ref();
+    if (field) {
+        ClearDrawing();
+        S.AnchorX = e.Left;
+        S.AnchorY = e.Top;
+    }
+    S.GrabOffsetX = X;
+    S.GrabOffsetY = Y;
+    FitSelectBox();
+    if (S.GroupSelected) {
+        S.SingleSelected = false;
+        ReHiliteObjects(-1);
+        StoreGrabOffsets(S.AnchorX + S.GrabOffsetX, S.AnchorY + S.GrabOffsetY);
+    } else {
+        S.SingleSelected = true;
+    }
+    const bool autoSize = Hooks.AutoSizeTicked && Hooks.AutoSizeTicked();
+    switch (kind) {
+        case ElementKind::Picture: CardHooks::Call(Hooks.RefreshLogoPreview); break;
+        case ElementKind::TextLabel:
+        case ElementKind::SymbolField:
+            if (autoSize) {
+                e.AutoSize = true;
+                e.FitToCaption();
+            }
+            if (field) CardHooks::Call(Hooks.GetTextFormat);
+            break;
+        default: break;
+    }
+    Repaint();
+}
+
+void picSection::ElementMove(Element& e, int16_t Button, float X, float Y) {
+    if (Button != LeftButton) {
+        S.HoverX = float(Runtime::RoundHalfEven(X));
+        S.HoverY = float(Runtime::RoundHalfEven(Y));
+        ydyd(e.Ref());
+    }
+    DragElement(X, Y);
+    CardHooks::Call(Hooks.SetStatusText, kElementStatus);
+}
+
+void picSection::ElementRelease(Element& e) {
+    S.MouseIsDown = false;
+    e.Left = SelectBox.Left;
+    e.Top = SelectBox.Top;
+    e.Visible = true;
+    S.DragStarted = false;
+    S.SelectedElement = e.Ref();
+    UpdatePointer(0);
+    if (S.GroupSelected) {
+        if (S.CurrentEditState == EditState::Move || S.CurrentEditState == EditState::Resize) ReHiliteObjects(-1);
+    } else if (S.SingleSelected) {
+        if (e.Kind == ElementKind::TextLabel) CardHooks::Call(Hooks.GetTextFormat);
+        ShowGrips(SideOfTag(e.Tag));
+    }
+    S.DocumentSaved = false;
+    S.CurrentEditState = e.Kind == ElementKind::SymbolField ? S.PreviousEditState : EditState::OverElement;
+    HideGuides();
+    StoreSelectionBounds();
+    S.CurrentKind = e.Kind;
+    CardHooks::Call(Hooks.FocusCard);
+    Repaint();
+}
+
+void picSection::DragElement(float X, float Y) {
+    S.PreviousEditState = S.CurrentEditState;
+    S.CurrentEditState = EditState::OverElement;
+    SetPointer(PointerShape::SizeAll);
+    if (!S.MouseIsDown) return;
+    S.CurrentEditState = EditState::Move;
+    if (S.SingleSelected) {
+        if (!S.DragStarted) {
+            CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Moved);
+            HideSelectionMarks();
+            S.DragStarted = true;
+        }
+        SelectBox.Left = X - S.GrabOffsetX + S.AnchorX;
+        SelectBox.Top = Y - S.GrabOffsetY + S.AnchorY;
+        SelectBox.Visible = true;
+        ShowGuides(SelectBox);
+    }
+    if (S.GroupSelected) {
+        if (!S.DragStarted) {
+            CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Moved);
+            S.DragStarted = true;
+        }
+        SelectBox.Left = X - S.GrabOffsetX + S.AnchorX;
+        SelectBox.Top = Y - S.GrabOffsetY + S.AnchorY;
+        const Element* e = Selected();
+        ClearDrawing();
+        MoveGroup(e ? SideOfTag(e->Tag) : S.CurrentSide, SelectBox.Left + S.GrabOffsetX, SelectBox.Top + S.GrabOffsetY);
+    }
+    Repaint();
+}
+
+void picSection::ydyd(ElementRef kj) {
+    const Element* e = Find(kj);
+    if (!e) return;
+    Marks.PointerLeftMm = (e->Left + S.HoverX) / Units::TwipsPerMm + 8;
+    Marks.PointerTopMm = (e->Top + S.HoverY) / Units::TwipsPerMm + 4;
+    Marks.PointerShown = true;
+    CardHooks::Call(Hooks.RulerMarkersChanged);
+    CardHooks::Call(Hooks.PlacePointerMarkers, double(Marks.PointerLeftMm), double(Marks.PointerTopMm));
+}
+
+// Each array's three events, as the toolkit names them.
+#define ELEMENT_EVENTS(Array)                                                                   \
+    void picSection::Array##_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) { \
+        if (Element* e = this->Array.At(Index)) ElementPress(*e, Button, Shift, X, Y);         \
+    }                                                                                           \
+    void picSection::Array##_MouseMove(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) { \
+        (void)Shift;                                                                            \
+        if (Element* e = this->Array.At(Index)) ElementMove(*e, Button, X, Y);                 \
+    }                                                                                           \
+    void picSection::Array##_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) {   \
+        (void)Button; (void)Shift; (void)X; (void)Y;                                             \
+        if (Element* e = this->Array.At(Index)) ElementRelease(*e);                            \
+    }
+ELEMENT_EVENTS(Label)
+ELEMENT_EVENTS(Img)
+ELEMENT_EVENTS(BoundImg)
+ELEMENT_EVENTS(Field)
+#undef ELEMENT_EVENTS
+
+namespace {
+
+using Handler = void (picSection::*)(int16_t, int16_t, int16_t, float, float);
+struct ElementEvents {
+    ElementKind kind;
+    Handler down, move, up;
+};
+const ElementEvents kElementEvents[] = {
+    {ElementKind::TextLabel, &picSection::Label_MouseDown, &picSection::Label_MouseMove, &picSection::Label_MouseUp},
+    {ElementKind::Picture, &picSection::Img_MouseDown, &picSection::Img_MouseMove, &picSection::Img_MouseUp},
+    {ElementKind::ColorBlock, &picSection::BoundImg_MouseDown, &picSection::BoundImg_MouseMove,
+     &picSection::BoundImg_MouseUp},
+    {ElementKind::SymbolField, &picSection::Field_MouseDown, &picSection::Field_MouseMove, &picSection::Field_MouseUp},
+};
+
+const ElementEvents* EventsOf(ElementKind kind) {
+    for (const ElementEvents& row : kElementEvents)
+        if (row.kind == kind) return &row;
+    return nullptr;  // lines and shapes have none
+}
+
+}  // namespace
+
+void picSection::ElementMouseDown(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
+    if (const ElementEvents* ev = EventsOf(r.kind)) (this->*ev->down)(r.index, Button, Shift, X, Y);
+}
+
+void picSection::ElementMouseMove(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
+    if (const ElementEvents* ev = EventsOf(r.kind)) (this->*ev->move)(r.index, Button, Shift, X, Y);
+}
+
+void picSection::ElementMouseUp(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
+    if (const ElementEvents* ev = EventsOf(r.kind)) (this->*ev->up)(r.index, Button, Shift, X, Y);
+}
+
+ElementRef picSection::MouseTargetAt(int16_t side, float x, float y) const {
+    const std::vector<const Element*> order = ElementsInZOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Element* e = *it;
+        if (!EventsOf(e->Kind)) continue;  // lines and shapes: the card sees the pointer
+        if (!e->Visible || SideOfTag(e->Tag) != side) continue;
+        if (x >= e->Left && x < e->Left + e->Width && y >= e->Top && y < e->Top + e->Height) return e->Ref();
+    }
+    return {};
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include "card/CardView.h"
+#include "card/ToolPalette.h"
+#include "card/frmAbout1.h"
+#include "shell/frmDesign.h"
+#include "support/TestEnv.h"
+
+// The designer with the card's mouse editing wired in, driven as a user would drive it.
+// With VEXMORA_SHOTS set to a folder, each stage is also saved there as a PNG.
+class DesignerMouse : public testing::Test {
+protected:
+    TestEnv env;
+    DesignerState S;
+    frmDesign designer{S};
+    CardView* view = nullptr;
+
+    void SetUp() override {
+        designer.resize(1280, 860);
+        designer.show();
+        designer.Form_Load();
+        view = designer.CardSurface();
+        // The dialog's own buttons, without its modal loop.
+        designer.Hooks.ShowSymbolDialog = [this] {
+            frmAbout1 dialog(designer.Card, &designer);
+            dialog.Preview(1);
+            dialog.Ok_Click();
+        };
+    }
+
+    void Send(QEvent::Type type, QPoint px, Qt::MouseButton button, Qt::MouseButtons held,
+              Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QMouseEvent ev(type, QPointF(px), view->mapToGlobal(QPointF(px)), button, held, mods);
+        QCoreApplication::sendEvent(view, &ev);
+    }
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, mods);
+        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, mods);
+        const QPoint mid = (from + to) / 2;
+        Send(QEvent::MouseMove, from + QPoint(1, 1), Qt::NoButton, Qt::LeftButton, mods);
+        Send(QEvent::MouseMove, mid, Qt::NoButton, Qt::LeftButton, mods);
+        Send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, mods);
+    }
+    void Release(QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        Send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, mods);
+    }
+    void Create(ElementKind kind, QPoint from, QPoint to) {
+        designer.optAction()->Button(kind)->click();
+        ASSERT_EQ(S.CurrentEditState, EditState::Insert);
+        Drag(from, to);
+        Release(to);
+    }
+    void Shot(const char* name) {
+        const QByteArray dir = qgetenv("VEXMORA_SHOTS");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        const QString base = QString::fromLocal8Bit(dir) + "/" + name;
+        designer.grab().save(base + ".png");
+        const QImage card = view->grab().toImage();
+        card.scaled(card.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(base + "-card.png");
+    }
+};
+
+TEST_F(DesignerMouse, EveryKindIsDrawnSelectedMovedAndResized) {
+    Create(ElementKind::TextLabel, {20, 20}, {110, 45});
+    ASSERT_TRUE(designer.Card.Label.At(1));
+    EXPECT_FLOAT_EQ(designer.Card.Label.At(1)->Width, 90 * 15);
+    EXPECT_FLOAT_EQ(designer.Card.Label.At(1)->Height, 25 * 15);
+    EXPECT_TRUE(designer.Panel(PropertyPanel::Text)->isVisible() || !S.SingleSelected);
+    Create(ElementKind::SymbolField, {130, 20}, {160, 50});
+    ASSERT_TRUE(designer.Card.Field.At(1));
+    EXPECT_EQ(designer.Card.Field.At(1)->Caption, "★");
+    Create(ElementKind::Line, {20, 120}, {150, 180});
+    Create(ElementKind::Shape, {180, 90}, {260, 150});
+    Create(ElementKind::Picture, {280, 20}, {330, 70});
+    Create(ElementKind::ColorBlock, {200, 20}, {240, 40});
+    EXPECT_EQ(designer.Card.AllElements().size(), 6u);
+    EXPECT_TRUE(designer.optAction()->Button(ElementKind::None)->isChecked());
+    EXPECT_TRUE(designer.Panel(PropertyPanel::ColorBlock)->isVisible());
+    Shot("1-created");
+
+    // Resize the colour block by its bottom-right grip, then move it by its outline.
+    Drag({240, 40}, {255, 60});
+    Shot("2-resizing");
+    Release({255, 60});
+    const Element* block = designer.Card.BoundImg.At(1);
+    EXPECT_FLOAT_EQ(block->Width, 55 * 15);
+    Drag({210, 30}, {230, 100});
+    Shot("3-dragging-outline");
+    Release({230, 100});
+    EXPECT_FLOAT_EQ(block->Left, 220 * 15);
+
+    // A band over the label and the symbol field, then Shift adds the shape.
+    Drag({10, 10}, {170, 60});
+    Shot("4-band");
+    Release({170, 60});
+    EXPECT_EQ(S.GroupLastIndex, 1);
+    Send(QEvent::MouseMove, {190, 140}, Qt::NoButton, Qt::NoButton);
+    Send(QEvent::MouseButtonPress, {190, 140}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    Release({190, 140}, Qt::ShiftModifier);
+    EXPECT_EQ(S.GroupLastIndex, 2);
+    EXPECT_FALSE(designer.Card.GroupMarks.empty());
+    Shot("5-group");
+    EXPECT_EQ(designer.Card.Pointer, PointerShape::Default);
+    EXPECT_EQ(designer.cursor().shape(), Qt::ArrowCursor);
+}
