@@ -25,14 +25,12 @@ struct CardHooks {
     std::function<void(int)> RunDesignCommand;
     std::function<void()> RefreshLogoPreview;          // a picture element was made or chosen
     std::function<void()> Repaint;                     // the card's look changed
-    std::function<void()> SelectPointerTool;           // the palette shows the pointer tool chosen
     // A picture element got a new picture from the user's clipboard: the logo panel's
     // rotation goes back to 0 and its preview takes the picture.
     std::function<void(const QImage&)> LogoPictureReplaced;
     std::function<void(float)> DrawRulers;             // redraw both rulers at this many mm per card mm
     std::function<void(bool zoomIn, bool original)> SetZoomCommandStates;  // enabled states
     std::function<void()> CardSizeChanged;             // the card's Width or Height changed: view, shadow
-    std::function<void(double xMm, double yMm)> PlacePointerMarkers;  // shows Label6(0) and Label6(1)
     // Makes the picture the card background (asks stretch or tile); marks the card modified.
     std::function<void(const QImage&)> ApplyBackgroundPicture;
     std::function<void(PointerShape, ElementKind)> SetPointer;  // the designer window's pointer (tool for Tool)

@@ -140,7 +140,6 @@ void picSection::ydyd(ElementRef kj) {
     Marks.PointerTopMm = (e->Top + S.HoverY) / Units::TwipsPerMm + 4;
     Marks.PointerShown = true;
     CardHooks::Call(Hooks.RulerMarkersChanged);
-    CardHooks::Call(Hooks.PlacePointerMarkers, double(Marks.PointerLeftMm), double(Marks.PointerTopMm));
 }
 
 // Each array's three events, as the toolkit names them.

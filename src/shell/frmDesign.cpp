@@ -84,7 +84,7 @@ void frmDesign::ConnectCard() {
     Hooks.SetPointer = [this](PointerShape shape, ElementKind tool) {
         setCursor(ToolPalette::CursorFor(int(shape), tool));
     };
-    Hooks.FocusCard = [this] { cardView_->setFocus(Qt::OtherFocusReason); };
+    Hooks.FocusCard = [this] { FocusCard(); };
     Hooks.ToolChanged = [this] { palette_->Sync(); };
     Hooks.ShowSymbolDialog = [this] {
         frmAbout1 dialog(Card, this);
@@ -128,9 +128,13 @@ void frmDesign::BuildWidgets() {
         hRuler_->DrawRulers(z);
         vRuler_->DrawRulers(z);
     };
-    Hooks.PlacePointerMarkers = [this](double xMm, double yMm) {
-        hRuler_->SetPointerMarker(xMm);
-        vRuler_->SetPointerMarker(yMm);
+    // The rulers' markers follow the pointer and the guides of a drag.
+    Hooks.RulerMarkersChanged = [this] {
+        const auto& m = Card.Marks;
+        hRuler_->SetPointerMarker(m.PointerLeftMm, m.PointerShown);
+        vRuler_->SetPointerMarker(m.PointerTopMm, m.PointerShown);
+        hRuler_->SetDragMarker(m.GuideLeftMm, m.GuidesShown);
+        vRuler_->SetDragMarker(m.GuideTopMm, m.GuidesShown);
     };
     shadow_ = MakeBox(client_, QStringLiteral("Picture1(11)"), kShadow);
     cardView_ = new CardView(Card, client_);

@@ -97,6 +97,7 @@ public:
     void ycGJs();
     // The Edit menu as the element context menu, at the pointer.
     void ShowElementMenu(ElementKind kind);
+    void PopUpElementMenu();
     // The status line's notice for a command whose work is not in the program yet.
     void NotYetAvailable();
     // The print command's two captures: Picture1(9), the whole card; Picture1(0), without text.

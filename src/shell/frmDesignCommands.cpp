@@ -80,12 +80,14 @@ void frmDesign::ConnectCommandHooks() {
     };
     Hooks.UpdateCommandStates = [this] { UpdateCommandStates(); };
     Hooks.ycGJs = [this] { ycGJs(); };
-    Hooks.ShowElementMenu = [this](ElementKind kind) { ShowElementMenu(kind); };
-    Hooks.HideAllPanels = [this] { SetPanelsVisible(false); };
-    Hooks.ShowPanel = [this](PropertyPanel p) {
-        SetPanelsVisible(false);
-        panels_[size_t(p)]->setVisible(true);
+    Hooks.ShowElementMenu = [this](ElementKind) { PopUpElementMenu(); };
+    Hooks.SetZoomCommandStates = [this](bool zoomIn, bool original) {
+        MenuItem(QStringLiteral("fdxsmpk"))->setEnabled(zoomIn);
+        cool_[size_t(DesignCommand::ZoomIn)]->setEnabled(zoomIn);
+        MenuItem(QStringLiteral("ysdxxs"))->setEnabled(original);
+        cool_[size_t(DesignCommand::ZoomOriginal)]->setEnabled(original);
     };
+    Hooks.ShowCardSizeDialog = [this] { CardHooks::Call(ShowCardSizeDialog); };
 }
 
 QAbstractButton* frmDesign::cool(int index) const {
@@ -318,21 +320,14 @@ void frmDesign::ycGJs() {
     if (panel) panels_[size_t(*panel)]->setVisible(true);
 }
 
-void frmDesign::ShowElementMenu(ElementKind kind) {
-    UpdateCommandStates();
-    const bool stackable = kind == ElementKind::SymbolField || kind == ElementKind::TextLabel ||
-                           kind == ElementKind::Picture || kind == ElementKind::ColorBlock;
+void frmDesign::ShowElementMenu(ElementKind kind) { Card.ShowElementMenu(kind); }
+
+void frmDesign::PopUpElementMenu() {
+    // The card has decided what the stacking items offer; the menu only shows it.
     for (const char* name : {"BringFront", "SendBack"}) {
         QAction* a = MenuItem(QString::fromLatin1(name));
-        a->setVisible(true);
-        a->setEnabled(stackable || S.OverElement);
-    }
-    if (S.GroupSelected) {
-        S.SingleSelected = false;
-        Guarded([&] { Arms.ReHiliteObjects(); });
-    } else if (S.SingleSelected) {
-        Guarded([&] { Arms.ShowGrips(); });
+        a->setVisible(S.ZOrderItemsVisible);
+        a->setEnabled(S.ZOrderItemsEnabled);
     }
     Guarded([&] { Arms.PopUpMenu(Menu(QStringLiteral("ReportObjectPopUp"))); });
-    S.MouseIsDown = false;
 }

@@ -133,7 +133,7 @@ TEST(RulerScale, TicksAtZoomOneAndAHalf) {
 
 TEST_F(Zoom, PointerMarkersStandOneMillimetreBeforeTheirTick) {
     std::vector<std::pair<double, double>> placed;
-    hooks.PlacePointerMarkers = [&](double x, double y) { placed.emplace_back(x, y); };
+    hooks.RulerMarkersChanged = [&] { placed.emplace_back(card.Marks.PointerLeftMm, card.Marks.PointerTopMm); };
     Element* label = Make(ElementKind::TextLabel, 567, 0, 100, 100);
     S.HoverX = 0;
     S.HoverY = 56.7f;

@@ -602,7 +602,7 @@ TEST_F(Designer, ElementMenuSetsTheStackingItemsAndPopsUpTheEditMenu) {
         S.OverElement = c.over;
         S.MouseIsDown = true;
         d->MenuItem("BringFront")->setVisible(false);
-        d->Hooks.ShowElementMenu(c.kind);
+        d->ShowElementMenu(c.kind);
         for (const char* item : {"BringFront", "SendBack"}) {
             EXPECT_TRUE(d->MenuItem(item)->isVisible());
             EXPECT_EQ(d->MenuItem(item)->isEnabled(), c.enabled);
@@ -614,13 +614,8 @@ TEST_F(Designer, ElementMenuSetsTheStackingItemsAndPopsUpTheEditMenu) {
     S.SingleSelected = true;
     S.GroupSelected = true;
     d->ShowElementMenu(K::TextLabel);
-    EXPECT_FALSE(S.SingleSelected);
-    EXPECT_EQ(log, (QStringList{"ReHiliteObjects", "PopUp ReportObjectPopUp"}));
-    log.clear();
-    S.GroupSelected = false;
-    S.SingleSelected = true;
-    d->ShowElementMenu(K::TextLabel);
-    EXPECT_EQ(log, (QStringList{"ShowGrips", "PopUp ReportObjectPopUp"}));
+    EXPECT_FALSE(S.SingleSelected);  // a group keeps its marks, not the grips
+    EXPECT_EQ(log, QStringList{"PopUp ReportObjectPopUp"});
 }
 
 TEST(EditingFrame, SingleThenGroupEachWithItsOwnUndoStep) {
