@@ -1,9 +1,21 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include "Templates.h"
+#include "document/CardDocument.h"
+#include "document/CardFileCodec.h"
 
-// Card files are written by the document code; until that is linked here, nothing is written.
-bool WriteTemplate(CardBuilder&, const QString& path) {
-    QTextStream(stderr) << "skipped " << path << "\n";
+// A template is saved as the designer saves a card.
+bool WriteTemplate(CardBuilder& b, const QString& path) {
+    CardDocument doc(b.State(), b.Card());
+    doc.BuildCardRecord();
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(CardFileCodec::Write(doc.CurrentCard)) < 0 || !f.commit()) {
+        QTextStream(stderr) << "cannot write " << path << "\n";
+        return false;
+    }
     return true;
 }

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+
+#include "card/CardView.h"
+#include "document/CardDocument.h"
+#include "platform/AppFolder.h"
+#include "support/TestEnv.h"
+#include "templates/frmAbout4.h"
+
+namespace {
+QStringList FilesUnder(const QString& folder, const QStringList& patterns) {
+    QStringList out;
+    QDirIterator it(AppFolder::File(folder), patterns, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) out << it.next();
+    return out;
+}
+}  // namespace
+
+TEST(ShippedContent, EveryTemplateOpensInTheDesigner) {
+    TestEnv env(true);
+    const QStringList templates = FilesUnder("mycard", {"*.jvk"});
+    ASSERT_GE(templates.size(), 12);
+    QSet<QString> categories;
+    for (const QString& path : templates) {
+        SCOPED_TRACE(path.toStdString());
+        categories << QFileInfo(path).dir().dirName();
+        DesignerState S;
+        CardHooks hooks;
+        picSection card(S, hooks);
+        CardDocument doc(S, card);
+        ASSERT_TRUE(doc.ReadCardFile(path));
+        EXPECT_TRUE(env.asked().empty());
+        EXPECT_GE(S.ZOrderCount, 5);
+        EXPECT_TRUE(card.Width == 5103.0f || card.Width == 3061.8f);
+        EXPECT_EQ(S.CurrentFilePath, path);
+    }
+    EXPECT_GE(categories.size(), 4);
+}
+
+TEST(ShippedContent, GalleryPicturesAndPatternsRead) {
+    TestEnv env(true);
+    for (const char* folder : {"lsbjt", "bj", "mpxs/hb", "mpxs/zb", "Patterns"}) {
+        const QStringList files = FilesUnder(folder, {"*.jpg", "*.bmp"});
+        EXPECT_FALSE(files.isEmpty()) << folder;
+        for (const QString& f : files) EXPECT_FALSE(QImageReader(f).read().isNull()) << f.toStdString();
+    }
+    EXPECT_GE(FilesUnder("lsbjt", {"*.jpg"}).size(), 12);
+}
+
+TEST(ShippedContent, PortraitTemplatePreviewsUpright) {
+    TestEnv env(true);
+    DesignerState designer;
+    frmAbout4 w(designer);
+    w.List1()->setCurrentItem(w.List1()->findItems("商务", Qt::MatchExactly).first());
+    const auto portrait = w.File1()->findItems("竖版", Qt::MatchStartsWith);
+    ASSERT_FALSE(portrait.isEmpty());
+    w.File1()->setCurrentItem(portrait.first());
+    w.File1_Click();
+    EXPECT_EQ(w.PreviewCard().Width, 3061.8f);
+    EXPECT_EQ(w.PreviewCard().Height, 5103.0f);
+    EXPECT_EQ(w.Picture1()->size(), QSize(204, 340));
+    EXPECT_FALSE(w.Picture3()->isVisibleTo(&w));
+    EXPECT_TRUE(w.Button(0)->isEnabled());
+    EXPECT_GT(w.PreviewCard().AllElements().size(), 4u);
+    // The designer's own state is untouched by the preview.
+    EXPECT_EQ(designer.ZOrderCount, 0);
+    EXPECT_EQ(designer.LabelCount, 0);
+    EXPECT_TRUE(designer.DocumentSaved);
+}
