@@ -10,6 +10,7 @@
 #include "card/CardView.h"
 #include "controls/ToolBarLine2.h"
 #include "document/CardDocument.h"
+#include "shell/DesignerHover.h"
 #include "card/Dialog2.h"
 #include "card/Rulers.h"
 #include "card/ToolPalette.h"
@@ -73,6 +74,7 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
     BuildMenus();
     ConnectCommandArms(*this);
     ConnectCommandHooks();
+    AttachDesignerHover(*this);
 }
 
 void frmDesign::ConnectCard() {

@@ -61,7 +61,7 @@ frmAbout4::frmAbout4(DesignerState& designer, QWidget* parent)
     setObjectName(QStringLiteral("frmAbout4"));
     setWindowTitle(QStringLiteral("模板选择"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
-    setFixedSize(640, 330);
+    setFixedSize(640, 440);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
     setPalette(pal);
@@ -71,18 +71,19 @@ frmAbout4::frmAbout4(DesignerState& designer, QWidget* parent)
     catLabel->setGeometry(10, 8, 120, 18);
     list1_ = new QListWidget(this);
     list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setGeometry(10, 28, 120, 220);
+    list1_->setGeometry(10, 28, 120, 330);
     auto* fileLabel = new QLabel(QStringLiteral("模板:"), this);
     fileLabel->setGeometry(138, 8, 120, 18);
     file1_ = new QListWidget(this);
     file1_->setObjectName(QStringLiteral("File1"));
-    file1_->setGeometry(138, 28, 130, 220);
+    file1_->setGeometry(138, 28, 130, 330);
 
     auto* frame = new QGroupBox(QStringLiteral("预览:"), this);
-    frame->setGeometry(276, 4, 356, 244);
+    frame->setGeometry(276, 4, 356, 368);
     picture1_ = new CardView(*previewCard_, frame);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setFocusPolicy(Qt::NoFocus);
+    picture1_->setAttribute(Qt::WA_TransparentForMouseEvents);  // a picture for the eye only
     picture1_->move(8, 20);
     previewHooks_.Repaint = [this] { picture1_->update(); };
     picture3_ = new QLabel(QStringLiteral("请在左侧选择一个模板"), frame);
@@ -92,12 +93,12 @@ frmAbout4::frmAbout4(DesignerState& designer, QWidget* parent)
     picture3_->setGeometry(8, 20, int(5103 / Units::TwipsPerPixel), int(3162 / Units::TwipsPerPixel));
     picture3_->raise();
 
-    buttons_[0] = MakeButton(this, 0, QStringLiteral("打开模版(&Y)    "), QStringLiteral("打开该模版"), QRect(400, 290, 110, 26));
-    buttons_[1] = MakeButton(this, 1, QStringLiteral("空白名片(&N)    "), QStringLiteral("新建空白名片"), QRect(520, 290, 110, 26));
-    buttons_[2] = MakeButton(this, 2, PaddedCaption(QStringLiteral("添加类别")), QStringLiteral("新建一个模板类别"), QRect(10, 256, 58, 24));
-    buttons_[3] = MakeButton(this, 3, PaddedCaption(QStringLiteral("删除类别")), QStringLiteral("删除选中的模板类别"), QRect(72, 256, 58, 24));
-    buttons_[4] = MakeButton(this, 4, PaddedCaption(QStringLiteral("添加模板")), QStringLiteral("把一个名片文件加入当前类别"), QRect(138, 256, 63, 24));
-    buttons_[5] = MakeButton(this, 5, PaddedCaption(QStringLiteral("删除模板")), QStringLiteral("删除选中的模板"), QRect(205, 256, 63, 24));
+    buttons_[0] = MakeButton(this, 0, QStringLiteral("打开模版(&Y)    "), QStringLiteral("打开该模版"), QRect(400, 402, 110, 26));
+    buttons_[1] = MakeButton(this, 1, QStringLiteral("空白名片(&N)    "), QStringLiteral("新建空白名片"), QRect(520, 402, 110, 26));
+    buttons_[2] = MakeButton(this, 2, PaddedCaption(QStringLiteral("添加类别")), QStringLiteral("新建一个模板类别"), QRect(10, 366, 58, 24));
+    buttons_[3] = MakeButton(this, 3, PaddedCaption(QStringLiteral("删除类别")), QStringLiteral("删除选中的模板类别"), QRect(72, 366, 58, 24));
+    buttons_[4] = MakeButton(this, 4, PaddedCaption(QStringLiteral("添加模板")), QStringLiteral("把一个名片文件加入当前类别"), QRect(138, 366, 63, 24));
+    buttons_[5] = MakeButton(this, 5, PaddedCaption(QStringLiteral("删除模板")), QStringLiteral("删除选中的模板"), QRect(205, 366, 63, 24));
     buttons_[0]->setEnabled(false);
     connect(list1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     connect(file1_, &QListWidget::itemClicked, this, [this] { File1_Click(); });
@@ -158,7 +159,10 @@ void frmAbout4::PreviewTemplate() {
     previewState_ = DesignerState{};
     const bool read = ReadTemplate && ReadTemplate(designer_.TemplatePath, *previewCard_);
     picture1_->SyncSize();
-    picture3_->resize(picture1_->size());
+    // Landscape and portrait cards both sit in the middle of the preview frame.
+    const QWidget* frame = picture1_->parentWidget();
+    picture1_->move((frame->width() - picture1_->width()) / 2, 20 + (frame->height() - 24 - picture1_->height()) / 2);
+    picture3_->setGeometry(picture1_->geometry());
     buttons_[0]->setEnabled(true);
     if (read) picture3_->hide();
     else picture3_->setText(QStringLiteral("无法预览该模板"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 
 #include "card/DesignerState.h"
@@ -50,4 +51,42 @@ TEST(HoverHelp, WorksWithoutATooltipObject) {
     help.Hover(&a);
     EXPECT_EQ(shown, "x");
     EXPECT_FALSE(S.ToolTipShown);
+}
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "shell/frmDesign.h"
+#include "support/TestEnv.h"
+
+namespace {
+void MoveOver(QWidget* w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+}  // namespace
+
+TEST(DesignerHover, ButtonsAndToolsExplainThemselves) {
+    TestEnv env;
+    DesignerState S;
+    ExToolTip tip;
+    tip.SetManualTicks(true);
+    S.SharedToolTip = &tip;
+    frmDesign d(S);
+    d.Form_Load();
+    QWidget* open = d.findChild<QWidget*>("cool(1)");
+    ASSERT_TRUE(open);
+    MoveOver(open);
+    EXPECT_EQ(d.Label2()->text(), open->toolTip());
+    EXPECT_EQ(tip.TargetWindow(), open);
+    EXPECT_TRUE(S.ToolTipShown);
+    // Over the toolbar strip the balloon is re-armed for the next control.
+    MoveOver(d.Picture13());
+    EXPECT_FALSE(S.ToolTipShown);
+    QWidget* textTool = d.findChild<QWidget*>("optAction(2)");
+    ASSERT_TRUE(textTool);
+    MoveOver(textTool);
+    EXPECT_TRUE(d.Label2()->text().startsWith("单击左侧对应部件后"));
+    EXPECT_EQ(tip.TargetWindow(), textTool);
 }

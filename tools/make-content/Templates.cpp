@@ -31,9 +31,12 @@ Element& CardBuilder::Text(const QString& caption, float left, float top, float 
     e.ForeColor = color;
     e.BackStyle = 0;
     e.Alignment = align;
-    e.AutoSize = width == 0;
+    // Cards are read back with every label sized to its text, so a centred or right-aligned
+    // line is placed by its fitted width rather than stretched across a box.
+    e.AutoSize = true;
     e.FitToCaption();
-    if (width > 0) e.Width = width;
+    if (width > 0 && align == 2) e.Left = left + (width - e.Width) / 2;
+    if (width > 0 && align == 1) e.Left = left + width - e.Width;
     return e;
 }
 
