@@ -145,8 +145,9 @@ TEST_F(Zoom, PointerMarkersStandOneMillimetreBeforeTheirTick) {
     EXPECT_NEAR(placed[0].first, 18, 1e-9);
     EXPECT_NEAR(placed[0].second, 5, 1e-6);
     EXPECT_NEAR(placed[1].first, 38, 1e-9);
-    card.Unload(label->Ref());
-    card.ydyd(label->Ref());  // gone: nothing
+    const ElementRef gone = label->Ref();
+    card.Unload(gone);
+    card.ydyd(gone);  // gone: nothing
     EXPECT_EQ(placed.size(), 2u);
 }
 
