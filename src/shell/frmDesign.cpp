@@ -109,7 +109,7 @@ void frmDesign::BuildWidgets() {
     partsBox_ = MakeBox(client_, QStringLiteral("Picture2"), kPartsBack);
     partsBox_->resize(Px(795), Px(9915));
     palette_ = new ToolPalette(Card, partsBox_);
-    palette_->setGeometry(2, 0, Px(795) - 4, Px(4200));
+    palette_->setGeometry(2, Px(375) + 2, Px(795) - 4, Px(4200));  // below the parts box title
     for (int i = 0; i < 2; ++i) {
         auto* sep = new ToolBarLine2(partsBox_);
         sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(6 + i));
