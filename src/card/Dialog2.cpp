@@ -1,11 +1,13 @@
 #include "card/Dialog2.h"
 
+#include "controls/ProgramButton.h"
+#include "controls/zrButtons_H.h"
+
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
@@ -147,12 +149,9 @@ Dialog2::Dialog2(picSection& card, QWidget* parent) : QDialog(parent), card_(car
     const char* buttonTips[] = {"应用当前规格设置", "关闭该窗口"};
     const double buttonLeft[] = {930, 3270};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(buttonCaptions[i]), this);
-        b->setObjectName(QStringLiteral("cool(%1)").arg(i));
-        b->setToolTip(QString::fromUtf8(buttonTips[i]));
-        b->setGeometry(PxRect(buttonLeft[i], 2340, 1335, 375));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { cool_Click(i); });
+        zrButtons_H* b = MakeProgramButtonPx(this, i, QString::fromUtf8(buttonCaptions[i]),
+                                             QString::fromUtf8(buttonTips[i]), PxRect(buttonLeft[i], 2340, 1335, 375));
+        connect(b, &zrButtons_H::Click, this, [this](int index) { cool_Click(index); });
         cool_[size_t(i)] = b;
     }
 

@@ -4,7 +4,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QAbstractButton;
 class QRadioButton;
 class QToolButton;
 class picSection;
@@ -67,7 +67,7 @@ private:
     QLabel* label1_ = nullptr;
     QLabel* sizeText_ = nullptr;
     QToolButton* image1_ = nullptr;
-    std::array<QPushButton*, 2> cool_{};
+    std::array<QAbstractButton*, 2> cool_{};
     PreviewShapeKind previewKind_ = PreviewShapeKind::StandardLandscape;
     QSize previewSize_{615, 345};
     bool previewRounded_ = false;
