@@ -286,7 +286,10 @@ void frmDesign::Form_MouseDown() { Card.wxz(); }
 void frmDesign::Form_DblClick() {
     if (ShowCardSizeDialog) ShowCardSizeDialog();
 }
-void frmDesign::Form_MouseMove() { client_->unsetCursor(); }
+void frmDesign::Form_MouseMove() {
+    setCursor(Qt::ArrowCursor);
+    S.ToolTipShown = false;
+}
 void frmDesign::Form_MouseUp() { CardHooks::Call(Hooks.ycGJs); }
 
 void frmDesign::resizeEvent(QResizeEvent* e) {

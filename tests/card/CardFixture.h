@@ -5,6 +5,26 @@
 
 #include "card/picSection.h"
 
+// A visible element on side 0, appended to the z-order list; the selection is left as it was.
+// a..d are Left, Top, Width, Height, or for a line X1, Y1, X2, Y2.
+inline Element* AddElement(picSection& card, ElementKind kind, float a, float b, float c, float d) {
+    Element* e = card.LoadNext(kind);
+    if (!e) return nullptr;
+    e->Tag = "0";
+    e->Visible = true;
+    if (kind == ElementKind::Line) {
+        e->X1 = a, e->Y1 = b, e->X2 = c, e->Y2 = d;
+    } else {
+        e->Left = a, e->Top = b, e->Width = c, e->Height = d;
+    }
+    if (IsLabelBased(kind)) e->LinkTimeout = int16_t(kind);
+    const ElementRef keep = card.S.SelectedElement;
+    card.S.SelectedElement = e->Ref();
+    card.AddToZOrderList();
+    card.S.SelectedElement = keep;
+    return e;
+}
+
 // A card with recording hooks: every undo step (with the selection it would snapshot) and
 // every designer command the card asks for.
 struct CardBench {
@@ -32,25 +52,7 @@ struct CardBench {
         S.GroupLastIndex = -1;
     }
 
-    // A visible element on side 0, appended to the z-order list. a..d are Left, Top, Width,
-    // Height, or for a line X1, Y1, X2, Y2.
-    Element* Make(ElementKind kind, float a, float b, float c, float d) {
-        Element* e = card.LoadNext(kind);
-        if (!e) return nullptr;
-        e->Tag = "0";
-        e->Visible = true;
-        if (kind == ElementKind::Line) {
-            e->X1 = a, e->Y1 = b, e->X2 = c, e->Y2 = d;
-        } else {
-            e->Left = a, e->Top = b, e->Width = c, e->Height = d;
-        }
-        if (IsLabelBased(kind)) e->LinkTimeout = int16_t(kind);
-        const ElementRef keep = S.SelectedElement;
-        S.SelectedElement = e->Ref();
-        card.AddToZOrderList();
-        S.SelectedElement = keep;
-        return e;
-    }
+    Element* Make(ElementKind kind, float a, float b, float c, float d) { return AddElement(card, kind, a, b, c, d); }
 
     void SelectSingle(Element* e) {
         S.SelectedElement = e->Ref();

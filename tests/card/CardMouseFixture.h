@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "card/picSection.h"
+#include "card/CardFixture.h"
 
 // A card of 5103 × 3061.8 twips with recording hooks: every undo step, menu and dialog
 // the card asks for is written down in order.
@@ -32,29 +33,9 @@ protected:
     }
 
     Element* Add(ElementKind kind, float left, float top, float width, float height) {
-        Element* e = card.LoadNext(kind);
-        if (!e) return nullptr;
-        e->Tag = "0";
-        e->Visible = true;
-        e->Left = left;
-        e->Top = top;
-        e->Width = width;
-        e->Height = height;
-        if (IsLabelBased(kind)) e->LinkTimeout = int16_t(kind);
-        const ElementRef keep = S.SelectedElement;
-        S.SelectedElement = e->Ref();
-        card.AddToZOrderList();
-        S.SelectedElement = keep;
-        return e;
+        return AddElement(card, kind, left, top, width, height);
     }
-    Element* AddLine(float x1, float y1, float x2, float y2) {
-        Element* e = Add(ElementKind::Line, 0, 0, 0, 0);
-        e->X1 = x1;
-        e->Y1 = y1;
-        e->X2 = x2;
-        e->Y2 = y2;
-        return e;
-    }
+    Element* AddLine(float x1, float y1, float x2, float y2) { return AddElement(card, ElementKind::Line, x1, y1, x2, y2); }
     void Select(Element* e) {
         S.SelectedElement = e->Ref();
         S.SingleSelected = true;
