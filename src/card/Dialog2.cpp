@@ -1,6 +1,7 @@
 #include "card/Dialog2.h"
 
 #include "controls/ProgramButton.h"
+#include "controls/SharedRoutines.h"
 #include "controls/zrButtons_H.h"
 
 #include <QGroupBox>
@@ -130,6 +131,7 @@ Dialog2::Dialog2(picSection& card, QWidget* parent) : QDialog(parent), card_(car
         box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), box));
         box->setToolTip(QString::fromUtf8(boxTips[i]));
         box->setEnabled(false);
+        box->setMouseTracking(true);  // the box lights up under the pointer, button or not
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] { UpdateSizeText(); });
         text3_[size_t(i)] = box;
@@ -238,8 +240,7 @@ void Dialog2::Image1_Click() {
         if (h == QLatin1String(p.width) && w == QLatin1String(p.height) && selected == p.preset) ShowPreviewShape(p.shape);
     for (QLineEdit* box : text3_)
         if (!IsPresetNumber(box->text())) {
-            option1_[size_t(CardSizePreset::Custom)]->setChecked(true);
-            EnableSizeBoxes(true);
+            Select(CardSizePreset::Custom);
             ShowPreviewShape(PreviewShapeKind::Hidden);
         }
 }
@@ -288,7 +289,14 @@ bool Dialog2::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     for (QLineEdit* box : text3_) {
-        if (watched != box || event->type() != QEvent::KeyPress) continue;
+        if (watched != box) continue;
+        if (event->type() == QEvent::MouseMove) {
+            OleColor shown = 0;
+            SharedRoutines::MarkBoxFocused(box, shown);
+        } else if (event->type() == QEvent::FocusOut) {
+            SharedRoutines::MarkBoxUnfocused(box, 0, 6);
+        }
+        if (event->type() != QEvent::KeyPress) continue;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             cool_Click(0);

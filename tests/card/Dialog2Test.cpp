@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 #include "CardFixture.h"
@@ -138,4 +139,32 @@ TEST_F(CardSizeDialog, AnEmptyBoxIsRefused) {
     d.cool_Click(0);
     EXPECT_FLOAT_EQ(card.Height, 3061.8f);
     EXPECT_TRUE(S.DocumentSaved);
+}
+
+TEST_F(CardSizeDialog, SwappingToACustomSizeChoosesCustomAndPutsTheCaretInTheWidthBox) {
+    card.Width = 5670;  // 1000 × 600: custom from the opening, when the focus cannot move yet
+    card.Height = 3402;
+    Dialog2 d(card);
+    ASSERT_EQ(d.SelectedPreset(), CardSizePreset::Custom);
+    d.Text3(1)->setFocus();
+    d.Image1_Click();
+    EXPECT_EQ(d.Text3(0)->text(), QStringLiteral("600"));
+    EXPECT_EQ(d.SelectedPreset(), CardSizePreset::Custom);
+    EXPECT_FALSE(d.PreviewVisible());
+    EXPECT_TRUE(d.Text3(0)->isEnabled());
+    EXPECT_EQ(d.focusWidget(), d.Text3(0));
+}
+
+TEST_F(CardSizeDialog, NumberBoxesLightUpUnderThePointerAndTurnWhiteOnLeaving) {
+    Dialog2 d(card);
+    d.Option1(2)->click();
+    QLineEdit* box = d.Text3(1);
+    EXPECT_TRUE(box->hasMouseTracking());  // a move without a button reaches the box
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), box->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &move);
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(box, &out);
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
 }
