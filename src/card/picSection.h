@@ -240,6 +240,8 @@ public:
     // Shows the card's background at the given displayed size, stretched from the background
     // as set (OriginalPicture), so repeated resizing never resamples a resampled picture.
     void FitBackgroundTo(float width, float height);
+    // Makes a picture the card's background, tiled from the corner or stretched to the card.
+    void SetBackgroundPicture(const QImage& picture, bool tile);
     // A position on the card in twips as the marker's millimetre on a ruler whose zero is at zeroMm.
     static double MarkerMm(double twips, double zeroMm) { return twips / 56.7 + (zeroMm - 1); }
 

@@ -78,6 +78,11 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
 }
 
 void frmDesign::ConnectCard() {
+    Hooks.ApplyBackgroundPicture = [this](const QImage& picture) {
+        const MsgResult tile = MessageBox(QStringLiteral("当前效果为拉伸后,您决定平铺此图片做背景吗?(是--平铺,否--拉伸,)"),
+                                          MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("询问"));
+        Card.SetBackgroundPicture(picture, tile == MsgResult::Yes);
+    };
     Hooks.ShowPanel = [this](PropertyPanel p) {
         SetPanelsVisible(false);
         if (QWidget* w = Panel(p)) w->setVisible(true);

@@ -162,3 +162,21 @@ TEST(RulerWidgetTest, KeepsItsScaleAndMarkers) {
     const QImage shot = ruler.grab().toImage();  // paints without fault
     EXPECT_FALSE(shot.isNull());
 }
+
+TEST_F(Zoom, BackgroundPictureStretchedOrTiledAndKeptAtZoomOne) {
+    QImage tile(20, 10, QImage::Format_RGB32);
+    tile.fill(QColor(200, 10, 10));
+    tile.setPixelColor(0, 0, QColor(0, 0, 255));
+    card.SetBackgroundPicture(tile, true);
+    EXPECT_EQ(card.Picture.size(), QSize(340, 204));
+    EXPECT_EQ(card.Picture.pixelColor(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(card.Picture.pixelColor(20, 10), QColor(0, 0, 255));  // the next tile starts a picture on
+    EXPECT_EQ(card.Picture.pixelColor(21, 10), QColor(200, 10, 10));
+    EXPECT_FALSE(S.DocumentSaved);
+    card.fdxsmpk_Click();
+    card.SetBackgroundPicture(tile, false);
+    EXPECT_EQ(card.OriginalPicture.size(), QSize(340, 204));  // at the card's own size
+    EXPECT_EQ(card.Picture.size(), QSize(510, 306));          // shown zoomed
+    card.SetBackgroundPicture(QImage(), false);               // nothing to set: nothing changes
+    EXPECT_EQ(card.Picture.size(), QSize(510, 306));
+}
