@@ -256,3 +256,18 @@ TEST_F(DocumentTest, LabelComesOutTheSizeOfItsCaption) {
     EXPECT_GT(card.Label.At(1)->Width, 30);
     EXPECT_FLOAT_EQ(card.Label.At(1)->Width, expected.Width);
 }
+
+TEST_F(DocumentTest, BackColourSlotsOneToFourSurviveAReadAndASave) {
+    Make(ElementKind::Line);
+    doc.BuildCardRecord();
+    CardRecord rec = doc.CurrentCard;
+    rec.BackColors = {0x00ABCDEF, 1, 2, 3, 4};
+    WriteAll(env.tempPath("slots.jvk"), CardFileCodec::Write(rec));
+    ASSERT_TRUE(doc.ReadCardFile(env.tempPath("slots.jvk")));
+    EXPECT_EQ(card.BackColor, 0x00ABCDEFu);
+    card.BackColor = 0x00FFFFFF;
+    doc.BuildCardRecord();
+    const std::array<OleColor, 5> want = {0x00FFFFFF, 1, 2, 3, 4};
+    EXPECT_EQ(doc.CurrentCard.BackColors, want);
+    EXPECT_TRUE(doc.CurrentCard.Visible);
+}

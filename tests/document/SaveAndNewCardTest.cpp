@@ -281,3 +281,44 @@ TEST_F(DocumentTest, TemplateAndMissingFiles) {
     doc.OpenCardFile();
     EXPECT_EQ(env.asked().size(), 1u);
 }
+
+TEST_F(DocumentTest, QuestionsAndDialogsOfOpenAndSave) {
+    Make(ElementKind::Line);
+    S.DocumentSaved = false;
+    ASSERT_TRUE(SaveTo(env.tempPath("titled.jvk")));
+    EXPECT_EQ(dialogsShown.back().title, "保存名片文件...");
+    // Save As of a titled card has its own dialog title.
+    ASSERT_TRUE(SaveTo(env.tempPath("titled.jvk")));
+    EXPECT_EQ(dialogsShown.back().title, "另存名片文件...");
+    EXPECT_EQ(dialogsShown.back().mode, FileDialogRequest::Mode::Save);
+    // Open asks about the unsaved card first, then shows the open dialog in mycard.
+    S.DocumentSaved = false;
+    env.answer({MsgResult::No});
+    dialogAnswers.push_back(env.tempPath("titled.jvk"));
+    doc.OpenCardFile();
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_EQ(env.asked()[0].text, "您想保存当前名片吗?");
+    EXPECT_EQ(env.asked()[0].title, "保存名片");
+    EXPECT_EQ(env.asked()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(env.asked()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(dialogsShown.back().title, "打开名片文件...");
+    EXPECT_EQ(dialogsShown.back().mode, FileDialogRequest::Mode::Open);
+    EXPECT_EQ(dialogsShown.back().filter, "名片文件 (*.jvk)|*.jvk");
+    EXPECT_EQ(QDir::cleanPath(dialogsShown.back().initDir), QDir::cleanPath(env.appFolder() + "/mycard"));
+    // A recent-file entry asks the same question; a new card asks its own, without an icon.
+    doc.LoadRecentFiles();
+    S.DocumentSaved = false;
+    env.answer({MsgResult::No});
+    doc.mLastFile_Click(0);
+    ASSERT_EQ(env.asked().size(), 2u);
+    EXPECT_EQ(env.asked()[1].text, "您想保存当前名片吗?");
+    EXPECT_EQ(env.asked()[1].icon, MsgIcon::Question);
+    EXPECT_TRUE(S.DocumentSaved);
+    S.DocumentSaved = false;
+    env.answer({MsgResult::No});
+    doc.OpenNewFile();
+    ASSERT_EQ(env.asked().size(), 3u);
+    EXPECT_EQ(env.asked()[2].text, "您想保存改变到当前名片 " + env.tempPath("titled.jvk") + "吗?");
+    EXPECT_EQ(env.asked()[2].icon, MsgIcon::None);
+    EXPECT_EQ(env.asked()[2].buttons, MsgButtons::YesNo);
+}

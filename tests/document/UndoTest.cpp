@@ -286,3 +286,33 @@ TEST_F(Undo, ReadingAFileOrANewCardEmptiesTheHistory) {
     EXPECT_FALSE(h.UndoEnabled());
     EXPECT_EQ(h.UndoSnapshots.size(), 1u);
 }
+
+TEST_F(Undo, UndoOfAPasteRemovesEveryCopyAndRedoBringsThemBack) {
+    Element* line = Make(ElementKind::Line);
+    line->X1 = 15; line->X2 = 600; line->BorderWidth = 3;
+    Element* shape = Make(ElementKind::Shape);
+    shape->Left = 45; shape->Width = 300; shape->Shape = 4; shape->BackColor = 0x00AA00;
+    Element* pic = Make(ElementKind::Picture);
+    pic->Left = 900; pic->Width = 450;
+    S.GroupSelection = {GroupMember{false, {}, line->Ref()}, GroupMember{false, {}, shape->Ref()},
+                        GroupMember{false, {}, pic->Ref()}};
+    S.GroupSelected = true;
+    S.SingleSelected = false;
+    h.RecordUndoStep(UndoKind::Elements, UndoAction::Added);
+    h.mnuUndo_Click();
+    EXPECT_TRUE(card.AllElements().empty());
+    EXPECT_EQ(S.ZOrderCount, 3);
+    h.mnuRedo_Click();
+    ASSERT_TRUE(card.Lin.At(1) && card.Shape.At(1) && card.Img.At(1));
+    EXPECT_EQ(card.Lin.At(1)->X2, 600);
+    EXPECT_EQ(card.Lin.At(1)->BorderWidth, 3);
+    EXPECT_EQ(card.Shape.At(1)->Shape, 4);
+    EXPECT_EQ(card.Shape.At(1)->BackColor, 0x00AA00u);
+    EXPECT_EQ(card.Img.At(1)->Width, 450);
+    for (const Element* e : card.AllElements()) {
+        EXPECT_EQ(e->Tag, "0");
+        EXPECT_TRUE(e->Visible);
+    }
+    EXPECT_EQ(h.UndoPosition, 2);
+    EXPECT_EQ(S.LinCount, 1);
+}
