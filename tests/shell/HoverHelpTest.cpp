@@ -65,16 +65,22 @@ void MoveOver(QWidget* w) {
                   Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
-}  // namespace
-
-TEST(DesignerHover, ButtonsAndToolsExplainThemselves) {
+// The loaded designer with a tooltip object whose balloons never time out on their own.
+struct DesignerHover : testing::Test {
     TestEnv env;
     DesignerState S;
     ExToolTip tip;
-    tip.SetManualTicks(true);
-    S.SharedToolTip = &tip;
-    frmDesign d(S);
-    d.Form_Load();
+    frmDesign d{S};
+
+    void SetUp() override {
+        tip.SetManualTicks(true);
+        S.SharedToolTip = &tip;
+        d.Form_Load();
+    }
+};
+}  // namespace
+
+TEST_F(DesignerHover, ButtonsAndToolsExplainThemselves) {
     QWidget* open = d.findChild<QWidget*>("cool(1)");
     ASSERT_TRUE(open);
     MoveOver(open);
@@ -100,10 +106,7 @@ const HoverHelp* DesignerHoverOf(frmDesign& d) {
 }
 }  // namespace
 
-TEST(DesignerHover, ACommandButtonsBalloonShowsItsOwnPicture) {
-    TestEnv env;
-    DesignerState S;
-    frmDesign d(S);
+TEST_F(DesignerHover, ACommandButtonsBalloonShowsItsOwnPicture) {
     const HoverHelp* help = DesignerHoverOf(d);
     ASSERT_TRUE(help);
     QImage info;
@@ -125,14 +128,7 @@ TEST(DesignerHover, ACommandButtonsBalloonShowsItsOwnPicture) {
     }
 }
 
-TEST(DesignerHover, ACommandButtonWithoutTextStillArmsTheBalloon) {
-    TestEnv env;
-    DesignerState S;
-    ExToolTip tip;
-    tip.SetManualTicks(true);
-    S.SharedToolTip = &tip;
-    frmDesign d(S);
-    d.Form_Load();
+TEST_F(DesignerHover, ACommandButtonWithoutTextStillArmsTheBalloon) {
     for (int index : {15, 18, 54}) {
         SCOPED_TRACE(index);
         S.ToolTipShown = false;
