@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "card/DesignerState.h"
+#include "controls/zrButtons_H.h"
 #include "shell/HoverHelp.h"
 #include "shell/frmDesign.h"
 
@@ -58,6 +59,7 @@ QPixmap Picture11() {
 
 HoverHelp* AttachDesignerHover(frmDesign& w) {
     auto* help = new HoverHelp(w.S, [&w](const QString& t) { CardHooks::Call(w.Hooks.SetStatusText, t); }, &w);
+    help->setObjectName(QStringLiteral("DesignerHover"));
     const QPixmap info = Picture11();
     for (QWidget* control : w.findChildren<QWidget*>()) {
         const QString name = control->objectName();
@@ -78,13 +80,17 @@ HoverHelp* AttachDesignerHover(frmDesign& w) {
                     break;
             }
             t.setsStatus = row.status;
-            t.hasBalloon = row.balloon && !t.balloon.isEmpty();
+            // A command button arms the balloon even without a text (the row backdrops, the
+            // parts-box title), so the next button of the visit gets none of its own.
+            const auto* command = qobject_cast<zrButtons_H*>(control);
+            t.hasBalloon = row.balloon && (command || !t.balloon.isEmpty());
             if (row.icon > 0) t.icon = row.icon;
             else if (row.icon == -1) t.iconPicture = info;
             else if (row.icon == -2) {
-                const auto* b = qobject_cast<QAbstractButton*>(control);
                 // A button without a picture takes the information icon.
-                t.iconPicture = b && !b->icon().isNull() ? b->icon().pixmap(16, 16) : info;
+                const auto* b = qobject_cast<QAbstractButton*>(control);
+                if (command && !command->Picture().isNull()) t.iconPicture = QPixmap::fromImage(command->Picture().image);
+                else t.iconPicture = b && !b->icon().isNull() ? b->icon().pixmap(16, 16) : info;
             }
             help->Attach(control, t);
             break;

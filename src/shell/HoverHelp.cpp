@@ -55,6 +55,11 @@ void HoverHelp::Hover(QWidget* control) {
     else tip->ShowToolTip(control, t.balloon, QStringLiteral("  "), t.icon, 100);
 }
 
+const HoverText* HoverHelp::TextOf(QWidget* control) const {
+    const auto it = controls_.find(control);
+    return it == controls_.end() ? nullptr : &it->second;
+}
+
 void HoverHelp::BackgroundMove() { S.ToolTipShown = false; }
 
 bool HoverHelp::eventFilter(QObject* watched, QEvent* event) {

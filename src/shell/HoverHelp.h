@@ -35,6 +35,8 @@ public:
     // The hover pattern for one control (what a pointer move over it runs).
     void Hover(QWidget* control);
     void BackgroundMove();
+    // What a control shows; null for a control without hover help.
+    const HoverText* TextOf(QWidget* control) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

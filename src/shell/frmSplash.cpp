@@ -15,6 +15,9 @@ namespace {
 constexpr int kWidth = 342;   // 5130 twips
 constexpr int kHeight = 206;  // 3090 twips
 constexpr int kLineY = 154;   // 2310 twips
+// Picture1, which holds the background and the labels: 5145 x 3105 twips.
+constexpr int kPictureWidth = 343;
+constexpr int kPictureHeight = 207;
 }  // namespace
 
 frmSplash::frmSplash(int major, int minor, int revision, QWidget* parent)
@@ -84,8 +87,8 @@ void frmSplash::Form_Load() {
         name_->setFont(f);
     }
     name_->adjustSize();
-    name_->move((width() - name_->width()) / 2, (height() - name_->height()) / 2 - 20);
-    background_ = DrawLightPoints(width(), height(), RandomLightSources(width(), height()));
+    name_->move((kPictureWidth - name_->width()) / 2, (kPictureHeight - name_->height()) / 2 - 20);
+    background_ = DrawLightPoints(kPictureWidth, kPictureHeight, RandomLightSources(kPictureWidth, kPictureHeight));
     version_->setText(QStringLiteral("软件版本 : %1.%2  修改次数:  %3").arg(major_).arg(minor_).arg(revision_));
     version_->adjustSize();
     update();

@@ -114,7 +114,8 @@ bool frmTip::LoadTips(const QString& fileName) {
     QString text = DecodeTips(f.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (text.endsWith(u'\n')) text.chop(1);  // the last line's break ends that line, it starts none
-    for (const QString& line : text.split(u'\n')) {
+    const QStringList lines = f.size() == 0 ? QStringList() : text.split(u'\n');  // an empty file has no line
+    for (const QString& line : lines) {
         if (TipCount == 32767) break;
         TipList << line;
         ++TipCount;

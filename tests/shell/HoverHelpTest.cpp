@@ -65,16 +65,22 @@ void MoveOver(QWidget* w) {
                   Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
-}  // namespace
-
-TEST(DesignerHover, ButtonsAndToolsExplainThemselves) {
+// The loaded designer with a tooltip object whose balloons never time out on their own.
+struct DesignerHover : testing::Test {
     TestEnv env;
     DesignerState S;
     ExToolTip tip;
-    tip.SetManualTicks(true);
-    S.SharedToolTip = &tip;
-    frmDesign d(S);
-    d.Form_Load();
+    frmDesign d{S};
+
+    void SetUp() override {
+        tip.SetManualTicks(true);
+        S.SharedToolTip = &tip;
+        d.Form_Load();
+    }
+};
+}  // namespace
+
+TEST_F(DesignerHover, ButtonsAndToolsExplainThemselves) {
     QWidget* open = d.findChild<QWidget*>("cool(1)");
     ASSERT_TRUE(open);
     MoveOver(open);
@@ -89,4 +95,53 @@ TEST(DesignerHover, ButtonsAndToolsExplainThemselves) {
     MoveOver(textTool);
     EXPECT_TRUE(d.Label2()->text().startsWith("单击左侧对应部件后"));
     EXPECT_EQ(tip.TargetWindow(), textTool);
+}
+
+#include "controls/zrButtons_H.h"
+#include "shell/DesignCommand.h"
+
+namespace {
+const HoverHelp* DesignerHoverOf(frmDesign& d) {
+    return dynamic_cast<const HoverHelp*>(d.findChild<QObject*>("DesignerHover"));
+}
+}  // namespace
+
+TEST_F(DesignerHover, ACommandButtonsBalloonShowsItsOwnPicture) {
+    const HoverHelp* help = DesignerHoverOf(d);
+    ASSERT_TRUE(help);
+    QImage info;
+    for (const CommandRow& row : CommandTable()) {
+        SCOPED_TRACE(row.Index);
+        auto* b = qobject_cast<zrButtons_H*>(d.cool(row.Index));
+        ASSERT_TRUE(b);
+        const HoverText* t = help->TextOf(b);
+        ASSERT_TRUE(t);
+        ASSERT_FALSE(t->iconPicture.isNull());
+        const QImage shown = t->iconPicture.toImage().convertToFormat(QImage::Format_ARGB32);
+        if (row.Picture) {
+            EXPECT_TRUE(shown == b->Picture().image.convertToFormat(QImage::Format_ARGB32));
+        } else {
+            // Buttons without a picture all take the same information icon.
+            if (info.isNull()) info = shown;
+            EXPECT_TRUE(shown == info);
+        }
+    }
+}
+
+TEST_F(DesignerHover, ACommandButtonWithoutTextStillArmsTheBalloon) {
+    for (int index : {15, 18, 54}) {
+        SCOPED_TRACE(index);
+        S.ToolTipShown = false;
+        d.Label2()->setText("x");
+        MoveOver(d.cool(index));
+        EXPECT_EQ(d.Label2()->text(), "");
+        EXPECT_TRUE(S.ToolTipShown);
+        EXPECT_EQ(tip.TargetWindow(), d.cool(index));
+    }
+    // Coming in over the row's backdrop, the first button of the row gets no balloon of its own.
+    MoveOver(d.Picture13());
+    MoveOver(d.cool(15));
+    MoveOver(d.cool(0));
+    EXPECT_EQ(d.Label2()->text(), d.cool(0)->toolTip());
+    EXPECT_EQ(tip.TargetWindow(), d.cool(15));
 }

@@ -74,6 +74,18 @@ TEST(TipOfTheDay, MissingFileExplains) {
     EXPECT_EQ(Settings::GetSetting("tormel", "Options", "YesNOTopsNUM"), "1");
 }
 
+TEST(TipOfTheDay, AnEmptyFileHoldsNoTips) {
+    TestEnv env;
+    WriteTips({});
+    frmTip w("tormel");
+    w.Form_Load();
+    EXPECT_EQ(w.TipCount, 0);
+    EXPECT_TRUE(w.TipList.isEmpty());
+    EXPECT_EQ(w.TipText()->text(), "");  // read, so no explanation; nothing to show either
+    w.cool_Click(1);
+    EXPECT_EQ(w.TipText()->text(), "");
+}
+
 TEST(TipOfTheDay, ShippedTipsFileReads) {
     TestEnv env(true);
     frmTip w("tormel");
@@ -106,6 +118,15 @@ TEST(Splash, VersionLineAndChineseFonts) {
     QStringList many;
     for (int i = 0; i < 400; ++i) many << QString::fromUtf8("字%1").arg(i);
     EXPECT_EQ(frmSplash::ChineseFontNames(many).size(), 300);
+}
+
+TEST(Splash, TheBackgroundCoversThePictureBox) {
+    frmSplash w(1, 0, 0);
+    w.Form_Load();
+    // Picture1 is 5145 x 3105 twips, a little larger than the window it sits in.
+    EXPECT_EQ(w.Background().size(), QSize(343, 207));
+    EXPECT_EQ(w.ProductLabel()->x(), (343 - w.ProductLabel()->width()) / 2);
+    EXPECT_EQ(w.ProductLabel()->y(), (207 - w.ProductLabel()->height()) / 2 - 20);
 }
 
 TEST(Splash, LightPointsKeepTheFirstRowAndColumnWhite) {
