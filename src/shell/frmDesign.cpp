@@ -306,7 +306,7 @@ bool frmDesign::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_) {
         switch (event->type()) {
             case QEvent::MouseButtonPress: Form_MouseDown(); break;
-            case QEvent::MouseButtonRelease: Form_Click(); Form_MouseUp(); break;
+            case QEvent::MouseButtonRelease: Form_MouseUp(); Form_Click(); break;  // the toolkit raised MouseUp before Click
             case QEvent::MouseButtonDblClick: Form_DblClick(); break;
             case QEvent::MouseMove: Form_MouseMove(); break;
             default: break;
