@@ -27,7 +27,8 @@ TestEnv::TestEnv(bool withData) {
     QDir().mkpath(app_);
     QDir().mkpath(settings_);
     if (withData) {
-        const QString data = QString::fromLocal8Bit(qgetenv("VEXMORA_DATA_DIR"));
+        QString data = QString::fromLocal8Bit(qgetenv("VEXMORA_DATA_DIR"));
+        if (data.isEmpty()) data = QStringLiteral(VEXMORA_SOURCE_DATA_DIR);
         if (!data.isEmpty()) CopyTree(data, app_);
     }
     AppFolder::SetPath(app_);
