@@ -15,6 +15,15 @@ std::vector<CardImage> Grid(int rows, int columns) {
     return cards;
 }
 
+// A sheet of rows × columns of which only the first cards are loaded, and what it should give.
+struct Count { int rows, columns; size_t cardsLoaded; size_t expected; };
+
+std::vector<CardImage> Loaded(const Count& c) {
+    std::vector<CardImage> cards = Grid(c.rows, c.columns);
+    cards.resize(c.cardsLoaded, CardImage{});
+    return cards;
+}
+
 void ExpectSegment(const GuideSegment& s, double x1, double y1, double x2, double y2) {
     EXPECT_FLOAT_EQ(s.X1, float(x1));
     EXPECT_FLOAT_EQ(s.Y1, float(y1));
@@ -46,14 +55,11 @@ TEST(CutGuides, DividingLinesSitTwoTwipsBeforeTheMiddleOfEachGap) {
     ASSERT_EQ(stacked.size(), 1u);
     ExpectSegment(stacked[0], 567, 3711.85, 5670, 3711.85);
 
-    struct Count { int rows, columns; size_t cardsLoaded; size_t lines; };
     const Count kCounts[] = {{2, 3, 6, 3}, {5, 2, 10, 5}, {1, 1, 1, 0}, {1, 4, 4, 3},
                              {3, 0, 1, 0}, {0, 3, 3, 0}, {0, 0, 1, 0}};
     for (const Count& c : kCounts) {
         SCOPED_TRACE(testing::Message() << c.rows << "x" << c.columns);
-        std::vector<CardImage> cards = Grid(c.rows, c.columns);
-        cards.resize(c.cardsLoaded, CardImage{});
-        EXPECT_EQ(DividingLineSegments(cards, int16_t(c.rows), int16_t(c.columns)).size(), c.lines);
+        EXPECT_EQ(DividingLineSegments(Loaded(c), int16_t(c.rows), int16_t(c.columns)).size(), c.expected);
     }
 }
 
@@ -73,15 +79,12 @@ TEST(CutGuides, BaseMarksTickTheOuterEdgesOnly) {
     ExpectSegment(t[10], 11056.5, 3628.8, 11169.9, 3628.8);
     ExpectSegment(t[11], 10943.1, 3742.2, 10943.1, 3855.6);
 
-    struct Count { int rows, columns; size_t cardsLoaded; size_t ticks; };
     const Count kCounts[] = {{2, 3, 6, 20}, {5, 2, 10, 28}, {3, 1, 3, 16}, {1, 1, 1, 0},
                              {0, 3, 3, 0},  {3, 0, 1, 0},   {2, 2, 1, 0}};
     for (const Count& c : kCounts) {
         SCOPED_TRACE(testing::Message() << c.rows << "x" << c.columns);
-        std::vector<CardImage> cards = Grid(c.rows, c.columns);
-        cards.resize(c.cardsLoaded, CardImage{});
-        const auto ticks = BaseMarkSegments(cards, int16_t(c.rows), int16_t(c.columns));
-        EXPECT_EQ(ticks.size(), c.ticks);
+        const auto ticks = BaseMarkSegments(Loaded(c), int16_t(c.rows), int16_t(c.columns));
+        EXPECT_EQ(ticks.size(), c.expected);
         // never nearer than 2 mm to the block, never farther than 4 mm
         for (const GuideSegment& s : ticks) {
             const double length = std::abs(s.X2 - s.X1) + std::abs(s.Y2 - s.Y1);
