@@ -49,6 +49,10 @@ public:
     double& Red(int x, int y) { return red_[index(x, y)]; }
     double& Green(int x, int y) { return green_[index(x, y)]; }
     double& Blue(int x, int y) { return blue_[index(x, y)]; }
+    // Plane 0 red, 1 green, 2 blue, for filters that treat the three alike.
+    double& Channel(int c, int x, int y) {
+        return (c == 0 ? red_ : c == 1 ? green_ : blue_)[index(x, y)];
+    }
 
     // Colour &H00BBGGRR of a pixel of Pic1, -1 outside the bitmap.
     int32_t GetPixel(int x, int y) const;
