@@ -156,3 +156,24 @@ TEST(EffectCodes, ValuesAndReservedCodes) {
     EXPECT_TRUE(IsReservedEffectCode(48));
     EXPECT_FALSE(IsReservedEffectCode(3));
 }
+
+TEST(PixelPipeline, LoopOrderAndProgress) {
+    struct Case { bool rows; QString visits; QStringList progress; };
+    const Case cases[] = {
+        {false, "10 11 20 21 ", {"00", "100"}},  // columns 1..2 outside, progress per column
+        {true, "10 20 11 21 ", {"00", "100"}},   // rows 0..1 outside, progress per row
+    };
+    for (const auto& c : cases) {
+        PixelPipeline p;
+        Recorder rec;
+        rec.attach(p);
+        QString visits;
+        const auto body = [&] { visits += QString("%1%2 ").arg(p.PixelX).arg(p.PixelY); };
+        if (c.rows)
+            p.ForRows(0, 1, 1, 2, 0, 1, body);
+        else
+            p.ForColumns(1, 2, 0, 1, 1, 1, body);
+        EXPECT_EQ(visits, c.visits);
+        EXPECT_EQ(rec.progress, c.progress);
+    }
+}

@@ -12,12 +12,10 @@ namespace {
 // Columns x1+inset..x2-inset outside, rows y1+inset..y2-inset inside, then the pixel drawn.
 void Run(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int inset,
          const std::function<void(int x, int y)>& perPixel) {
-    P.BeginEffect();
-    P.ForColumns(x1 + inset, x2 - inset, y1 + inset, y2 - inset, x1, x2 - x1, [&] {
+    P.RunEffect(x1 + inset, x2 - inset, y1 + inset, y2 - inset, x1, x2 - x1, [&] {
         perPixel(P.PixelX, P.PixelY);
         P.WritePlanesPixel();
     });
-    P.EndEffect();
 }
 
 void WindowMean(PixelPipeline& P, int x, int y, int radius) {

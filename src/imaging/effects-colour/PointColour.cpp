@@ -13,9 +13,15 @@ namespace {
 // Runs body for every pixel of the selection, columns outside, between BeginEffect and EndEffect.
 void OverSelection(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                    const std::function<void()>& body) {
-    P.BeginEffect();
-    P.ForColumns(x1, x2, y1, y2, x1, x2 - x1, body);
-    P.EndEffect();
+    P.RunEffect(x1, x2, y1, y2, x1, x2 - x1, body);
+}
+
+// The same for routines that work from the planes: a pixel outside them is skipped.
+void OverPlanes(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                const std::function<void(int x, int y)>& body) {
+    OverSelection(P, x1, y1, x2, y2, [&] {
+        if (P.Has(P.PixelX, P.PixelY)) body(P.PixelX, P.PixelY);
+    });
 }
 
 // Xor of a plane value, which is first made a 32-bit whole number (halves to even).
@@ -44,9 +50,7 @@ void ScaleChannels(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int1
     green = float(double(green) / 100.0 + 1.0);
     blue = float(double(blue) / 100.0 + 1.0);
     const double fr = red, fg = green, fb = blue;
-    OverSelection(P, x1, y1, x2, y2, [&] {
-        const int x = P.PixelX, y = P.PixelY;
-        if (!P.Has(x, y)) return;
+    OverPlanes(P, x1, y1, x2, y2, [&](int x, int y) {
         P.WritePixel(P.Red(x, y) * fr, P.Green(x, y) * fg, P.Blue(x, y) * fb);
     });
 }
@@ -54,9 +58,7 @@ void ScaleChannels(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int1
 void SwapChannels(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
                   SwapOrder& order) {
     const SwapOrder o = order;
-    OverSelection(P, x1, y1, x2, y2, [&] {
-        const int x = P.PixelX, y = P.PixelY;
-        if (!P.Has(x, y)) return;
+    OverPlanes(P, x1, y1, x2, y2, [&](int x, int y) {
         const double r = P.Red(x, y), g = P.Green(x, y), b = P.Blue(x, y);
         switch (o) {
         case SwapOrder::BGR: P.WritePixel(b, g, r); break;
@@ -69,9 +71,7 @@ void SwapChannels(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16
 }
 
 void InvertColors(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
-    OverSelection(P, x1, y1, x2, y2, [&] {
-        const int x = P.PixelX, y = P.PixelY;
-        if (!P.Has(x, y)) return;
+    OverPlanes(P, x1, y1, x2, y2, [&](int x, int y) {
         const auto r = Xor255(P.Red(x, y)), g = Xor255(P.Green(x, y)), b = Xor255(P.Blue(x, y));
         if (r && g && b) P.WritePixel(*r, *g, *b);
     });
@@ -80,9 +80,8 @@ void InvertColors(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16
 void InvertChannel(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
                    ColorChannel& channel) {
     const int c = int(channel);
-    OverSelection(P, x1, y1, x2, y2, [&] {
-        const int x = P.PixelX, y = P.PixelY;
-        if (!P.Has(x, y) || c < 0 || c > 2) return;
+    OverPlanes(P, x1, y1, x2, y2, [&](int x, int y) {
+        if (c < 0 || c > 2) return;
         double v[3] = {P.Red(x, y), P.Green(x, y), P.Blue(x, y)};
         const auto inverted = Xor255(v[c]);
         if (!inverted) return;
@@ -92,9 +91,7 @@ void InvertChannel(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int1
 }
 
 void Grayscale(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
-    OverSelection(P, x1, y1, x2, y2, [&] {
-        const int x = P.PixelX, y = P.PixelY;
-        if (!P.Has(x, y)) return;
+    OverPlanes(P, x1, y1, x2, y2, [&](int x, int y) {
         double& g = P.Red(x, y);
         g = 0.3 * g + 0.59 * P.Green(x, y) + 0.11 * P.Blue(x, y);
         if (g > 255) g = 255;
@@ -108,9 +105,7 @@ void Grayscale(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t&
 void AdjustContrast(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
                     float& amount) {
     const double a = amount;
-    OverSelection(P, x1, y1, x2, y2, [&] {
-        const int x = P.PixelX, y = P.PixelY;
-        if (!P.Has(x, y)) return;
+    OverPlanes(P, x1, y1, x2, y2, [&](int x, int y) {
         for (double* c : {&P.Red(x, y), &P.Green(x, y), &P.Blue(x, y)})
             *c = *c > 127 ? *c + a : *c - a;
         P.WritePlanesPixel();
@@ -120,14 +115,12 @@ void AdjustContrast(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int
 void BlackWhite(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
                 int16_t& threshold) {
     const double t = threshold;
-    P.BeginEffect();
-    P.ForColumns(x1 + 1, x2 - 1, y1 + 1, y2 - 1, x1, x2 - x1, [&] {
+    P.RunEffect(x1 + 1, x2 - 1, y1 + 1, y2 - 1, x1, x2 - x1, [&] {
         const int x = P.PixelX, y = P.PixelY;
         // A comparison that cannot be made (outside the planes) counts as passed: black.
         const bool dark = !P.Has(x, y) || (P.Red(x, y) < t && P.Green(x, y) < t && P.Blue(x, y) < t);
         P.SetPixel(x, y, dark ? 0 : 0xFFFFFF);
     });
-    P.EndEffect();
 }
 
 }  // namespace PointColour

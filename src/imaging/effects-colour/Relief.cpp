@@ -12,12 +12,10 @@ namespace {
 // The common course: columns x1..x2-1 outside, rows y1..y2-1 inside, then the pixel drawn.
 void Run(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
          const std::function<void(int x, int y)>& perPixel) {
-    P.BeginEffect();
-    P.ForColumns(x1, x2 - 1, y1, y2 - 1, x1, x2 - x1, [&] {
+    P.RunEffect(x1, x2 - 1, y1, y2 - 1, x1, x2 - x1, [&] {
         perPixel(P.PixelX, P.PixelY);
         P.WritePlanesPixel();
     });
-    P.EndEffect();
 }
 
 // |C(x, y) - C(x + 1, y + 1) + offset| for each channel; a neighbour outside the planes

@@ -93,28 +93,33 @@ void PixelPipeline::ReportEffectProgress(int16_t done, int16_t total) {
     call(hooks.ShowProgress, text);
 }
 
-void PixelPipeline::ForColumns(int x1, int x2, int y1, int y2, int origin, int total,
-                               const std::function<void()>& body) {
-    for (int x = x1; x <= x2; ++x) {
-        PixelX = int16_t(x);
-        for (int y = y1; y <= y2; ++y) {
-            PixelY = int16_t(y);
+void PixelPipeline::loop(int16_t& outer, int16_t& inner, int o1, int o2, int i1, int i2,
+                         int origin, int total, const std::function<void()>& body) {
+    for (int o = o1; o <= o2; ++o) {
+        outer = int16_t(o);
+        for (int i = i1; i <= i2; ++i) {
+            inner = int16_t(i);
             body();
         }
-        ReportEffectProgress(int16_t(PixelX - origin), int16_t(total));
+        ReportEffectProgress(int16_t(outer - origin), int16_t(total));
     }
+}
+
+void PixelPipeline::ForColumns(int x1, int x2, int y1, int y2, int origin, int total,
+                               const std::function<void()>& body) {
+    loop(PixelX, PixelY, x1, x2, y1, y2, origin, total, body);
 }
 
 void PixelPipeline::ForRows(int y1, int y2, int x1, int x2, int origin, int total,
                             const std::function<void()>& body) {
-    for (int y = y1; y <= y2; ++y) {
-        PixelY = int16_t(y);
-        for (int x = x1; x <= x2; ++x) {
-            PixelX = int16_t(x);
-            body();
-        }
-        ReportEffectProgress(int16_t(PixelY - origin), int16_t(total));
-    }
+    loop(PixelY, PixelX, y1, y2, x1, x2, origin, total, body);
+}
+
+void PixelPipeline::RunEffect(int x1, int x2, int y1, int y2, int origin, int total,
+                              const std::function<void()>& body) {
+    BeginEffect();
+    ForColumns(x1, x2, y1, y2, origin, total, body);
+    EndEffect();
 }
 
 void PixelPipeline::BlendMask(int16_t x1, int16_t y1, int16_t x2, int16_t y2, float& transparency,

@@ -77,6 +77,10 @@ public:
     void ForRows(int y1, int y2, int x1, int x2, int origin, int total,
                  const std::function<void()>& body);
 
+    // The effect skeleton: BeginEffect, ForColumns, EndEffect.
+    void RunEffect(int x1, int x2, int y1, int y2, int origin, int total,
+                   const std::function<void()>& body);
+
     // Mixes every non-black pixel of TempMem into Pic1 and the planes over x1..x2-1 x y1..y2-1.
     // transparency is divided by 10 in place; colour is not used.
     void BlendMask(int16_t x1, int16_t y1, int16_t x2, int16_t y2, float& transparency,
@@ -84,6 +88,8 @@ public:
 
 private:
     size_t index(int x, int y) const { return size_t(y) * size_t(planeW_) + size_t(x); }
+    void loop(int16_t& outer, int16_t& inner, int o1, int o2, int i1, int i2, int origin,
+              int total, const std::function<void()>& body);
     void call(const std::function<void(const QString&)>& f, const QString& text) const;
     static int32_t colourAt(const QImage& image, int x, int y);
 
