@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "PictureHelpers.h"
+#include "imaging/window/EffectCode.h"
+
+namespace {
+
+struct Recorder {
+    QStringList status, progress;
+    int clears = 0, refreshes = 0;
+    bool busy = false;
+    void attach(PixelPipeline& p) {
+        p.hooks.SetStatus = [this](const QString& s) { status << s; };
+        p.hooks.ShowProgress = [this](const QString& s) { progress << s; };
+        p.hooks.ClearProgress = [this] { ++clears; };
+        p.hooks.RefreshPicture = [this] { ++refreshes; };
+        p.hooks.SetBusy = [this](bool b) { busy = b; };
+    }
+};
+
+}  // namespace
+
+TEST(PixelPipeline, BeginEffectFillsThePlanesAndLeavesTheSpareColumnAndRow) {
+    PixelPipeline p;
+    p.SetPicture(MakePicture(3, 2, {Rgb(1, 2, 3), Rgb(10, 20, 30), Rgb(255, 0, 128),
+                                    Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(7, 8, 9)}));
+    Recorder rec;
+    rec.attach(p);
+    p.BeginEffect();
+    EXPECT_EQ(p.Red(1, 0), 10);
+    EXPECT_EQ(p.Green(1, 0), 20);
+    EXPECT_EQ(p.Blue(1, 0), 30);
+    EXPECT_EQ(p.Blue(2, 0), 128);
+    EXPECT_EQ(p.Red(2, 1), 7);
+    EXPECT_TRUE(p.Has(3, 2));
+    EXPECT_FALSE(p.Has(4, 0));
+    EXPECT_FALSE(p.Has(0, 3));
+    EXPECT_FALSE(p.Has(-1, 0));
+    EXPECT_EQ(p.Red(3, 0), 0);
+    EXPECT_EQ(p.Blue(0, 2), 0);
+    EXPECT_EQ(rec.status, (QStringList{"正在读取颜色...", "正在生成图像..."}));
+    EXPECT_EQ(rec.progress, (QStringList{"00", "50", "100"}));
+    EXPECT_TRUE(rec.busy);
+    p.EndEffect();
+    EXPECT_EQ(rec.status.last(), "完毕");
+    EXPECT_FALSE(rec.busy);
+    EXPECT_EQ(rec.refreshes, 1);
+}
+
+TEST(PixelPipeline, EmptyPictureStillPassesTheStatusTexts) {
+    PixelPipeline p;
+    p.SetPicture(QImage());
+    Recorder rec;
+    rec.attach(p);
+    p.BeginEffect();
+    p.EndEffect();
+    EXPECT_EQ(rec.status, (QStringList{"正在读取颜色...", "正在生成图像...", "完毕"}));
+    EXPECT_TRUE(rec.progress.isEmpty());
+}
+
+TEST(PixelPipeline, ReadingOutsideTheBitmapGivesTheInvalidColour) {
+    PixelPipeline p;
+    p.SetPicture(FilledPicture(2, 2, Rgb(5, 6, 7)));
+    p.ReadColors(0, 0, 2, 2);  // column and row 2 lie outside the bitmap, inside the planes
+    EXPECT_EQ(p.Red(2, 0), -1);
+    EXPECT_EQ(p.Green(2, 0), -1);
+    EXPECT_EQ(p.Blue(2, 0), 255);
+    EXPECT_EQ(p.LastPixel, -1);
+    EXPECT_EQ(p.Red(1, 1), 5);
+}
+
+TEST(PixelPipeline, PixelWriteRule) {
+    struct Case { double v; int expect; };  // expect -1: the pixel keeps its colour
+    const Case cases[] = {{255.5, 255}, {300.7, 255}, {254.5, 254}, {1.5, 2}, {2.5, 2},
+                          {-0.4, 0},    {-0.5, 0},    {-0.6, -1},   {40000, -1}, {-40000, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        PixelPipeline p;
+        p.SetPicture(FilledPicture(1, 1, Rgb(9, 9, 9)));
+        p.PixelX = 0;
+        p.PixelY = 0;
+        const bool wrote = p.WritePixel(c.v, 100, c.v);
+        EXPECT_EQ(wrote, c.expect >= 0);
+        EXPECT_EQ(p.GetPixel(0, 0), c.expect >= 0 ? Rgb(c.expect, 100, c.expect) : Rgb(9, 9, 9));
+    }
+    PixelPipeline p;
+    p.SetPicture(FilledPicture(1, 1, 0));
+    p.PixelX = 1;  // beyond the bitmap: ignored
+    p.WritePixel(1, 2, 3);
+    EXPECT_EQ(p.GetPixel(0, 0), 0);
+    EXPECT_EQ(p.GetPixel(1, 0), -1);
+}
+
+TEST(PixelPipeline, ProgressReport) {
+    struct Case { int16_t done, total; QString expect; };
+    const Case cases[] = {{0, 2, "00"}, {37, 500, "07"}, {3, 40, "08"}, {2, 3, "67"},
+                          {5, 5, "100"}, {0, 0, ""}, {3, 0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.done);
+        PixelPipeline p;
+        Recorder rec;
+        rec.attach(p);
+        p.ReportEffectProgress(c.done, c.total);
+        EXPECT_EQ(rec.progress.join(""), c.expect);
+    }
+}
+
+TEST(PixelPipeline, SelectWholeImage) {
+    PixelPipeline p;
+    p.SetPicture(FilledPicture(4, 2, 0));
+    p.SelectWholeImage();
+    EXPECT_EQ(p.SelX1, 0);
+    EXPECT_EQ(p.SelY1, 0);
+    EXPECT_EQ(p.SelX2, 3);
+    EXPECT_EQ(p.SelY2, 1);
+}
+
+TEST(PixelPipeline, BlendMask) {
+    struct Case { float t; int16_t x2, y2; int32_t mask; int32_t expectInside; };
+    const int32_t base = Rgb(100, 50, 0);
+    const Case cases[] = {
+        {10, 3, 3, Rgb(200, 150, 250), Rgb(200, 150, 250)},  // one after the division
+        {5, 3, 3, Rgb(200, 150, 250), Rgb(150, 100, 125)},
+        {0, 3, 3, Rgb(200, 150, 250), base},
+        {10, 3, 3, 0, base},                                  // black covers nothing
+        {10, 2, 2, Rgb(1, 1, 1), Rgb(1, 1, 1)},               // selection: last column/row left
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        PixelPipeline p;
+        p.SetPicture(FilledPicture(3, 3, base));
+        p.TempMem = FilledPicture(3, 3, c.mask);
+        p.BeginEffect();
+        float t = c.t;
+        int32_t colour = 0;
+        p.BlendMask(0, 0, c.x2, c.y2, t, colour);
+        EXPECT_FLOAT_EQ(t, c.t / 10);
+        EXPECT_EQ(p.GetPixel(1, 1), c.expectInside);
+        EXPECT_EQ(p.Red(1, 1), c.expectInside & 0xFF);
+        // The edge beyond the blended range keeps its colour.
+        EXPECT_EQ(p.GetPixel(2, 2), c.x2 == 2 ? base : c.expectInside);
+    }
+}
+
+TEST(EffectCodes, ValuesAndReservedCodes) {
+    EXPECT_EQ(int(EffectCode::ChannelLevels), 0);
+    EXPECT_EQ(int(EffectCode::Contrast), 3);
+    EXPECT_EQ(int(EffectCode::Matrix), 15);
+    EXPECT_EQ(int(EffectCode::SolidFill), 35);
+    EXPECT_EQ(int(EffectCode::TwistVerticalArched), 47);
+    EXPECT_EQ(int(EffectCode::WallTiles), 49);
+    EXPECT_EQ(EffectCodeCount, 50);
+    EXPECT_TRUE(IsReservedEffectCode(2));
+    EXPECT_TRUE(IsReservedEffectCode(48));
+    EXPECT_FALSE(IsReservedEffectCode(3));
+}
+
+TEST(PixelPipeline, LoopOrderAndProgress) {
+    struct Case { bool rows; QString visits; QStringList progress; };
+    const Case cases[] = {
+        {false, "10 11 20 21 ", {"00", "100"}},  // columns 1..2 outside, progress per column
+        {true, "10 20 11 21 ", {"00", "100"}},   // rows 0..1 outside, progress per row
+    };
+    for (const auto& c : cases) {
+        PixelPipeline p;
+        Recorder rec;
+        rec.attach(p);
+        QString visits;
+        const auto body = [&] { visits += QString("%1%2 ").arg(p.PixelX).arg(p.PixelY); };
+        if (c.rows)
+            p.ForRows(0, 1, 1, 2, 0, 1, body);
+        else
+            p.ForColumns(1, 2, 0, 1, 1, 1, body);
+        EXPECT_EQ(visits, c.visits);
+        EXPECT_EQ(rec.progress, c.progress);
+    }
+}
