@@ -2,6 +2,7 @@
 #include <QImage>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "imaging/window/PixelPipeline.h"
 
@@ -24,3 +25,18 @@ inline QImage FilledPicture(int w, int h, int32_t colour) {
     img.fill(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
     return img;
 }
+
+// Records what an effect shows: the progress texts drawn by its own loop (not those of the
+// colour reader before it) and the last status text. Hooks itself into P; keep it in place.
+struct EffectLog {
+    std::vector<QString> progress;
+    QString status;
+    explicit EffectLog(PixelPipeline& P) {
+        P.hooks.SetStatus = [this](const QString& s) { status = s; };
+        P.hooks.ShowProgress = [this](const QString& t) {
+            if (status != QStringLiteral("正在读取颜色...")) progress.push_back(t);
+        };
+    }
+    EffectLog(const EffectLog&) = delete;
+    EffectLog& operator=(const EffectLog&) = delete;
+};
