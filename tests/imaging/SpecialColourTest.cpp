@@ -85,6 +85,38 @@ TEST(SpecialColour, FirstFiveOnOnePixel) {
     });
 }
 
+TEST(SpecialColour, LastSevenOnOnePixel) {
+    RunCases({
+        {"dim black", DimLight, 0, Rgb(64, 0, 0)},
+        {"dim white", DimLight, White, Rgb(191, 127, 127)},
+        {"dim", DimLight, Rgb(100, 150, 200), Rgb(36, 28, 28)},
+        {"dim from red alone", DimLight, Rgb(64, 0, 200), Rgb(0, 64, 64)},
+        {"eclipse black", Eclipse, 0, Rgb(64, 64, 0)},
+        {"eclipse white", Eclipse, White, Rgb(191, 191, 127)},
+        {"eclipse", Eclipse, Rgb(100, 150, 200), Rgb(86, 86, 22)},
+        {"purple white", PurpleRain, White, White},
+        {"purple", PurpleRain, Rgb(100, 150, 200), Rgb(200, 255, 255)},
+        {"purple halves", PurpleRain, Rgb(10, 5, 3), Rgb(10, 6, 12)},
+        {"purple 127", PurpleRain, Rgb(127, 127, 127), Rgb(190, 190, 254)},
+        {"ghost", Ghost, Rgb(100, 150, 200), Rgb(100, 175, 200)},
+        {"ghost halves", Ghost, Rgb(10, 5, 3), Rgb(10, 12, 12)},
+        {"ghost red", Ghost, Rgb(90, 0, 0), Rgb(90, 90, 90)},
+        {"fantasy black", Fantasy, 0, Rgb(108, 145, 95)},
+        {"fantasy green 0", Fantasy, Rgb(64, 0, 200), Rgb(108, 145, 95)},
+        {"fantasy red", Fantasy, Rgb(90, 0, 0), Rgb(108, 145, 95)},
+        {"fantasy white", Fantasy, White, Rgb(108, 69, 125)},
+        {"fantasy", Fantasy, Rgb(100, 150, 200), Rgb(95, 74, 119)},
+        {"flame", Flame, Rgb(200, 100, 50), Rgb(255, 100, 67)},
+        {"flame red", Flame, Rgb(90, 0, 0), Rgb(120, 0, 30)},
+        {"flame red equal to blue", Flame, Rgb(77, 200, 77), Rgb(77, 200, 77)},
+        {"flame blue above red", Flame, Rgb(100, 150, 200), Rgb(100, 150, 200)},
+        {"fog dark", Fog, Rgb(127, 127, 127), Rgb(254, 254, 254)},
+        {"fog 128", Fog, Rgb(128, 128, 128), Rgb(64, 64, 64)},
+        {"fog white", Fog, White, Rgb(128, 128, 128)},
+        {"fog halves to even", Fog, Rgb(1, 3, 129), Rgb(0, 2, 64)},
+    });
+}
+
 TEST(SpecialColour, PlanesKeepTheExactValues) {
     PixelPipeline P;
     P.SetPicture(FilledPicture(2, 2, White));
@@ -100,12 +132,23 @@ TEST(SpecialColour, PlanesKeepTheExactValues) {
     EXPECT_DOUBLE_EQ(P.Red(0, 0), 508.0 / 3);  // the grey, from bytes 254, 252 and 2
     EXPECT_EQ(P.Green(0, 0), 252);
     EXPECT_EQ(P.Blue(0, 0), 2);
+    P.SetPicture(FilledPicture(2, 2, White));
+    PurpleRain(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
+    EXPECT_EQ(P.Red(0, 0), 382.5);
+    EXPECT_EQ(P.Green(0, 0), 382.5);
+    EXPECT_EQ(P.Blue(0, 0), 510);
+    P.SetPicture(FilledPicture(2, 2, Rgb(90, 0, 0)));
+    Fantasy(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
+    EXPECT_NEAR(P.Red(0, 0), 108.388, 0.001);
+    EXPECT_NEAR(P.Green(0, 0), 144.994, 0.001);
+    EXPECT_NEAR(P.Blue(0, 0), 94.841, 0.001);
 }
 
 TEST(SpecialColour, NarrowSelectionsChangeNothing) {
     struct Narrow { int16_t x1, y1, x2, y2; std::vector<QString> progress; };
     const Narrow narrows[] = {{1, 0, 1, 3, {}}, {0, 1, 3, 1, {"00", "33", "67"}}};
-    const Op ops[] = {SepiaOf(128), HardLight, YellowTone, DarkGray};
+    const Op ops[] = {SepiaOf(128), HardLight, YellowTone, DarkGray, DimLight, Eclipse,
+                      PurpleRain, Ghost, Fantasy, Flame, Fog};
     const int32_t g = Rgb(100, 150, 200);
     for (const auto& n : narrows)
         for (const auto& op : ops) {

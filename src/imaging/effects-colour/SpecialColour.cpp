@@ -74,4 +74,65 @@ void DarkGray(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& 
     });
 }
 
+void DimLight(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+    Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
+        R = std::abs(R - 64);
+        G = std::abs(R - 64);
+        B = std::abs(R - 64);
+    });
+}
+
+void Eclipse(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+    Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
+        R = std::abs(G - 64);
+        G = std::abs(G - 64);
+        B = std::abs(G - 64);
+    });
+}
+
+void PurpleRain(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+    Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
+        R = std::abs(G + R / 2);
+        G = std::abs(B + G / 2);
+        B = std::abs(R + B / 2);
+    });
+}
+
+void Ghost(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+    Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
+        G = std::abs(R + G / 2);
+        B = std::abs(R + B / 2);
+    });
+}
+
+void Fantasy(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+    Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
+        if (G == 0 || B == 0) {
+            G = 1;
+            B = 1;
+        }
+        R = std::abs(std::sin(std::atan(G / B)) * 125.0 + 20.0);
+        G = std::abs(std::sin(std::atan(R / B)) * 125.0 + 20.0);
+        B = std::abs(std::sin(std::atan(R / G)) * 125.0 + 20.0);
+    });
+}
+
+void Flame(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+    Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
+        const auto average = Runtime::CLng((R + G + B) / 3);
+        if (!average || !(R > B)) return;
+        R = std::abs(R + *average);
+        B = std::abs(B - *average);
+    });
+}
+
+void Fog(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+    Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
+        const double factor = (R < 128 && G < 128 && B < 128) ? 2.0 : 0.5;
+        R = R * factor;
+        G = G * factor;
+        B = B * factor;
+    });
+}
+
 }  // namespace SpecialColour
