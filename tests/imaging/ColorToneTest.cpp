@@ -41,18 +41,9 @@ TEST(ColorTone, EachModeOnOnePixel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PixelPipeline P;
-        EffectLog log(P);
-        P.SetPicture(FilledPicture(3, 3, c.in));
-        P.SelectWholeImage();
-        ToneMode mode = c.mode;
-        ApplyColorTone(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2, mode);
-        EXPECT_EQ(P.GetPixel(0, 0), c.expect);
-        EXPECT_EQ(P.GetPixel(1, 1), c.expect);
-        EXPECT_EQ(P.GetPixel(2, 1), c.in);
-        EXPECT_EQ(P.GetPixel(1, 2), c.in);
-        EXPECT_EQ(log.status, "完毕");
-        EXPECT_EQ(log.progress, (std::vector<QString>{"00", "50"}));
+        EffectRun run(3, 3, c.in);
+        run.OnWhole(Bound(ApplyColorTone, c.mode));
+        ExpectCentreChangedEdgesKept(run, c.in, c.expect);
     }
 }
 
@@ -76,14 +67,10 @@ TEST(ColorTone, NarrowSelectionsReportByRow) {
     const int32_t g = Rgb(100, 201, 50);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PixelPipeline P;
-        EffectLog log(P);
-        P.SetPicture(FilledPicture(4, 4, g));
-        int16_t x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
-        ToneMode mode = ToneMode::SoftGreen;
-        ApplyColorTone(P, x1, y1, x2, y2, mode);
-        EXPECT_EQ(P.Pic1, FilledPicture(4, 4, g));
-        EXPECT_EQ(log.progress, c.progress);
-        EXPECT_EQ(log.status, "完毕");
+        EffectRun run(4, 4, g);
+        run.On(Bound(ApplyColorTone, ToneMode::SoftGreen), c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(run.P.Pic1, FilledPicture(4, 4, g));
+        EXPECT_EQ(run.log.progress, c.progress);
+        EXPECT_EQ(run.log.status, "完毕");
     }
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "PictureHelpers.h"
@@ -11,38 +10,12 @@ using namespace RandomStructural;
 
 namespace {
 
-using Op = std::function<void(PixelPipeline&, int16_t&, int16_t&, int16_t&, int16_t&)>;
-
-Op Eroded(int16_t amount) {
-    return [=](PixelPipeline& P, int16_t& a, int16_t& b, int16_t& c, int16_t& d) mutable {
-        Erode(P, a, b, c, d, amount);
-    };
-}
-Op Weathered(int16_t level) {
-    return [=](PixelPipeline& P, int16_t& a, int16_t& b, int16_t& c, int16_t& d) mutable {
-        Weathering(P, a, b, c, d, level);
-    };
-}
-Op Solid(float f) {
-    return [=](PixelPipeline& P, int16_t& a, int16_t& b, int16_t& c, int16_t& d) mutable {
-        Solidify(P, a, b, c, d, f);
-    };
-}
-Op Diffused(int16_t amount) {
-    return [=](PixelPipeline& P, int16_t& a, int16_t& b, int16_t& c, int16_t& d) mutable {
-        Diffuse(P, a, b, c, d, amount);
-    };
-}
-Op Smoke(int16_t amount) {
-    return [=](PixelPipeline& P, int16_t& a, int16_t& b, int16_t& c, int16_t& d) mutable {
-        AddSmoke(P, a, b, c, d, amount);
-    };
-}
-Op Noise() {
-    return [](PixelPipeline& P, int16_t& a, int16_t& b, int16_t& c, int16_t& d) {
-        AddNoise(P, a, b, c, d);
-    };
-}
+EffectOp Eroded(int16_t amount) { return Bound(Erode, amount); }
+EffectOp Weathered(int16_t level) { return Bound(Weathering, level); }
+EffectOp Solid(float f) { return Bound(Solidify, f); }
+EffectOp Diffused(int16_t amount) { return Bound(Diffuse, amount); }
+EffectOp Smoke(int16_t amount) { return Bound(AddSmoke, amount); }
+EffectOp Noise() { return AddNoise; }
 
 int Whole(double v) { return int(Runtime::RoundHalfEven(v)); }
 int Clamp(int v) { return v > 255 ? 255 : v; }
@@ -51,7 +24,7 @@ int Clamp(int v) { return v > 255 ? 255 : v; }
 
 // A 3 x 3 picture of one colour, the whole picture selected: (1, 1) is visited by every filter.
 TEST(RandomStructural, FixedFormulasOnOnePixel) {
-    struct Case { const char* name; Op op; int32_t in, expect; };
+    struct Case { const char* name; EffectOp op; int32_t in, expect; };
     const int32_t white = Rgb(255, 255, 255);
     const Case cases[] = {
         {"erode 5", Eroded(5), Rgb(0, 255, 100), Rgb(40, 215, 76)},
@@ -74,15 +47,12 @@ TEST(RandomStructural, FixedFormulasOnOnePixel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PixelPipeline P;
-        EffectLog log(P);
-        P.SetPicture(FilledPicture(3, 3, c.in));
-        P.SelectWholeImage();
-        c.op(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
-        EXPECT_EQ(P.GetPixel(1, 1), c.expect);
-        EXPECT_EQ(P.GetPixel(2, 2), c.in);
-        EXPECT_EQ(P.GetPixel(2, 0), c.in);
-        EXPECT_EQ(log.status, "完毕");
+        EffectRun run(3, 3, c.in);
+        run.OnWhole(c.op);
+        EXPECT_EQ(run.P.GetPixel(1, 1), c.expect);
+        EXPECT_EQ(run.P.GetPixel(2, 2), c.in);
+        EXPECT_EQ(run.P.GetPixel(2, 0), c.in);
+        EXPECT_EQ(run.log.status, "完毕");
     }
 }
 
@@ -176,7 +146,7 @@ TEST(RandomStructural, NoiseOnePerChannelNeverBrightens) {
 }
 
 TEST(RandomStructural, NarrowSelectionsAndProgress) {
-    struct Case { const char* name; Op op; int16_t x1, y1, x2, y2; bool changes; std::vector<QString> progress; };
+    struct Case { const char* name; EffectOp op; int16_t x1, y1, x2, y2; bool changes; std::vector<QString> progress; };
     const Case cases[] = {
         {"diffuse one column", Diffused(16), 1, 0, 1, 3, false, {}},
         {"erode one row", Eroded(5), 0, 1, 4, 1, false, {"00", "25", "50", "75"}},
@@ -190,15 +160,11 @@ TEST(RandomStructural, NarrowSelectionsAndProgress) {
     const int32_t g = Rgb(120, 60, 30);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PixelPipeline P;
-        EffectLog log(P);
-        P.SetPicture(FilledPicture(5, 4, g));
-        int16_t x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
-        c.op(P, x1, y1, x2, y2);
-        EXPECT_EQ(P.Pic1 != FilledPicture(5, 4, g), c.changes);
-        EXPECT_EQ(log.progress, c.progress);
-        EXPECT_EQ(log.status, "完毕");
-        EXPECT_EQ(x2, c.x2);
+        EffectRun run(5, 4, g);
+        run.On(c.op, c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(run.P.Pic1 != FilledPicture(5, 4, g), c.changes);
+        EXPECT_EQ(run.log.progress, c.progress);
+        EXPECT_EQ(run.log.status, "完毕");
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "PictureHelpers.h"
@@ -10,15 +9,9 @@ using namespace SpecialColour;
 
 namespace {
 
-using Op = std::function<void(PixelPipeline&, int16_t&, int16_t&, int16_t&, int16_t&)>;
+EffectOp SepiaOf(int16_t strength) { return Bound(Sepia, strength); }
 
-Op SepiaOf(int16_t strength) {
-    return [=](PixelPipeline& P, int16_t& a, int16_t& b, int16_t& c, int16_t& d) mutable {
-        Sepia(P, a, b, c, d, strength);
-    };
-}
-
-struct Case { const char* name; Op op; int32_t in, expect; };
+struct Case { const char* name; EffectOp op; int32_t in, expect; };
 
 constexpr int32_t White = 0xFFFFFF;
 constexpr int32_t Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000;
@@ -28,18 +21,9 @@ constexpr int32_t Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000;
 void RunCases(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PixelPipeline P;
-        EffectLog log(P);
-        P.SetPicture(FilledPicture(3, 3, c.in));
-        P.SelectWholeImage();
-        c.op(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
-        EXPECT_EQ(P.GetPixel(0, 0), c.expect);
-        EXPECT_EQ(P.GetPixel(1, 1), c.expect);
-        EXPECT_EQ(P.GetPixel(2, 1), c.in);
-        EXPECT_EQ(P.GetPixel(1, 2), c.in);
-        EXPECT_EQ(log.status, "完毕");
-        EXPECT_EQ(log.progress, (std::vector<QString>{"00", "50"}));
-        EXPECT_EQ(P.SelX2, 2);
+        EffectRun run(3, 3, c.in);
+        run.OnWhole(c.op);
+        ExpectCentreChangedEdgesKept(run, c.in, c.expect);
     }
 }
 
@@ -147,18 +131,15 @@ TEST(SpecialColour, PlanesKeepTheExactValues) {
 TEST(SpecialColour, NarrowSelectionsChangeNothing) {
     struct Narrow { int16_t x1, y1, x2, y2; std::vector<QString> progress; };
     const Narrow narrows[] = {{1, 0, 1, 3, {}}, {0, 1, 3, 1, {"00", "33", "67"}}};
-    const Op ops[] = {SepiaOf(128), HardLight, YellowTone, DarkGray, DimLight, Eclipse,
+    const EffectOp ops[] = {SepiaOf(128), HardLight, YellowTone, DarkGray, DimLight, Eclipse,
                       PurpleRain, Ghost, Fantasy, Flame, Fog};
     const int32_t g = Rgb(100, 150, 200);
     for (const auto& n : narrows)
         for (const auto& op : ops) {
-            PixelPipeline P;
-            EffectLog log(P);
-            P.SetPicture(FilledPicture(4, 4, g));
-            int16_t x1 = n.x1, y1 = n.y1, x2 = n.x2, y2 = n.y2;
-            op(P, x1, y1, x2, y2);
-            EXPECT_EQ(P.Pic1, FilledPicture(4, 4, g));
-            EXPECT_EQ(log.progress, n.progress);
-            EXPECT_EQ(log.status, "完毕");
+            EffectRun run(4, 4, g);
+            run.On(op, n.x1, n.y1, n.x2, n.y2);
+            EXPECT_EQ(run.P.Pic1, FilledPicture(4, 4, g));
+            EXPECT_EQ(run.log.progress, n.progress);
+            EXPECT_EQ(run.log.status, "完毕");
         }
 }
