@@ -1,9 +1,10 @@
 #include "Relief.h"
 
-#include "imaging/window/PixelPipeline.h"
-
 #include <cmath>
 #include <functional>
+
+#include "imaging/effects-colour/PixelFrames.h"
+#include "imaging/window/PixelPipeline.h"
 
 namespace Relief {
 
@@ -12,8 +13,8 @@ namespace {
 // The common course: columns x1..x2-1 outside, rows y1..y2-1 inside, then the pixel drawn.
 void Run(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
          const std::function<void(int x, int y)>& perPixel) {
-    P.RunEffect(x1, x2 - 1, y1, y2 - 1, x1, x2 - x1, [&] {
-        perPixel(P.PixelX, P.PixelY);
+    PixelFrames::Columns(P, x1, y1, x2, y2, 0, [&](int x, int y) {
+        perPixel(x, y);
         P.WritePlanesPixel();
     });
 }
