@@ -2,8 +2,7 @@
 
 #include <QPainter>
 #include <QSaveFile>
-#include <cmath>
-
+#include "platform/Runtime.h"
 #include "platform/Units.h"
 
 namespace SheetPicture {
@@ -12,7 +11,7 @@ namespace {
 using CutGuides::GuideTarget;
 
 int PixelsOf(float twips) {
-    const double px = std::round(double(twips) / Units::TwipsPerPixel);
+    const double px = Runtime::RoundHalfEven(double(twips) / Units::TwipsPerPixel);
     return px < 1 ? 1 : int(px);
 }
 
@@ -42,25 +41,28 @@ void DrawAtOwnSize(QPainter& p, float left, float top, const QImage& picture) {
     p.drawImage(target, picture);
 }
 
+void PaintCardsAndGuides(QPainter& p, const std::vector<CutGuides::CardImage>& cards, int16_t rows,
+                         int16_t columns, const SheetOptions::SheetOptionStates& options, GuideTarget target,
+                         int lastIndex, const std::function<void(const CutGuides::CardImage&)>& paintCard) {
+    const SheetOptions::GuideChoice guides = SheetOptions::GuidesToDraw(options);
+    for (int i = 0; i <= lastIndex && size_t(i) < cards.size(); ++i) {
+        const CutGuides::CardImage& image = cards[size_t(i)];
+        if (!image.Visible) continue;
+        paintCard(image);
+        if (guides.CornerMarks) DrawGuideLines(p, CutGuides::OutputCornerMarks(image, target));
+    }
+    if (guides.DividingLines) DrawGuideLines(p, CutGuides::OutputDividingLines(cards, rows, columns, target));
+    if (guides.BaseMarks) DrawGuideLines(p, CutGuides::OutputBaseMarks(cards, rows, columns, target));
+}
+
 void PaintSheetPicture(QPainter& p, const SheetPictureInput& in) {
     using SheetOptions::SheetOption;
-    const SheetOptions::GuideChoice guides = SheetOptions::GuidesToDraw(in.Options);
     const QImage card = SheetOptions::MirroredCapture(in.WholeCardCapture, in.Options[SheetOption::MirrorPrint]);
     // a count beyond 16 bits draws no card, though the guides still follow their boxes
     const int16_t count = SheetOptions::CardCount(in.SheetRows, in.SheetColumns).value_or(0);
     const int last = SheetOptions::LastCardIndex(count, in.Options[SheetOption::SingleCard]);
-    for (int i = 0; i <= last && size_t(i) < in.Cards.size(); ++i) {
-        const CutGuides::CardImage& image = in.Cards[size_t(i)];
-        if (!image.Visible) continue;
-        DrawAtOwnSize(p, image.Left, image.Top, card);
-        if (guides.CornerMarks) DrawGuideLines(p, CutGuides::OutputCornerMarks(image, GuideTarget::SheetPicture));
-    }
-    if (guides.DividingLines)
-        DrawGuideLines(p, CutGuides::OutputDividingLines(in.Cards, in.SheetRows, in.SheetColumns,
-                                                         GuideTarget::SheetPicture));
-    if (guides.BaseMarks)
-        DrawGuideLines(p, CutGuides::OutputBaseMarks(in.Cards, in.SheetRows, in.SheetColumns,
-                                                     GuideTarget::SheetPicture));
+    PaintCardsAndGuides(p, in.Cards, in.SheetRows, in.SheetColumns, in.Options, GuideTarget::SheetPicture, last,
+                        [&](const CutGuides::CardImage& image) { DrawAtOwnSize(p, image.Left, image.Top, card); });
 }
 
 QImage RenderSheetPicture(const SheetPictureInput& in) {

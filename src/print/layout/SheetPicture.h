@@ -3,6 +3,7 @@
 #include <QPen>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/OleColor.h"
@@ -35,6 +36,13 @@ void DrawGuideLines(QPainter& p, const CutGuides::GuideLines& lines);
 // Draws a picture at its own size (one pixel 15 twips) with its top-left at (left, top).
 void DrawAtOwnSize(QPainter& p, float left, float top, const QImage& picture);
 
+// The drawing order both outputs share: cards 0..lastIndex that are visible, each followed by
+// its corner marks when ticked, then the dividing lines and the base marks when ticked.
+void PaintCardsAndGuides(QPainter& p, const std::vector<CutGuides::CardImage>& cards, int16_t rows,
+                         int16_t columns, const SheetOptions::SheetOptionStates& options,
+                         CutGuides::GuideTarget target, int lastIndex,
+                         const std::function<void(const CutGuides::CardImage&)>& paintCard);
+
 // Draws the cards and the guides onto a painter whose unit is the twip.
 void PaintSheetPicture(QPainter& p, const SheetPictureInput& in);
 
@@ -42,7 +50,8 @@ void PaintSheetPicture(QPainter& p, const SheetPictureInput& in);
 QImage RenderSheetPicture(const SheetPictureInput& in);
 
 // Writes the picture as a Windows bitmap through a temporary file, so an old file survives a
-// failed write. False, with the system's reason in `error` (for the caller's message), when the file could not be written.
+// failed write. False when the file could not be written, with the system's reason in `error`
+// for the caller's message.
 bool SaveSheetPicture(const QImage& picture, const QString& path, QString* error = nullptr);
 
 }  // namespace SheetPicture

@@ -78,24 +78,13 @@ void PaintTextElement(QPainter& p, float x, float y, const Element& e) {
 bool PaintPrintedSheet(QPainter& p, const PrintSheetInput& in) {
     const auto count = SheetOptions::CardCount(in.SheetRows, in.SheetColumns);
     if (!count) return false;
-    const SheetOptions::GuideChoice guides = SheetOptions::GuidesToDraw(in.Options);
     const PrintMode mode = EffectiveMode(in);
     const QImage wholeCard =
         SheetOptions::MirroredCapture(in.WholeCardCapture, in.Options[SheetOption::MirrorPrint]);
     const int last = SheetOptions::LastCardIndex(*count, in.Options[SheetOption::SingleCard]);
-    for (int k = 0; k <= last && size_t(k) < in.Cards.size(); ++k) {
-        const CutGuides::CardImage& image = in.Cards[size_t(k)];
-        if (!image.Visible) continue;
-        PaintCard(p, image, in, mode, wholeCard);
-        if (guides.CornerMarks)
-            SheetPicture::DrawGuideLines(p, CutGuides::OutputCornerMarks(image, GuideTarget::PrinterPage));
-    }
-    if (guides.DividingLines)
-        SheetPicture::DrawGuideLines(
-            p, CutGuides::OutputDividingLines(in.Cards, in.SheetRows, in.SheetColumns, GuideTarget::PrinterPage));
-    if (guides.BaseMarks)
-        SheetPicture::DrawGuideLines(
-            p, CutGuides::OutputBaseMarks(in.Cards, in.SheetRows, in.SheetColumns, GuideTarget::PrinterPage));
+    const auto paintCard = [&](const CutGuides::CardImage& image) { PaintCard(p, image, in, mode, wholeCard); };
+    SheetPicture::PaintCardsAndGuides(p, in.Cards, in.SheetRows, in.SheetColumns, in.Options,
+                                      GuideTarget::PrinterPage, last, paintCard);
     return true;
 }
 
