@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QPainter>
 
+#include "card/CardPainter.h"
 #include "card/picSection.h"
 #include "print/layout/SheetPrinting.h"
 
@@ -196,4 +198,31 @@ TEST_F(SheetPrintingTest, NoCardFitsButSingleCardStillPrintsCardZero) {
     EXPECT_EQ(Print(in).pixel(66, 33), White);
     in.Options[SheetOption::SingleCard] = true;
     EXPECT_EQ(Print(in).pixel(66, 33), Red);
+}
+
+TEST_F(SheetPrintingTest, EachCaptionLineStartsBelowTheLastAtTheSameEdge) {
+    Element& label = AddLabel("I\r\nI", 0);
+    const double lineHeight = QFontMetricsF(CardPainter::FontInTwips(label)).height() / 15;
+    PrintSheetInput in = OneCard();
+    in.TextlessCapture = QImage();
+    const QImage page = Print(in);
+    const int top = 47, second = top + int(lineHeight) + 1;
+    EXPECT_GT(Dark(page, QRect(86, top, 12, int(lineHeight) - 2)), 0);
+    EXPECT_GT(Dark(page, QRect(86, second, 12, int(lineHeight) - 2)), 0);
+    EXPECT_EQ(Dark(page, QRect(100, top, 80, 2 * int(lineHeight))), 0);  // both at the left edge
+}
+
+TEST_F(SheetPrintingTest, FieldsPrintAfterLabelsSoAnOpaqueFieldCoversThem) {
+    AddLabel("II", 0);
+    Element* field = card.LoadNext(ElementKind::SymbolField);
+    const int16_t index = field->Index;
+    *field = *card.Label.At(1);  // the same box over the label
+    field->Kind = ElementKind::SymbolField;
+    field->Index = index;
+    field->Caption.clear();
+    field->BackStyle = 1;
+    field->BackColor = Ole::RGB(0, 255, 0);
+    PrintSheetInput in = OneCard();
+    in.TextlessCapture = QImage();
+    EXPECT_EQ(Dark(Print(in), QRect(86, 47, 100, 39)), 0);
 }
