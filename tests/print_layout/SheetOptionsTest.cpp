@@ -103,3 +103,23 @@ TEST(SheetOptions, GuidesFollowTheirBoxes) {
     s[SheetOption::ColourPrint] = true;
     EXPECT_EQ(GuidesToDraw(s), (GuideChoice{true, false, true}));
 }
+
+TEST(SheetOptions, CardImagesOnPageKeepPlacesAndHideForSingleCard) {
+    SheetLayout::SheetLayoutResult layout;
+    layout.SheetRows = 2;
+    layout.SheetColumns = 2;
+    layout.SheetLeftMargin = 100;
+    layout.SheetTopMargin = 100;
+    const auto placed = SheetLayout::PlaceCards(layout, 600, 300);
+    ASSERT_EQ(placed.size(), 4u);
+    for (const bool single : {false, true}) {
+        const auto images = CardImagesOnPage(placed, 2, 2, single);
+        ASSERT_EQ(images.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(images[i].Left, placed[i].Left);
+            EXPECT_EQ(images[i].Top, placed[i].Top);
+            EXPECT_EQ(images[i].Width, 600);
+            EXPECT_EQ(images[i].Visible, i == 0 || !single) << i;
+        }
+    }
+}

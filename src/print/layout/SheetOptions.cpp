@@ -72,6 +72,17 @@ bool CardImageVisible(int index, int16_t rows, int16_t columns, bool singleCard)
     return index < CardCount(rows, columns).value_or(0);
 }
 
+std::vector<CutGuides::CardImage> CardImagesOnPage(const std::vector<SheetLayout::CardPosition>& placed,
+                                                   int16_t rows, int16_t columns, bool singleCard) {
+    std::vector<CutGuides::CardImage> images;
+    images.reserve(placed.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const SheetLayout::CardPosition& c = placed[i];
+        images.push_back({c.Left, c.Top, c.Width, c.Height, CardImageVisible(int(i), rows, columns, singleCard)});
+    }
+    return images;
+}
+
 int LastCardIndex(int16_t cardCount, bool singleCard) {
     return singleCard ? 0 : cardCount - 1;
 }

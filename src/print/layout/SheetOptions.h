@@ -6,6 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "print/layout/CutGuides.h"
+#include "print/layout/SheetLayout.h"
+
 // The output options of a sheet: which cut guides go with the cards, colour, mirror and a
 // single sample card. Kept apart from the preview window so printing, the sheet picture and
 // the window all read the same rules.
@@ -71,6 +74,10 @@ std::optional<int16_t> CardCount(int16_t rows, int16_t columns);
 // Whether card image `index` is shown on the page: card 0 always, the others only while
 // single card is off and they belong to the layout.
 bool CardImageVisible(int index, int16_t rows, int16_t columns, bool singleCard);
+
+// The card images of the page for the placed cards, each shown or hidden as above.
+std::vector<CutGuides::CardImage> CardImagesOnPage(const std::vector<SheetLayout::CardPosition>& placed,
+                                                   int16_t rows, int16_t columns, bool singleCard);
 
 // The highest card index an output goes through: 0 in single-card mode, else count - 1
 // (-1 when no card fits).
