@@ -1,0 +1,34 @@
+#include "print/layout/PrintCapture.h"
+
+#include "card/DesignerState.h"
+#include "card/picSection.h"
+
+namespace PrintCapture {
+namespace {
+
+std::vector<int16_t> VisibleIndexes(const ElementArray& array, int16_t count) {
+    std::vector<int16_t> out;
+    for (int i = 1; i <= count; ++i) {
+        const Element* e = array.At(int16_t(i));
+        if (e && e->Visible) out.push_back(int16_t(i));
+    }
+    return out;
+}
+
+void SetVisible(ElementArray& array, const std::vector<int16_t>& indexes, bool visible) {
+    for (const int16_t i : indexes)
+        if (Element* e = array.At(i)) e->Visible = visible;
+}
+
+}  // namespace
+
+CollectedText CollectVisibleTextElements(const picSection& card) {
+    return {VisibleIndexes(card.Label, card.S.LabelCount), VisibleIndexes(card.Field, card.S.FieldCount)};
+}
+
+void SetCollectedTextVisible(picSection& card, const CollectedText& collected, bool visible) {
+    SetVisible(card.Label, collected.VisibleLabelIndexes, visible);
+    SetVisible(card.Field, collected.VisibleFieldIndexes, visible);
+}
+
+}  // namespace PrintCapture

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class picSection;
+
+// The texts that the text-less print capture leaves out: every visible text label and symbol
+// field of the card, collected so that exactly those can be hidden and shown again.
+namespace PrintCapture {
+
+struct CollectedText {
+    std::vector<int16_t> VisibleLabelIndexes;   // ascending, template 0 never included
+    std::vector<int16_t> VisibleFieldIndexes;
+    bool operator==(const CollectedText&) const = default;
+};
+
+// Labels 1..LabelCount, then fields 1..FieldCount, that are loaded and visible now.
+CollectedText CollectVisibleTextElements(const picSection& card);
+
+// Sets Visible of every collected element still loaded; gone ones are passed over.
+void SetCollectedTextVisible(picSection& card, const CollectedText& collected, bool visible);
+
+}  // namespace PrintCapture
