@@ -1,4 +1,5 @@
 #include "imaging/window/ImageState.h"
+#include "imaging/window/HookCall.h"
 
 #include <QColor>
 #include <algorithm>
@@ -8,10 +9,6 @@
 
 namespace {
 
-template <typename F, typename... A>
-void call(const F& f, A&&... args) {
-    if (f) f(std::forward<A>(args)...);
-}
 
 QString ThreeDigits(int v) {
     // At least three digits, longer numbers whole; the sign goes before the zeros.
@@ -48,12 +45,12 @@ void ImageState::Open(const QImage& picture) {
     ShowPictureInfo();
     SelectWholeImage();
     UndoCount = 0;
-    call(hooks.SetUndoEnabled, false);
+    CallHook(hooks.SetUndoEnabled, false);
     ClearImageUndo();
 }
 
 bool ImageState::ShowSelection() {
-    call(hooks.SetSelectionText, SelectionText(P.SelX1, P.SelX2, P.SelY1, P.SelY2));
+    CallHook(hooks.SetSelectionText, SelectionText(P.SelX1, P.SelX2, P.SelY1, P.SelY2));
     const int right = int(P.SelX2) + int(P.SelX1);
     const int bottom = int(P.SelY2) + int(P.SelY1);
     // An overflow must not wrap into a selection on the other side of the picture.
@@ -72,9 +69,9 @@ bool ImageState::Select(int16_t left, int16_t top, int16_t width, int16_t height
 }
 
 void ImageState::SelectWholeImage() {
-    call(hooks.HideSelectionMark);
+    CallHook(hooks.HideSelectionMark);
     Select(0, 0, ToInt16(P.Width() - 1), ToInt16(P.Height() - 1));
-    call(hooks.SetSelectAllEnabled, false);
+    CallHook(hooks.SetSelectAllEnabled, false);
 }
 
 QImage ImageState::blankSquare() const {
@@ -111,9 +108,9 @@ bool ImageState::PopImageUndo() {
 }
 
 void ImageState::RefreshImageUndo() {
-    call(hooks.SetUndoEnabled, false);
-    for (int i = 0; i < UndoSlots; ++i) call(hooks.SetThumbnail, i, UndoPictures[size_t(i)]);
-    if (UndoCount > 0) call(hooks.SetUndoEnabled, true);
+    CallHook(hooks.SetUndoEnabled, false);
+    for (int i = 0; i < UndoSlots; ++i) CallHook(hooks.SetThumbnail, i, UndoPictures[size_t(i)]);
+    if (UndoCount > 0) CallHook(hooks.SetUndoEnabled, true);
 }
 
 void ImageState::ClearImageUndo() {
@@ -122,7 +119,7 @@ void ImageState::ClearImageUndo() {
 }
 
 void ImageState::ShowPictureInfo() {
-    call(hooks.SetPictureInfo, PictureInfoText(P.Width(), P.Height()));
+    CallHook(hooks.SetPictureInfo, PictureInfoText(P.Width(), P.Height()));
     P.DimensionPlanes();
 }
 
