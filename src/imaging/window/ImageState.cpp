@@ -1,4 +1,5 @@
 #include "imaging/window/ImageState.h"
+#include "imaging/window/EffectSliders.h"
 #include "imaging/window/HookCall.h"
 
 #include <QColor>
@@ -9,12 +10,6 @@
 
 namespace {
 
-
-QString ThreeDigits(int v) {
-    // At least three digits, longer numbers whole; the sign goes before the zeros.
-    QString digits = QString::number(v < 0 ? -qint64(v) : qint64(v)).rightJustified(3, u'0');
-    return v < 0 ? u'-' + digits : digits;
-}
 
 bool FitsInt16(int v) {
     return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
@@ -30,8 +25,9 @@ int16_t ToInt16(double v) {
 
 QString ImageState::SelectionText(int x1, int width, int y1, int height) {
     const QChar cr(13);
-    return QStringLiteral("选 择") + cr + cr + ThreeDigits(x1) + QStringLiteral(" X ") +
-           ThreeDigits(width) + cr + ThreeDigits(y1) + QStringLiteral(" X ") + ThreeDigits(height);
+    const QString by = QStringLiteral(" X ");
+    return QStringLiteral("选 择") + cr + cr + PaddedNumber(x1, 3) + by + PaddedNumber(width, 3) +
+           cr + PaddedNumber(y1, 3) + by + PaddedNumber(height, 3);
 }
 
 QString ImageState::PictureInfoText(int width, int height) {
