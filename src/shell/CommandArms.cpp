@@ -15,7 +15,10 @@
 #include "shell/Form2.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
+#include "shell/TextCommands.h"
 #include "shell/frmTip.h"
+#include "sources/yhdz.h"
+#include "styling/StylingPanels.h"
 #include "templates/Form3.h"
 #include "templates/frmAbout4.h"
 
@@ -60,7 +63,13 @@ void ConnectCommandArms(frmDesign& d) {
     };
 
     // The designer's own text, background and logo commands.
-    a.TextCommand = notYetCommand;
+    a.TextCommand = [&d](DesignCommand c) {
+        TextPanel& panel = d.Styling->Text;
+        TextCommandContext context{d.Card, panel, d.PinyinConverter, [&d, &panel] {
+            ShowJobTitleWindow(&d, panel.Text1Text(), [&panel](const QString& title) { panel.SetText1(title); });
+        }};
+        return RunTextCommand(c, context);
+    };
     a.BackgroundCommand = notYetCommand;
 
     // Other windows.

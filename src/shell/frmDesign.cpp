@@ -14,7 +14,8 @@
 #include "card/Dialog2.h"
 #include "card/Rulers.h"
 #include "card/ToolPalette.h"
-#include "card/frmAbout1.h"
+#include "sources/frmAbout1.h"
+#include "styling/StylingPanels.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -50,6 +51,8 @@ constexpr OleColor kShadow = 0x00C0C0C0;
 frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent), S(state), Card(state, Hooks) {
     setObjectName(QStringLiteral("frmDesign"));
     BuildWidgets();
+    Styling = std::make_unique<StylingPanels>(Card, panels_, this);
+    Styling->InstallInto(Hooks);
     Hooks.Repaint = [this] { if (cardView_) cardView_->update(); };
     ShowCardSizeDialog = [this] {
         Dialog2 dialog(Card, this);
@@ -209,6 +212,7 @@ void frmDesign::Form_Load() {
     HelpFile = AppFolder::File(QStringLiteral("help"));
     PaletteNumber = int16_t(Runtime::Val(
         Settings::GetSetting(S.SettingsAppName, QStringLiteral("Options"), QStringLiteral("colorNO"), QStringLiteral("1"))));
+    Styling->Form_Load(PaletteNumber);
     S.ZoomFactor = 1;
     CardHooks::Call(Hooks.DrawRulers, S.ZoomFactor);
     Form_Resize();

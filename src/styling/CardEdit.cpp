@@ -1,0 +1,37 @@
+#include "styling/CardEdit.h"
+
+#include "card/picSection.h"
+
+namespace CardEdit {
+
+void RecordUndo(picSection& card) {
+    CardHooks::Call(card.Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed);
+    CardHooks::Call(card.Hooks.UpdateCommandStates);
+}
+
+void Modified(picSection& card) {
+    card.S.DocumentSaved = false;
+    card.Repaint();
+}
+
+Element* Single(picSection& card) {
+    if (!card.S.SingleSelected) return nullptr;
+    Element* e = card.Selected();
+    return e && e->IsElement() ? e : nullptr;
+}
+
+std::vector<Element*> Group(picSection& card) {
+    std::vector<Element*> out;
+    if (!card.S.GroupSelected) return out;
+    for (const GroupMember& m : card.S.GroupSelection)
+        if (Element* e = card.Find(m.Element); e && e->IsElement()) out.push_back(e);
+    return out;
+}
+
+void Refit(Element& e) {
+    if (e.AutoSize && IsLabelBased(e.Kind)) e.FitToCaption();
+}
+
+void FocusCard(picSection& card) { CardHooks::Call(card.Hooks.FocusCard); }
+
+}  // namespace CardEdit

@@ -1,0 +1,25 @@
+#pragma once
+#include <vector>
+
+class picSection;
+struct Element;
+
+// The few ways the styling panels touch the card: every panel change goes through these,
+// so the card's own change handling sits in one place.
+namespace CardEdit {
+
+// One undo step (elements, changed) with snapshots of the selection.
+void RecordUndo(picSection& card);
+// The card has changed: it is no longer saved and is painted again.
+void Modified(picSection& card);
+// SelectedElement while exactly one element is selected; null otherwise.
+Element* Single(picSection& card);
+// The members of a group selection in their order (empty unless a group is selected);
+// members that are gone are left out.
+std::vector<Element*> Group(picSection& card);
+// A label whose size follows its caption is fitted again after a text or font change.
+void Refit(Element& e);
+// The keyboard focus back to the card surface.
+void FocusCard(picSection& card);
+
+}  // namespace CardEdit

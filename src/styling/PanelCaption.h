@@ -1,0 +1,8 @@
+#pragma once
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// A group caption of a property panel, one of the control array Label1, at a top in twips.
+QLabel* MakePanelCaption(QWidget* panel, int index, const QString& text, float top);
