@@ -155,6 +155,8 @@ void frmDesign::BuildWidgets() {
         panels_[size_t(i)] = MakeBox(client_, QStringLiteral("Picture10(%1)").arg(i), kStripBack);
         panels_[size_t(i)]->resize(Px(i == 0 ? 3285 : 3315), Px(9000));
         panels_[size_t(i)]->hide();
+        // A press inside a panel belongs to the panel, not to the window's background.
+        panels_[size_t(i)]->setAttribute(Qt::WA_NoMousePropagation);
     }
 
     statusStrip_ = MakeBox(client_, QStringLiteral("Pice"), kStripBack);

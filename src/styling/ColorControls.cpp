@@ -27,6 +27,8 @@ void ColorBox::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
 }
 
+void ColorBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
 void ColorBox::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }

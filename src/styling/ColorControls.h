@@ -17,6 +17,7 @@ signals:
     void clicked();
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 private:
     OleColor color_;

@@ -57,12 +57,12 @@ void TextPanel::Build(QWidget* panel) {
     combo1->setEditable(true);
     combo1->setInsertPolicy(QComboBox::NoInsert);
     combo1->setToolTip(QStringLiteral("设置字体"));
-    combo1->setGeometry(Px(120), Px(1680), Px(1950), Px(330));
+    combo1->setGeometry(Px(120), Px(1680), Px(1680), Px(330));
     connect(combo1, &QComboBox::activated, this, [this] { combo1_Click(); });
     Check1 = new QCheckBox(QStringLiteral("仅中文字体"), panel);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setToolTip(QStringLiteral("字体列表中只显示中文字体"));
-    Check1->setGeometry(Px(2130), Px(1680), Px(1140), Px(330));
+    Check1->setGeometry(Px(1860), Px(1680), Px(1400), Px(330));
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
 
     MakePanelCaption(panel, 4, QStringLiteral("标签字号"), 2400);
