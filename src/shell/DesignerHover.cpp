@@ -1,6 +1,7 @@
 #include "shell/DesignerHover.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -101,6 +102,8 @@ HoverHelp* AttachDesignerHover(frmDesign& w) {
                 else t.iconPicture = b && !b->icon().isNull() ? b->icon().pixmap(16, 16) : info;
             }
             help->Attach(control, t);
+            // A text box's pointer moves reach its viewport, not the box itself.
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) help->Attach(area->viewport(), t);
             break;
         }
     }
