@@ -28,6 +28,19 @@ std::vector<Element*> Group(picSection& card) {
     return out;
 }
 
+void ApplyToSelection(picSection& card, const std::function<bool(const Element&)>& accepts,
+                      const std::function<void(Element&)>& change) {
+    if (Element* e = Single(card)) {
+        if (!accepts(*e)) return;
+        RecordUndo(card);
+        change(*e);
+    } else if (card.S.GroupSelected) {
+        RecordUndo(card);
+        for (Element* m : Group(card))
+            if (accepts(*m)) change(*m);
+    }
+}
+
 void Refit(Element& e) {
     if (e.AutoSize && IsLabelBased(e.Kind)) e.FitToCaption();
 }

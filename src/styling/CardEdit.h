@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 class picSection;
@@ -17,6 +18,11 @@ Element* Single(picSection& card);
 // The members of a group selection in their order (empty unless a group is selected);
 // members that are gone are left out.
 std::vector<Element*> Group(picSection& card);
+// The common shape of a styling change: the single selected element when `accepts` takes
+// it, else every accepted member of a group selection, after one undo step (for a group
+// always, for a single element only when it is accepted).
+void ApplyToSelection(picSection& card, const std::function<bool(const Element&)>& accepts,
+                      const std::function<void(Element&)>& change);
 // A label whose size follows its caption is fitted again after a text or font change.
 void Refit(Element& e);
 // The keyboard focus back to the card surface.

@@ -23,6 +23,7 @@ void Place(QWidget* w, float left, float top, float width, float height) {
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
+bool IsLabel(const Element& e) { return IsLabelBased(e.Kind); }
 bool IsColorBlock(const Element& e) { return e.Kind == ElementKind::ColorBlock; }
 bool IsLineOrShape(const Element& e) { return e.Kind == ElementKind::Line || e.Kind == ElementKind::Shape; }
 bool IsFillable(const Element& e) { return e.Kind == ElementKind::Shape || IsLabelBased(e.Kind); }
@@ -270,32 +271,16 @@ void ColorPanels::ApplyColorBlock(OleColor c) {
         e.BackColor = c;
         SetSwatch(ColorSwatch::ColorBlock, c);
     };
-    if (Element* e = CardEdit::Single(Card)) {
-        if (!IsColorBlock(*e)) return;
-        CardEdit::RecordUndo(Card);
-        change(*e);
-    } else if (Card.S.GroupSelected) {
-        CardEdit::RecordUndo(Card);
-        for (Element* m : CardEdit::Group(Card))
-            if (IsColorBlock(*m)) change(*m);
-    }
+    CardEdit::ApplyToSelection(Card, IsColorBlock, change);
 }
 
 void ColorPanels::ApplyTextColor(OleColor c) {
-    if (Element* e = CardEdit::Single(Card)) {
-        if (!IsLabelBased(e->Kind)) return;
-        CardEdit::RecordUndo(Card);
-        e->ForeColor = c;
+    CardEdit::ApplyToSelection(Card, IsLabel, [&](Element& e) {
+        e.ForeColor = c;
         Card.S.DefaultForeColor = c;
-        SetSwatch(ColorSwatch::TextColor, c);
-    } else if (Card.S.GroupSelected) {
-        CardEdit::RecordUndo(Card);
-        for (Element* m : CardEdit::Group(Card)) {
-            if (!IsLabelBased(m->Kind)) continue;
-            m->ForeColor = c;
-            Card.S.DefaultForeColor = c;
-        }
-    }
+        // A group leaves the swatch as it was: its members may differ.
+        if (Card.S.SingleSelected) SetSwatch(ColorSwatch::TextColor, c);
+    });
 }
 
 void ColorPanels::SetBorderSample(OleColor c, bool colour) {
@@ -312,15 +297,7 @@ void ColorPanels::ApplyBorderColor(OleColor c) {
         SetSwatch(ColorSwatch::BorderColor, c);
         SetBorderSample(c, true);
     };
-    if (Element* e = CardEdit::Single(Card)) {
-        if (!IsLineOrShape(*e)) return;
-        CardEdit::RecordUndo(Card);
-        change(*e);
-    } else if (Card.S.GroupSelected) {
-        CardEdit::RecordUndo(Card);
-        for (Element* m : CardEdit::Group(Card))
-            if (IsLineOrShape(*m)) change(*m);
-    }
+    CardEdit::ApplyToSelection(Card, IsLineOrShape, change);
 }
 
 void ColorPanels::ApplyColorTarget(ColorTarget target, OleColor c) {
@@ -339,15 +316,7 @@ void ColorPanels::ApplyColorTarget(ColorTarget target, OleColor c) {
                 e.BackColor = S.DefaultBackColor;
                 SetSwatch(ColorSwatch::TextBackground, c);
             };
-            if (Element* e = CardEdit::Single(Card)) {
-                if (!IsLabelBased(e->Kind)) break;
-                CardEdit::RecordUndo(Card);
-                change(*e);
-            } else if (S.GroupSelected) {
-                CardEdit::RecordUndo(Card);
-                for (Element* m : CardEdit::Group(Card))
-                    if (IsLabelBased(m->Kind)) change(*m);
-            }
+            CardEdit::ApplyToSelection(Card, IsLabel, change);
             break;
         }
         case ColorTarget::BorderColor:
@@ -399,16 +368,7 @@ void ColorPanels::ApplyFillDefaults() {
         SetSwatch(ColorSwatch::FillColor, S.DefaultBackColor);
         CardEdit::Modified(Card);
     };
-    if (Element* e = CardEdit::Single(Card)) {
-        if (IsFillable(*e)) {
-            CardEdit::RecordUndo(Card);
-            change(*e);
-        }
-    } else if (S.GroupSelected) {
-        CardEdit::RecordUndo(Card);
-        for (Element* m : CardEdit::Group(Card))
-            if (IsFillable(*m)) change(*m);
-    }
+    CardEdit::ApplyToSelection(Card, IsFillable, change);
 }
 
 void ColorPanels::Picture3_Click(ColorSwatch swatch) {
@@ -417,22 +377,7 @@ void ColorPanels::Picture3_Click(ColorSwatch swatch) {
     switch (swatch) {
         case ColorSwatch::TextColor:
             if (!ChooseColor(c)) break;
-            if (Element* e = CardEdit::Single(Card)) {
-                if (IsLabelBased(e->Kind)) {
-                    CardEdit::RecordUndo(Card);
-                    e->ForeColor = c;
-                    SetSwatch(ColorSwatch::TextColor, c);
-                    S.DefaultForeColor = c;
-                }
-            } else if (S.GroupSelected) {
-                // A group leaves the swatch as it was: its members may differ.
-                CardEdit::RecordUndo(Card);
-                for (Element* m : CardEdit::Group(Card)) {
-                    if (!IsLabelBased(m->Kind)) continue;
-                    m->ForeColor = c;
-                    S.DefaultForeColor = c;
-                }
-            }
+            ApplyTextColor(c);
             CardEdit::Modified(Card);
             break;
         case ColorSwatch::BorderColor:

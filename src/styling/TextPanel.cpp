@@ -275,15 +275,6 @@ void TextPanel::Check3_Click() {
         Colors.Picture3[size_t(ColorSwatch::TextBackground)]->setEnabled(!transparent);
         CardEdit::Modified(Card);
     };
-    if (Element* e = CardEdit::Single(Card)) {
-        if (IsLabelBased(e->Kind)) {
-            CardEdit::RecordUndo(Card);
-            change(*e);
-        }
-    } else if (S.GroupSelected) {
-        CardEdit::RecordUndo(Card);
-        for (Element* m : CardEdit::Group(Card))
-            if (IsLabelBased(m->Kind)) change(*m);
-    }
+    CardEdit::ApplyToSelection(Card, [](const Element& e) { return IsLabelBased(e.Kind); }, change);
     CardEdit::FocusCard(Card);
 }
