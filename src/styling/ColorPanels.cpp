@@ -12,15 +12,14 @@
 #include "platform/Units.h"
 #include "styling/CardEdit.h"
 #include "styling/ColorControls.h"
+#include "styling/PanelLayout.h"
 #include "styling/PaletteImages.h"
 
 namespace {
 
-int Px(float twips) { return int(std::lround(Units::TwipsToPixels(twips))); }
-
-void Place(QWidget* w, float left, float top) { w->move(Px(left), Px(top)); }
+void Place(QWidget* w, float left, float top) { w->move(PanelPx(left), PanelPx(top)); }
 void Place(QWidget* w, float left, float top, float width, float height) {
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    w->setGeometry(PanelPx(left), PanelPx(top), PanelPx(width), PanelPx(height));
 }
 
 bool IsLabel(const Element& e) { return IsLabelBased(e.Kind); }
@@ -96,7 +95,7 @@ void ColorPanels::Build(const std::array<QWidget*, PropertyPanelCount>& panels) 
         auto* box = new ColorBox(kSwatches[i].start, parent);
         box->setObjectName(QStringLiteral("Picture3(%1)").arg(i));
         box->setToolTip(QString::fromUtf8(kSwatches[i].tip));
-        box->resize(Px(375), Px(255));
+        box->resize(PanelPx(375), PanelPx(255));
         connect(box, &ColorBox::clicked, this, [this, i] { Picture3_Click(ColorSwatch(i)); });
         Picture3[size_t(i)] = box;
     }
@@ -113,7 +112,7 @@ void ColorPanels::Build(const std::array<QWidget*, PropertyPanelCount>& panels) 
         indicator->setObjectName(QStringLiteral("ShapeColor(%1)").arg(s));
         if (s != int(PaletteSlot::ColorBlock)) indicator->setToolTip(QStringLiteral("颜色指示器"));
         indicator->setCursor(Qt::ArrowCursor);
-        indicator->resize(Px(600), Px(300));
+        indicator->resize(PanelPx(600), PanelPx(300));
         ShapeColor[size_t(s)] = indicator;
 
         auto* more = new IconLabel(SwitchIcon(), parent);
@@ -134,7 +133,7 @@ void ColorPanels::Build(const std::array<QWidget*, PropertyPanelCount>& panels) 
         auto* mark = new ColorBox(0x00FFFFFF, parent);
         mark->setObjectName(QStringLiteral("Shape4(%1)").arg(dropperIndex));
         mark->setCursor(Qt::ArrowCursor);
-        mark->resize(Px(105), Px(165));
+        mark->resize(PanelPx(105), PanelPx(165));
         Shape4[size_t(dropperIndex)] = mark;
     }
     for (int i = 0; i < 5; ++i) {
@@ -462,8 +461,8 @@ void ColorPanels::Image1_Click() {
 void ColorPanels::Option2_Click(int index) {
     if (index >= 2 && index <= 4) {
         const float top = kBackgroundOptionTop[index - 2];
-        Image2[0]->move(Image2[0]->x(), Px(top));
-        Shape4[0]->move(Shape4[0]->x(), Px(top + 210));
+        Image2[0]->move(Image2[0]->x(), PanelPx(top));
+        Shape4[0]->move(Shape4[0]->x(), PanelPx(top + 210));
     }
     CardEdit::FocusCard(Card);
 }

@@ -10,11 +10,9 @@
 #include "styling/CardEdit.h"
 #include "styling/ColorControls.h"
 #include "styling/ColorPanels.h"
-#include "styling/PanelCaption.h"
+#include "styling/PanelLayout.h"
 
 namespace {
-
-int Px(float twips) { return int(std::lround(Units::TwipsToPixels(twips))); }
 
 bool IsLineOrShape(const Element& e) { return e.Kind == ElementKind::Line || e.Kind == ElementKind::Shape; }
 bool IsShape(const Element& e) { return e.Kind == ElementKind::Shape; }
@@ -62,7 +60,7 @@ void LineShapePanel::Build(QWidget* panel) {
         box->setToolTip(QString::fromUtf8(kLists[i].tip));
         box->addItems(EntriesOf(i));
         box->setCurrentIndex(-1);  // no entry chosen at start
-        box->setGeometry(Px(120), Px(kLists[i].top + 240), Px(3045), Px(330));
+        box->setGeometry(PanelPx(120), PanelPx(kLists[i].top + 240), PanelPx(3045), PanelPx(330));
         connect(box, &QComboBox::activated, this, [this, i](int p) { Combo3_Click(i, p); });
         Combo3[size_t(i)] = box;
     }

@@ -16,11 +16,9 @@
 #include "styling/CardEdit.h"
 #include "styling/ColorControls.h"
 #include "styling/ColorPanels.h"
-#include "styling/PanelCaption.h"
+#include "styling/PanelLayout.h"
 
 namespace {
-
-int Px(float twips) { return int(std::lround(Units::TwipsToPixels(twips))); }
 
 // The size box's text as a number; nothing for a text that is not one.
 std::optional<double> SizeOf(const QString& text) {
@@ -46,7 +44,7 @@ void TextPanel::Build(QWidget* panel) {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setToolTip(QStringLiteral("标签内容"));
     Text1->setTabChangesFocus(true);
-    Text1->setGeometry(Px(120), Px(330), Px(3045), Px(570));
+    Text1->setGeometry(PanelPx(120), PanelPx(330), PanelPx(3045), PanelPx(570));
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
         if (!filling_) Text1_Change();
     });
@@ -57,12 +55,12 @@ void TextPanel::Build(QWidget* panel) {
     combo1->setEditable(true);
     combo1->setInsertPolicy(QComboBox::NoInsert);
     combo1->setToolTip(QStringLiteral("设置字体"));
-    combo1->setGeometry(Px(120), Px(1680), Px(1680), Px(330));
+    combo1->setGeometry(PanelPx(120), PanelPx(1680), PanelPx(1680), PanelPx(330));
     connect(combo1, &QComboBox::activated, this, [this] { combo1_Click(); });
     Check1 = new QCheckBox(QStringLiteral("仅中文字体"), panel);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setToolTip(QStringLiteral("字体列表中只显示中文字体"));
-    Check1->setGeometry(Px(1860), Px(1680), Px(1400), Px(330));
+    Check1->setGeometry(PanelPx(1860), PanelPx(1680), PanelPx(1400), PanelPx(330));
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
 
     MakePanelCaption(panel, 4, QStringLiteral("标签字号"), 2400);
@@ -72,7 +70,7 @@ void TextPanel::Build(QWidget* panel) {
     cboFontSize->setInsertPolicy(QComboBox::NoInsert);
     cboFontSize->setFont(Fonts::Make(QStringLiteral("Arial"), 8.25));
     for (int size = 6; size <= 150; ++size) cboFontSize->addItem(QString::number(size));
-    cboFontSize->setGeometry(Px(120), Px(2640), Px(1650), Px(375));
+    cboFontSize->setGeometry(PanelPx(120), PanelPx(2640), PanelPx(1650), PanelPx(375));
     SetFontSizeSilently(QStringLiteral("10"));
     connect(cboFontSize, &QComboBox::activated, this, [this] { cboFontSize_Click(); });
     // A size typed into the box applies at each keystroke; Enter hands the keyboard back to the card.
@@ -86,13 +84,13 @@ void TextPanel::Build(QWidget* panel) {
     Check2->setObjectName(QStringLiteral("Check2"));
     Check2->setToolTip(QStringLiteral("设置标签是否自动大小"));
     Check2->setChecked(true);
-    Check2->setGeometry(Px(120), Px(3360), Px(1300), Px(330));
+    Check2->setGeometry(PanelPx(120), PanelPx(3360), PanelPx(1300), PanelPx(330));
     connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
     Check3 = new QCheckBox(QStringLiteral("背景透明"), panel);
     Check3->setObjectName(QStringLiteral("Check3"));
     Check3->setToolTip(QStringLiteral("设置标签透明或者不透明"));
     Check3->setChecked(true);
-    Check3->setGeometry(Px(1560), Px(3360), Px(1300), Px(330));
+    Check3->setGeometry(PanelPx(1560), PanelPx(3360), PanelPx(1300), PanelPx(330));
     connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
 
     MakePanelCaption(panel, 1, QStringLiteral("标签颜色"), 3780);

@@ -1,9 +1,11 @@
-#include "styling/PanelCaption.h"
+#include "styling/PanelLayout.h"
 
 #include <QLabel>
 #include <cmath>
 
 #include "platform/Units.h"
+
+int PanelPx(float twips) { return int(std::lround(Units::TwipsToPixels(twips))); }
 
 QLabel* MakePanelCaption(QWidget* panel, int index, const QString& text, float top) {
     auto* label = new QLabel(text, panel);
@@ -12,6 +14,6 @@ QLabel* MakePanelCaption(QWidget* panel, int index, const QString& text, float t
     f.setBold(true);
     label->setFont(f);
     label->adjustSize();
-    label->move(int(std::lround(Units::TwipsToPixels(90))), int(std::lround(Units::TwipsToPixels(top))));
+    label->move(PanelPx(90), PanelPx(top));
     return label;
 }
