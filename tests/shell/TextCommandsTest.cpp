@@ -5,6 +5,7 @@
 #include "shell/TextCommands.h"
 #include "sources/ddqp.h"
 #include "styling/StylingBench.h"
+#include "card/CardFixture.h"
 
 using K = ElementKind;
 using D = DesignCommand;
@@ -173,4 +174,41 @@ TEST(TextCommands, SizeStepsGoThroughTheSizeBox) {
     b.Run(D::FontSizeUp);
     EXPECT_EQ(b.undoSteps, 0) << "the box keeps its text, so no change runs";
     EXPECT_FALSE(b.S.DocumentSaved);
+}
+
+#include "document/CardDocument.h"
+#include "shell/frmDesign.h"
+#include "support/TestEnv.h"
+
+// Through the designer's own dispatcher and undo history: a style change is one step that
+// undo takes back, and selecting the element afterwards changes nothing.
+TEST(TextCommands, StyleChangesUndoThroughTheDesigner) {
+    TestEnv env;
+    DesignerState S;
+    frmDesign d(S);
+    d.Form_Load();
+    Element* label = AddElement(d.Card, K::TextLabel, 300, 300, 900, 400);
+    label->Caption = QStringLiteral("总经理");
+    label->FontSize = 10.5f;
+    S.SelectedElement = label->Ref();
+    S.SingleSelected = true;
+    S.CurrentKind = K::TextLabel;
+    d.Styling->Text.GetTextFormat();
+    EXPECT_TRUE(S.DocumentSaved);
+    EXPECT_EQ(d.Document->Undo.UpperBound(), 0);
+    EXPECT_FLOAT_EQ(label->FontSize, 10.5f);
+
+    int16_t bold = int16_t(D::StyleBold);
+    d.RunDesignCommand(bold);
+    int16_t vertical = int16_t(D::VerticalText);
+    d.RunDesignCommand(vertical);
+    EXPECT_TRUE(label->FontBold);
+    EXPECT_EQ(label->Caption, QStringLiteral("总\r\n经\r\n理"));
+    EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_EQ(d.Document->Undo.UpperBound(), 2);
+
+    d.mnuUndo_Click();
+    EXPECT_EQ(label->Caption, QStringLiteral("总经理")) << "the step before the change holds the old layout";
+    d.mnuUndo_Click();
+    EXPECT_FALSE(label->FontBold);
 }
