@@ -33,7 +33,8 @@ void Step(Program& p, const char* name, F&& f) {
 
 void Main(Program& p) {
     Step(p, "StartUpdateCheck", [&] {
-        p.UpdateWindow = std::make_unique<Frmmm>(p.State.UpdateBusy);
+        p.UpdateWindow = std::make_unique<Frmmm>(
+            p.State.UpdateBusy, QVersionNumber(p.VersionMajor, p.VersionMinor, p.VersionRevision));
         p.UpdateWindow->Form_Load();
         p.State.UpdateBusy = false;
     });
