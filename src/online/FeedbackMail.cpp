@@ -55,6 +55,19 @@ QByteArray ComposeFeedbackMail(const QString& mailbox, FeedbackKind kind, const 
     return m;
 }
 
+MailTransport MailTransportFor(const OnlineSettings::MailSettings& s) {
+    MailTransport t;
+    QUrl url;
+    url.setHost(s.Server.trimmed(), QUrl::StrictMode);
+    if (s.Server.trimmed().isEmpty() || !url.isValid() || url.host().isEmpty() || s.Port <= 0 || s.Port > 65535) return t;
+    t.TlsRequired = !OnlineSettings::IsLoopbackHost(url.host());
+    url.setScheme(s.Port == 465 ? QStringLiteral("smtps") : QStringLiteral("smtp"));
+    url.setPort(s.Port);
+    url.setPath(QStringLiteral("/vexmora"));  // the name given in EHLO
+    t.Url = url.toString(QUrl::FullyEncoded);
+    return t;
+}
+
 struct SmtpSender::Curl {
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
@@ -102,17 +115,12 @@ bool SmtpSender::Start(const OnlineSettings::MailSettings& s, const QByteArray& 
     Stop();
     succeeded_ = false;
     error_.clear();
-    QUrl url;
-    url.setHost(s.Server.trimmed(), QUrl::StrictMode);
-    if (s.Server.trimmed().isEmpty() || !url.isValid() || s.Port <= 0 || !IsMailAddress(s.Mailbox)) {
+    const MailTransport transport = MailTransportFor(s);
+    if (transport.Url.isEmpty() || !IsMailAddress(s.Mailbox)) {
         error_ = QStringLiteral("邮件设置不完整或有误,请检查邮件服务器、端口和收件邮箱。");
         return false;
     }
-    server_ = url.host();
-    const bool loopback = OnlineSettings::IsLoopbackHost(server_);
-    url.setScheme(s.Port == 465 ? QStringLiteral("smtps") : QStringLiteral("smtp"));
-    url.setPort(s.Port);
-    url.setPath(QStringLiteral("/vexmora"));  // the name given in EHLO
+    server_ = QUrl(transport.Url).host();
 
     curl_ = std::make_unique<Curl>();
     Curl& c = *curl_;
@@ -122,7 +130,7 @@ bool SmtpSender::Start(const OnlineSettings::MailSettings& s, const QByteArray& 
         return false;
     }
     c.message = message;
-    c.url = url.toString(QUrl::FullyEncoded).toUtf8();
+    c.url = transport.Url.toUtf8();
     c.from = "<" + s.Mailbox.toLatin1() + ">";
     c.recipients = curl_slist_append(nullptr, c.from.constData());
     curl_easy_setopt(c.easy, CURLOPT_URL, c.url.constData());
@@ -138,7 +146,7 @@ bool SmtpSender::Start(const OnlineSettings::MailSettings& s, const QByteArray& 
     curl_easy_setopt(c.easy, CURLOPT_TIMEOUT, long(TotalTimeoutSeconds));
     curl_easy_setopt(c.easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     // credentials never cross the network in the clear, except to this machine
-    curl_easy_setopt(c.easy, CURLOPT_USE_SSL, long(loopback ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+    curl_easy_setopt(c.easy, CURLOPT_USE_SSL, long(transport.TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     curl_easy_setopt(c.easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c.easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!s.UserName.isEmpty()) {

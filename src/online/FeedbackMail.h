@@ -20,6 +20,14 @@ bool IsMailAddress(const QString& address);
 QByteArray ComposeFeedbackMail(const QString& mailbox, FeedbackKind kind, const QString& text,
                                const QString& replyTo, const QString& programVersion);
 
+// How a mail server is reached: implicit TLS on port 465, else STARTTLS, which is required unless
+// the server is this machine (where the test sink runs without TLS).
+struct MailTransport {
+    QString Url;  // smtp(s)://host:port/vexmora, empty when the settings name no usable server
+    bool TlsRequired = true;
+};
+MailTransport MailTransportFor(const OnlineSettings::MailSettings& settings);
+
 // Sends one mail over SMTP without blocking the window: libcurl's multi interface, driven by a
 // timer. TLS is required (STARTTLS, or implicit TLS on port 465) unless the server is this machine.
 class SmtpSender : public QObject {

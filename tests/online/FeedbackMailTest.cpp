@@ -15,6 +15,31 @@ TEST(FeedbackMail, AddressCheck) {
         EXPECT_FALSE(IsMailAddress(bad)) << bad;
 }
 
+TEST(FeedbackMail, TlsIsRequiredBeyondThisMachine) {
+    struct Case { const char* server; int port; const char* url; bool tls; };
+    const Case kCases[] = {
+        {"smtp.example.com", 25, "smtp://smtp.example.com:25/vexmora", true},
+        {"smtp.example.com", 587, "smtp://smtp.example.com:587/vexmora", true},
+        {"smtp.example.com", 465, "smtps://smtp.example.com:465/vexmora", true},
+        {"127.0.0.1", 2525, "smtp://127.0.0.1:2525/vexmora", false},
+        {"localhost", 25, "smtp://localhost:25/vexmora", false},
+        {"smtp.example.com/evil?x", 25, "", true},
+        {"", 25, "", true},
+        {"smtp.example.com", 0, "", true},  // a port setting that is no number
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.server);
+        OnlineSettings::MailSettings s;
+        s.Server = c.server;
+        s.Port = c.port;
+        const MailTransport t = MailTransportFor(s);
+        EXPECT_EQ(t.Url, QString::fromUtf8(c.url));
+        if (!t.Url.isEmpty()) {
+            EXPECT_EQ(t.TlsRequired, c.tls);
+        }
+    }
+}
+
 // The SMTP sink of scripts/services/net.sh.
 class Feedback : public testing::Test {
 protected:
