@@ -95,6 +95,23 @@ void Frmmm::OnVersionFile() {
         return;
     }
     offered_ = v;
+    if (holdOffer_) {
+        offerWaiting_ = true;
+        SetState(UpdateState::OfferHeld);
+        return;
+    }
+    Offer();
+}
+
+void Frmmm::StartedUp() {
+    holdOffer_ = false;
+    if (!offerWaiting_) return;
+    offerWaiting_ = false;
+    QTimer::singleShot(0, this, &Frmmm::Offer);  // after the window being shown is on screen
+}
+
+void Frmmm::Offer() {
+    const std::optional<VersionFile>& v = offered_;
     QString text = QStringLiteral("发现新版本 V%1(当前版本 V%2),是否现在下载并安装?")
                        .arg(v->Version.toString(), programVersion_.toString());
     if (!v->Notes.isEmpty()) text += QStringLiteral("\r\n\r\n") + v->Notes.join(QStringLiteral("\r\n"));

@@ -23,7 +23,7 @@ class QPushButton;
 class Frmmm : public QWidget {
     Q_OBJECT
 public:
-    enum class UpdateState { Idle, Checking, UpToDate, CheckFailed, Declined, Downloading, DownloadFailed, Refused, Installing };
+    enum class UpdateState { Idle, Checking, UpToDate, OfferHeld, CheckFailed, Declined, Downloading, DownloadFailed, Refused, Installing };
 
     Frmmm(bool& updateBusy, const QVersionNumber& programVersion, QWidget* parent = nullptr);
     ~Frmmm() override;
@@ -37,6 +37,10 @@ public:
     static constexpr int CheckTimeoutMs = 4000;
 
     void Form_Load();
+    // Showing a window can run the event loop, so an answer may come in the middle of start-up:
+    // start-up holds the offer back until its windows are up, so no question interrupts it.
+    void HoldOfferUntilStartedUp() { holdOffer_ = true; }
+    void StartedUp();
     UpdateState State() const { return state_; }
     const std::optional<VersionFile>& Offered() const { return offered_; }
 
@@ -67,6 +71,7 @@ protected:
 private:
     void SetState(UpdateState s);
     void OnVersionFile();
+    void Offer();
     void StartInstallerDownload();
     void OnInstallerDownloaded();
     void Command1_Click();
@@ -75,6 +80,7 @@ private:
     bool& UpdateBusy;
     QVersionNumber programVersion_;
     UpdateState state_ = UpdateState::Idle;
+    bool holdOffer_ = false, offerWaiting_ = false;
     std::unique_ptr<QNetworkAccessManager> network_;
     std::unique_ptr<Download> download_;
     std::optional<VersionFile> offered_;

@@ -123,6 +123,21 @@ TEST_F(Update, NewerVersionIsOfferedVerifiedAndHandedToTheScript) {
     EXPECT_FALSE(busy);
 }
 
+TEST_F(Update, StartUpHoldsTheOfferUntilItsWindowsAreUp) {
+    ServeRelease("1.2", "x", Sha256("x"));
+    env.answer({MsgResult::No});
+    w = std::make_unique<Frmmm>(busy, QVersionNumber(1, 0));
+    w->HoldOfferUntilStartedUp();
+    w->Form_Load();
+    ASSERT_TRUE(WaitUntil([&] { return w->State() != Frmmm::UpdateState::Checking; }));
+    EXPECT_EQ(w->State(), Frmmm::UpdateState::OfferHeld);
+    EXPECT_TRUE(env.asked().empty());
+    w->StartedUp();
+    ASSERT_TRUE(WaitUntil([&] { return w->State() != Frmmm::UpdateState::OfferHeld; }));
+    EXPECT_EQ(w->State(), Frmmm::UpdateState::Declined);
+    EXPECT_EQ(env.asked().size(), 1u);
+}
+
 TEST_F(Update, TamperedDownloadIsRefusedAndDeleted) {
     ServeRelease("2.0", "#!/bin/sh\nrm -rf \"$HOME\"\n", Sha256("the installer that was published"));
     env.answer({MsgResult::Yes, MsgResult::OK});
