@@ -67,6 +67,7 @@ void Dialog3::Form_Load(int16_t presetFeedbackKind) {
     const int index = presetFeedbackKind >= 0 && presetFeedbackKind < 3 ? presetFeedbackKind : 0;
     options_[size_t(index)]->setChecked(true);
     status_->clear();
+    text_->setFocus();
 }
 
 FeedbackKind Dialog3::Kind() const {

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <QDateTime>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
@@ -40,7 +39,7 @@ QByteArray ComposeFeedbackMail(const QString& mailbox, FeedbackKind kind, const 
     body.replace(u'\n', QStringLiteral("\r\n"));
     const QByteArray address = mailbox.toLatin1();
     QByteArray m;
-    m += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss t")).toLatin1() + "\r\n";
+    m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
     m += "From: " + EncodedWord(QStringLiteral("Vexmora")) + " <" + address + ">\r\n";
     m += "To: <" + address + ">\r\n";
     if (!replyTo.isEmpty()) m += "Reply-To: <" + replyTo.toLatin1() + ">\r\n";

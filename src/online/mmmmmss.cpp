@@ -33,7 +33,10 @@ mmmmmss::mmmmmss(QWidget* parent) : QDialog(parent) {
     table_->setObjectName(QStringLiteral("List1"));
     table_->setHeaderLabels({QStringLiteral("字体"), QStringLiteral("文件"), QStringLiteral("状态")});
     table_->setRootIsDecorated(false);
+    table_->header()->setStretchLastSection(false);
     table_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    table_->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Label1"));
     status_->setWordWrap(true);
