@@ -4,6 +4,9 @@
 #include <QTcpServer>
 
 #include "NetFixture.h"
+#include <QNetworkAccessManager>
+
+#include "online/Download.h"
 #include "online/Frmmm.h"
 #include "online/OnlineSettings.h"
 #include "online/VersionFile.h"
@@ -236,5 +239,35 @@ TEST(InstallScript, RunsOnlyAVerifiedInstallerAndKeepsTheProgramOnFailure) {
         EXPECT_FALSE(QFile::exists(download));
         EXPECT_FALSE(QFile::exists(installer));
         EXPECT_FALSE(QFile::exists(program + ".old"));
+    }
+}
+
+class Downloads : public NetFixture {};
+
+TEST_F(Downloads, AnOversizedOrMissingFileLeavesNothingBehind) {
+    Serve("big.bin", QByteArray(100000, 'x'));
+    Serve("small.bin", "hello");
+    struct Case { const char* name; qint64 limit; bool ok; const char* error; };
+    const Case kCases[] = {
+        {"small.bin", 1000, true, ""},
+        {"big.bin", 1000, false, "文件太大"},
+        {"none.bin", 1000, false, "服务器回答 404"},
+    };
+    QNetworkAccessManager network;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const QString target = env.tempPath(QString::fromLatin1(c.name));
+        Download d(network, OnlineSettings::FileUrl(QUrl(url), QString::fromLatin1(c.name)), c.limit, 5000);
+        d.SetTargetFile(target);
+        bool finished = false;
+        QObject::connect(&d, &Download::Finished, [&] { finished = true; });
+        d.Start();
+        ASSERT_TRUE(WaitUntil([&] { return finished; }));
+        EXPECT_EQ(d.Succeeded(), c.ok);
+        EXPECT_EQ(d.Error(), QString::fromUtf8(c.error));
+        EXPECT_EQ(QFile::exists(target), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(d.Sha256(), Sha256("hello"));
+        }
     }
 }
