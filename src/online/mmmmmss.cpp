@@ -104,7 +104,7 @@ void mmmmmss::OnList() {
     if (table_->topLevelItemCount() > 0) table_->setCurrentItem(table_->topLevelItem(0));
     install_->setEnabled(!list_.Entries.empty());
     QString text = QStringLiteral("共有 %1 种字体可以下载。").arg(list_.Entries.size());
-    if (list_.Refused > 0) text += QStringLiteral("另有 %1 个条目的文件名不安全,已忽略。").arg(list_.Refused);
+    if (list_.Refused > 0) text += QStringLiteral("另有 %1 个条目不是安全的字体文件名,已忽略。").arg(list_.Refused);
     SetStatus(text);
     emit ListRead();
 }

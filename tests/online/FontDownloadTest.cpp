@@ -67,7 +67,7 @@ TEST_F(Fonts, AFontInstallsAndItsFamilyIsListed) {
     ASSERT_TRUE(WaitUntil([&] { return listed; }));
     ASSERT_EQ(w.List1()->topLevelItemCount(), 2);
     EXPECT_EQ(w.List1()->topLevelItem(0)->text(0), "Liberation Serif 斜体");
-    EXPECT_EQ(w.Label1()->text(), "共有 2 种字体可以下载。另有 1 个条目的文件名不安全,已忽略。");
+    EXPECT_EQ(w.Label1()->text(), "共有 2 种字体可以下载。另有 1 个条目不是安全的字体文件名,已忽略。");
 
     bool finished = false, ok = false;
     QObject::connect(&w, &mmmmmss::InstallFinished, [&](bool result) { finished = true; ok = result; });
