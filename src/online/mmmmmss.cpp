@@ -40,6 +40,7 @@ mmmmmss::mmmmmss(QWidget* parent) : QDialog(parent) {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Label1"));
     status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);  // names from the font host are shown as they are
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("ProgressBar1"));
     progress_->setRange(0, 1000);
