@@ -47,10 +47,11 @@ QByteArray ComposeFeedbackMail(const QString& mailbox, FeedbackKind kind, const 
     m += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@vexmora>\r\n";
     m += "MIME-Version: 1.0\r\n";
     m += "Content-Type: text/plain; charset=UTF-8\r\n";
-    m += "Content-Transfer-Encoding: 8bit\r\n";
+    // base64 keeps every line short whatever the user typed (mail lines end at 998 bytes)
+    m += "Content-Transfer-Encoding: base64\r\n";
     m += "\r\n";
-    m += body.toUtf8();
-    m += "\r\n";
+    const QByteArray encoded = body.toUtf8().toBase64();
+    for (qsizetype i = 0; i < encoded.size(); i += 76) m += encoded.mid(i, 76) + "\r\n";
     return m;
 }
 

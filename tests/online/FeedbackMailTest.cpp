@@ -58,14 +58,19 @@ protected:
         Settings::SaveSetting("tormel", "Feedback", "UserName", user);
         Settings::SaveSetting("tormel", "Feedback", "Password", password);
     }
-    // The mail of the sink that holds `marker`, empty when none arrived.
-    QString MailWith(const QString& marker) {
+    // The mail of the sink whose text holds `marker`: its header and decoded body.
+    struct Mail { QString header, body; };
+    Mail MailWith(const QString& marker) {
         QDirIterator it(maildir, {"*.eml"}, QDir::Files);
         while (it.hasNext()) {
             QFile f(it.next());
             if (!f.open(QIODevice::ReadOnly)) continue;
-            const QString mail = QString::fromUtf8(f.readAll());
-            if (mail.contains(marker)) return mail;
+            const QByteArray raw = f.readAll();
+            const qsizetype split = raw.indexOf("\r\n\r\n");
+            if (split < 0) continue;
+            Mail m{QString::fromUtf8(raw.left(split + 2)),
+                   QString::fromUtf8(QByteArray::fromBase64(raw.mid(split + 4).replace("\r\n", "")))};
+            if (m.body.contains(marker)) return m;
         }
         return {};
     }
@@ -86,18 +91,20 @@ TEST_F(Feedback, AMailArrivesWithTheKindAndText) {
     EXPECT_TRUE(w.Option1(1)->isChecked());
     EXPECT_EQ(w.Kind(), FeedbackKind::ErrorReport);
     const QString marker = QUuid::createUuid().toString();
-    w.Text2()->setPlainText("打印预览里的裁切线错位。\n第二行 " + marker);
+    const QString longLine = QString(600, u'错');  // 1800 bytes on one line
+    w.Text2()->setPlainText(longLine + "\n第二行 " + marker);
     w.Text1()->setText("li.ming@example.com");
     EXPECT_TRUE(Send(w));
     EXPECT_EQ(env.askedTexts().back(), "发送成功,感谢您的反馈!");
-    const QString mail = MailWith(marker);
-    ASSERT_FALSE(mail.isEmpty());
-    EXPECT_TRUE(mail.contains("X-Envelope-To: <feedback@vexmora.test>") || mail.contains("X-Envelope-To: feedback@vexmora.test"));
-    EXPECT_TRUE(mail.contains("类别:报告错误\r\n"));
-    EXPECT_TRUE(mail.contains("打印预览里的裁切线错位。\r\n第二行 " + marker));
-    EXPECT_TRUE(mail.contains("Reply-To: <li.ming@example.com>\r\n"));
-    EXPECT_TRUE(mail.contains("Subject: =?UTF-8?B?" + QString::fromLatin1(QStringLiteral("[报告错误] Vexmora V1.0.0").toUtf8().toBase64())));
-    EXPECT_FALSE(mail.contains(qEnvironmentVariable("VEXMORA_SMTP_PASSWORD")));
+    const Mail mail = MailWith(marker);
+    ASSERT_FALSE(mail.body.isEmpty());
+    EXPECT_TRUE(mail.header.contains("X-Envelope-To: feedback@vexmora.test\r\n"));
+    EXPECT_TRUE(mail.header.contains("Reply-To: <li.ming@example.com>\r\n"));
+    EXPECT_TRUE(mail.header.contains("Subject: =?UTF-8?B?" +
+                                     QString::fromLatin1(QStringLiteral("[报告错误] Vexmora V1.0.0").toUtf8().toBase64())));
+    EXPECT_TRUE(mail.body.startsWith("类别:报告错误\r\n版本:1.0.0\r\n联系邮箱:li.ming@example.com\r\n\r\n"));
+    EXPECT_TRUE(mail.body.contains(longLine + "\r\n第二行 " + marker));
+    EXPECT_FALSE(mail.header.contains(qEnvironmentVariable("VEXMORA_SMTP_PASSWORD")));
 }
 
 TEST_F(Feedback, FailuresSayWhyAndKeepTheTypedText) {
@@ -128,6 +135,6 @@ TEST_F(Feedback, FailuresSayWhyAndKeepTheTypedText) {
         EXPECT_TRUE(w.Option1(2)->isChecked());
         EXPECT_TRUE(w.Command1()->isEnabled());
         EXPECT_NE(w.result(), QDialog::Accepted);
-        EXPECT_TRUE(MailWith(typed).isEmpty());
+        EXPECT_TRUE(MailWith(typed).body.isEmpty());
     }
 }
