@@ -271,3 +271,15 @@ TEST_F(Downloads, AnOversizedOrMissingFileLeavesNothingBehind) {
         }
     }
 }
+
+TEST(UpdateWindow, RefusesToCloseWhileBusy) {
+    TestEnv env;
+    bool busy = false;
+    Frmmm w(busy, QVersionNumber(1, 0));
+    w.show();
+    busy = true;
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    busy = false;
+    EXPECT_TRUE(w.close());
+}
