@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -446,7 +447,11 @@ void Form2::PlaceCards() {
         SheetOptions::CardImagesOnPage(placed, layout_.SheetRows, layout_.SheetColumns, single);
     for (size_t i = 0; i < shown.size(); ++i) cards[i] = shown[i];
     page_->update();
+    // the guides are redrawn as their boxes' switching does it, but the focus stays where it is:
+    // a gap typed digit by digit lays the sheet out at every digit
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     for (int16_t i = 0; i <= 2; ++i) Check1_Click(i);
+    if (focus && focus != QApplication::focusWidget()) focus->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- window layout, scrolling, panel ----
@@ -798,24 +803,22 @@ std::vector<PaperEntry> Form2::ListedPapers() const {
 void Form2::SelectPaper(int32_t Count) {
     const std::vector<PaperEntry> listed = ListedPapers();
     const int n = std::min<int>(Count, int(listed.size()));
-    // a paper with code 256 is only the same paper when its own size is the same
-    auto same = [](const PaperEntry& e, int16_t code, const QPageSize& size) {
-        if (e.Code != code) return false;
-        return code != UserPaperCode || !size.isValid() || e.Size.isEquivalentTo(size);
-    };
-    if (session_.PaperCode != -1)
-        for (int i = 0; i < n; ++i)
-            if (same(listed[size_t(i)], session_.PaperCode, session_.PaperSize)) {
+    // Several papers can share a code (256 above all): the entry of the very same size comes
+    // first, then, for a real code, the first entry with that code.
+    auto select = [&](int16_t code, const QPageSize& size) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < n; ++i) {
+                const PaperEntry& e = listed[size_t(i)];
+                if (e.Code != code) continue;
+                const bool sameSize = size.isValid() && e.Size.isEquivalentTo(size);
+                if (pass == 0 ? !sameSize : code == UserPaperCode) continue;
                 combo2_->setCurrentIndex(i);
-                return;
+                return true;
             }
-    if (!session_.DevModePaper) return;
-    const int16_t code = PaperCodeFor(*session_.DevModePaper);
-    for (int i = 0; i < n; ++i)
-        if (same(listed[size_t(i)], code, *session_.DevModePaper)) {
-            combo2_->setCurrentIndex(i);
-            return;
-        }
+        return false;
+    };
+    if (session_.PaperCode != -1 && select(session_.PaperCode, session_.PaperSize)) return;
+    if (session_.DevModePaper) select(PaperCodeFor(*session_.DevModePaper), *session_.DevModePaper);
 }
 
 void Form2::combo2_Click() {

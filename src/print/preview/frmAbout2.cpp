@@ -71,7 +71,7 @@ frmAbout2::frmAbout2(Form2& preview) : QDialog(&preview), preview_(preview) {
     setWindowTitle(QStringLiteral("请输入校准值(>=100)"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    setFixedSize(Px(4935), Px(4110) - 30);
+    setFixedSize(Px(4935), Px(4110));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
     setPalette(pal);
