@@ -105,14 +105,8 @@ public:
         cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
         if (!dest) return {};
         const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options);
-        QString port = uri ? QString::fromUtf8(uri) : QString();
+        const QString port = PortFromDeviceUri(uri ? QString::fromUtf8(uri) : QString());
         cupsFreeDests(1, dest);
-        // a network printer's URI may carry a user name and password, which are not to be shown
-        QUrl url(port);
-        if (url.isValid() && !url.userInfo().isEmpty()) {
-            url.setUserInfo(QString());
-            port = url.toString();
-        }
         return port;
     }
 
@@ -137,6 +131,14 @@ public:
 Printers* g_replacement = nullptr;
 
 }  // namespace
+
+QString PortFromDeviceUri(const QString& uri) {
+    // a network printer's URI may carry a user name and password, which are not to be shown
+    QUrl url(uri);
+    if (!url.isValid() || url.userInfo().isEmpty()) return uri;
+    url.setUserInfo(QString());
+    return url.toString();
+}
 
 int16_t PaperCodeFor(const QPageSize& size) {
     const int id = size.isValid() ? size.windowsId() : 0;

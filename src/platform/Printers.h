@@ -25,6 +25,9 @@ inline constexpr int16_t UserPaperCode = 256;
 // The paper code of a size: its Windows code, or 256 when it has none.
 int16_t PaperCodeFor(const QPageSize& size);
 
+// A printer's port as the program shows it: its device URI without user name or password.
+QString PortFromDeviceUri(const QString& uri);
+
 // The installed printers and what the program asks of them. The program uses the system's
 // printers (CUPS, through Qt and libcups); tests can put a replacement in their place.
 class Printers {

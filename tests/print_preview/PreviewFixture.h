@@ -10,6 +10,7 @@
 #include "card/DesignerState.h"
 #include "card/picSection.h"
 #include "print/preview/Form2.h"
+#include "platform/Runtime.h"
 #include "platform/Settings.h"
 #include "support/TestEnv.h"
 
