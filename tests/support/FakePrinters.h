@@ -22,6 +22,9 @@ public:
     std::map<QString, Printer> printers;
     QString defaultName;
     std::vector<std::tuple<QString, QString, int>> defaultsWritten;  // printer, paper key, orientation
+    // Every printer opened draws into its own PDF here (Qt's own PDF output): job1.pdf, job2.pdf ...
+    QString outputFolder;
+    int jobs = 0;
 
     Printer& Add(const QString& name, std::vector<PaperEntry> papers, std::optional<QPageSize> def = std::nullopt) {
         order << name;
@@ -62,6 +65,8 @@ public:
         if (!CanOpen(name)) return nullptr;
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
+        p->setResolution(printers[name].dpi.width());
+        if (!outputFolder.isEmpty()) p->setOutputFileName(outputFolder + QStringLiteral("/job%1.pdf").arg(++jobs));
         return p;
     }
 };

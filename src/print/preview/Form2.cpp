@@ -110,8 +110,6 @@ Form2::Form2(const PreviewCard& card, PrintSession& session, PreviewHost host, Q
         dialog.Form_Load();
         dialog.exec();
     };
-    PrintCopies = [] { return false; };
-    PrintCalibrationPage = [] { return false; };
 }
 
 Form2::~Form2() = default;
@@ -163,7 +161,7 @@ void Form2::Build() {
     BuildSidePanel();
 
     for (QWidget* w : {static_cast<QWidget*>(this), sidePanel_, viewport_, static_cast<QWidget*>(page_),
-                       percentBar_, static_cast<QWidget*>(sheetPicture_)})
+                       static_cast<QWidget*>(percentBar_), static_cast<QWidget*>(sheetPicture_)})
         if (host_.AttachHoverBackground) host_.AttachHoverBackground(w);
     for (QGroupBox* g : Frame1_)
         if (g && host_.AttachHoverBackground) host_.AttachHoverBackground(g);
@@ -324,6 +322,11 @@ void Form2::BuildSidePanel() {
     percentBar_->setObjectName(QStringLiteral("Picture2(1)"));
     percentBar_->setGeometry(PxRect(180, 8100, 2565, 255));
     Colour(percentBar_, 0x00FFFFFF);
+    {
+        QPalette pal = percentBar_->palette();
+        pal.setColor(QPalette::WindowText, Ole::ToQColor(0x00C00000));
+        percentBar_->setPalette(pal);
+    }
     percentBar_->hide();
 
     QGroupBox* info = frame(4, u"及时信息:", 8460, 2055);
@@ -889,7 +892,9 @@ void Form2::cool_Click(int16_t Index) {
                                             MsgIcon::Question, QStringLiteral("打印校验页"));
         if (answer == MsgResult::No) {
             ShowMarginDialog();
-        } else if (answer == MsgResult::Yes && PrintCalibrationPage()) {
+        } else if (answer == MsgResult::Yes) {
+            // a page that could not be printed has said so; nothing is measured from it
+            if (!PrintCalibrationPage()) break;
             MessageBox(QStringLiteral("校准页打印完毕.请点[确定]后按“校准页”上的说明完成最后操作."), MsgButtons::OK,
                        MsgIcon::None, QStringLiteral("提示:"));
             ShowMarginDialog();
@@ -908,7 +913,7 @@ void Form2::cool_Click(int16_t Index) {
         session_.CurrentMarginDialogMode = int16_t(MarginDialogMode::FixedMargins);
         ShowMarginDialog();
         break;
-    case PreviewCommand::SavePreview: return;
+    case PreviewCommand::SavePreview: SavePreview(); return;
     }
     FocusSinkNow();
 }

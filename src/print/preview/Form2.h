@@ -5,15 +5,19 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/Printers.h"
 #include "print/layout/SheetLayout.h"
 #include "print/layout/SheetOptions.h"
+#include "print/layout/SheetPicture.h"
+#include "print/layout/SheetPrinting.h"
 #include "print/preview/PreviewLayout.h"
 #include "print/preview/PrintSession.h"
 
 class PreviewPage;
+class QPrinter;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -48,6 +52,9 @@ enum class PreviewCommand : int16_t {
     WiderVerticalGap = 5, NarrowerVerticalGap = 6, MoreCopies = 7, FewerCopies = 8, FixMargins = 9,
     SavePreview = 10,
 };
+
+// The date and time a calibration page is printed: 2010年7月9日14时5分8秒.
+QString GetDateTimeStamp();
 
 // The print preview "预览/打印名片": one sheet of paper at full size with the cards laid out on
 // it, and the printer, paper, gap and output settings beside it. Every change of paper,
@@ -87,10 +94,19 @@ public:
     void ShowPrintableArea();
     void PlaceCards();
 
-    // Replaceable steps (tests): the margin dialog, printing the copies, the calibration page.
+    // Printing: every copy one document; false when a run was cut short, after saying why.
+    bool PrintCopies();
+    bool PrintSheet();
+    // The calibration page on the current printer, and onto any printer (Qt's own PDF in tests).
+    bool PrintCalibrationPage();
+    bool PaintCalibrationPage(QPrinter& printer);
+    void SavePreview();
+    // What the sheet printing draws, from the window's state.
+    SheetPrinting::PrintSheetInput SheetToPrint() const;
+    SheetPicture::SheetPictureInput SheetPictureToSave() const;
+
+    // Replaceable (tests): the modal margin dialog.
     std::function<void()> ShowMarginDialog;
-    std::function<bool()> PrintCopies;
-    std::function<bool()> PrintCalibrationPage;
 
     // State the other parts of the preview read.
     PrintSession& Session() { return session_; }
@@ -127,6 +143,10 @@ public:
     int16_t BarValue(bool vertical) const;
     void SetBarValue(bool vertical, int16_t value);
 
+signals:
+    // The percentage the progress bar shows after each copy.
+    void ProgressShown(int16_t percent);
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -147,6 +167,9 @@ private:
     void ShowCardImages(bool all);
     void Unload();
     bool NumberBoxKey(QLineEdit* box, QKeyEvent* e);
+    std::unique_ptr<QPrinter> OpenCurrentPrinter();
+    bool PrintFailed(const QString& why);
+    bool busy_ = false;
 
     PreviewCard card_;
     PrintSession& session_;
@@ -175,7 +198,7 @@ private:
     QLineEdit* text2_ = nullptr;
     QLineEdit* text3_ = nullptr;
     QLabel* image2_ = nullptr;
-    QWidget* percentBar_ = nullptr;
+    QLabel* percentBar_ = nullptr;
     std::array<QGroupBox*, 6> Frame1_{};
     std::array<QLabel*, 6> Label1_{};
     std::array<QLineEdit*, 4> Text1_{};
