@@ -1,6 +1,7 @@
 #pragma once
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,11 @@ inline QStringList PdfFonts(const QString& pdf) {
 
 // The first page in grey at the given resolution.
 inline QImage PdfPage(const QString& pdf, int dpi, const QString& folder) {
+    QDir().mkpath(folder);
     const QString base = folder + QStringLiteral("/page");
     RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
                                          QStringLiteral("-singlefile"), pdf, base});
-    return QImage(base + QStringLiteral(".pgm"));
+    QImageReader reader(base + QStringLiteral(".pgm"));
+    reader.setAllocationLimit(1024);  // megabytes: a whole page at 600 dpi
+    return reader.read();
 }
