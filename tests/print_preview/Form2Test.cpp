@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "CupsQueue.h"
 #include "controls/zrButtons_H.h"
@@ -298,4 +300,24 @@ TEST_F(PreviewWithPrinters, ClosingClearsTheFixedMargins) {
     EXPECT_FALSE(session.UseFixedMargins);
     EXPECT_EQ(session.FixedLeftMargin, 0);
     EXPECT_EQ(session.FixedTopMargin, 0);
+}
+
+TEST_F(PreviewWithPrinters, TypingAGapLaysTheSheetOutAtEveryDigitAndKeepsTheFocus) {
+    printers.Add(QStringLiteral("P"), OfficePapers(), QPageSize(QPageSize::A4));
+    Form2& f = Open();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.GapBox(3)->setFocus();
+    f.GapBox(3)->selectAll();
+    ASSERT_EQ(QApplication::focusWidget(), f.GapBox(3));
+    QTest::keyClicks(f.GapBox(3), QStringLiteral("4-x5"));
+    EXPECT_EQ(f.GapBox(3)->text(), QStringLiteral("45"));
+    EXPECT_EQ(QApplication::focusWidget(), f.GapBox(3));
+    EXPECT_EQ(f.Layout().HorizontalGap, 45);
+    EXPECT_EQ(Stored(QStringLiteral("水平间隔")), QStringLiteral("45"));
+    QTest::keyClick(f.GapBox(3), Qt::Key_Up);
+    EXPECT_EQ(f.GapBox(3)->text(), QStringLiteral("46"));
+    f.GapBox(3)->setText(QStringLiteral("100"));
+    QTest::keyClick(f.GapBox(3), Qt::Key_Up);
+    EXPECT_EQ(f.GapBox(3)->text(), QStringLiteral("100"));
 }

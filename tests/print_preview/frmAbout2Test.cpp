@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QTest>
 
 #include "PreviewFixture.h"
 #include "controls/zrButtons_H.h"
@@ -117,4 +118,14 @@ TEST_F(MarginDialog, CancelChangesNothing) {
     d->cool_Click(int16_t(MarginDialogCommand::Cancel));
     EXPECT_FALSE(session.UseFixedMargins);
     EXPECT_EQ(preview->Layout().SheetLeftMargin, 135);
+}
+
+TEST_F(MarginDialog, TheBoxesTakeThreeDigitsAndBackspaceOnly) {
+    auto d = Dialog(MarginDialogMode::Calibration);
+    d->show();
+    QTest::keyClicks(d->Box(0), QStringLiteral("1a-.2x34"));
+    EXPECT_EQ(d->Box(0)->text(), QStringLiteral("123"));
+    QTest::keyClick(d->Box(0), Qt::Key_Backspace);
+    EXPECT_EQ(d->Box(0)->text(), QStringLiteral("12"));
+    EXPECT_EQ(d->Label(4)->text(), QStringLiteral("=1.20mm"));
 }

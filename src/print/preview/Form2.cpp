@@ -23,6 +23,7 @@
 #include "platform/Settings.h"
 #include "platform/Units.h"
 #include "print/layout/PaperSizeTable.h"
+#include "print/preview/NumberBoxKeys.h"
 #include "print/preview/PreviewPage.h"
 #include "print/preview/frmAbout2.h"
 
@@ -226,21 +227,26 @@ void Form2::BuildSidePanel() {
 
     // paper
     QGroupBox* paper = frame(2, u"纸张设置:", 1290, 1365);
-    const std::array<std::pair<const char16_t*, const char16_t*>, 2> orient = {{
-        {u"竖向", u"窄边作为顶端来打印"}, {u"横向", u"宽边作为顶端来打印"}}};
-    for (int i = 0; i < 2; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf16(orient[size_t(i)].first), paper);
-        o->setObjectName(QStringLiteral("Option2(%1)").arg(i));
-        o->move(Px(i == 0 ? 90 : 930), Px(270));
-        o->adjustSize();
-        o->setToolTip(QString::fromUtf16(orient[size_t(i)].second));
-        if (host_.AttachHover) host_.AttachHover(o, o->toolTip());
-        o->setChecked(i == 0);  // portrait at design
-        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) Option2_Click(int16_t(i));
-        });
-        Option2_[size_t(i)] = o;
-    }
+    // a pair of option buttons, the first chosen at design; `balloon` gives them hover help
+    auto options = [this](QWidget* parent, const char* name, std::array<QRadioButton*, 2>& into,
+                          const std::array<std::pair<const char16_t*, const char16_t*>, 2>& texts,
+                          std::array<int, 2> lefts, int top, bool balloon, void (Form2::*click)(int16_t)) {
+        for (int i = 0; i < 2; ++i) {
+            auto* o = new QRadioButton(QString::fromUtf16(texts[size_t(i)].first), parent);
+            o->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+            o->move(Px(lefts[size_t(i)]), Px(top));
+            o->adjustSize();
+            o->setToolTip(QString::fromUtf16(texts[size_t(i)].second));
+            if (balloon && host_.AttachHover) host_.AttachHover(o, o->toolTip());
+            o->setChecked(i == 0);
+            connect(o, &QRadioButton::toggled, this, [this, i, click](bool on) {
+                if (on) (this->*click)(int16_t(i));
+            });
+            into[size_t(i)] = o;
+        }
+    };
+    options(paper, "Option2", Option2_, {{{u"竖向", u"窄边作为顶端来打印"}, {u"横向", u"宽边作为顶端来打印"}}},
+            {90, 930}, 270, true, &Form2::Option2_Click);
     image2_ = new QLabel(paper);
     image2_->setObjectName(QStringLiteral("Image2(0)"));
     image2_->move(Px(1920), Px(180));
@@ -300,20 +306,9 @@ void Form2::BuildSidePanel() {
     connect(text2_, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
     button(7, output, QRect(1875, 1290, 300, 315));
     button(8, output, QRect(2175, 1290, 300, 315));
-    const std::array<std::pair<const char16_t*, const char16_t*>, 2> modes = {{
-        {u"文字", u"文字部分清晰度较高,有时与预览页有些许差距."}, {u"图片", u"可输出与屏幕显示一样的结果"}}};
-    for (int i = 0; i < 2; ++i) {
-        auto* o = new QRadioButton(QString::fromUtf16(modes[size_t(i)].first), output);
-        o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        o->move(Px(i == 0 ? 120 : 1650), Px(1740));
-        o->adjustSize();
-        o->setToolTip(QString::fromUtf16(modes[size_t(i)].second));
-        o->setChecked(i == 0);  // text at design
-        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) Option1_Click(int16_t(i));
-        });
-        Option1_[size_t(i)] = o;
-    }
+    options(output, "Option1", Option1_,
+            {{{u"文字", u"文字部分清晰度较高,有时与预览页有些许差距."}, {u"图片", u"可输出与屏幕显示一样的结果"}}},
+            {120, 1650}, 1740, false, &Form2::Option1_Click);
 
     button(10, sidePanel_, QRect(180, 7170, 2565, 405));
     button(1, sidePanel_, QRect(180, 7620, 1545, 405))->setButtonShape(2);
@@ -564,13 +559,7 @@ bool Form2::NumberBoxKey(QLineEdit* box, QKeyEvent* e) {
         else SharedRoutines::StepNumberBox(code, box, 100, 0);
         return true;
     }
-    const QString t = e->text();
-    if (t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        const int16_t ascii = t[0] == u'\b' ? 8 : int16_t(t[0].unicode());
-        if (ascii >= 32 || ascii == 8)
-            return SharedRoutines::FilterKeyAscii(ascii, QStringLiteral("0123456789"), true) == 0;
-    }
-    return false;
+    return DropsNonDigitKey(*e);
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event) {

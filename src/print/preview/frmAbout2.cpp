@@ -15,6 +15,7 @@
 #include "platform/Units.h"
 #include "print/layout/SheetLayout.h"
 #include "print/preview/Form2.h"
+#include "print/preview/NumberBoxKeys.h"
 
 namespace {
 
@@ -265,12 +266,7 @@ bool frmAbout2::eventFilter(QObject* watched, QEvent* event) {
                 focusNextChild();
                 return true;
             }
-            const QString t = k->text();
-            if (t.size() == 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                const int16_t ascii = int16_t(t[0].unicode());
-                if (ascii >= 32 || ascii == 8)
-                    return SharedRoutines::FilterKeyAscii(ascii, QStringLiteral("0123456789"), true) == 0;
-            }
+            return DropsNonDigitKey(*k);
         } else if (event->type() == QEvent::FocusIn) {
             MarkMeasurement(box == Text1_[0]);
             OleColor c = 0;
