@@ -8,6 +8,7 @@
 #include "PdfReadBack.h"
 #include "PreviewFixture.h"
 #include "controls/dlgss.h"
+#include "controls/zrButtons_H.h"
 #include "print/preview/PreviewPage.h"
 #include "support/FakePrinters.h"
 
@@ -36,7 +37,7 @@ protected:
         e->FontName = QStringLiteral("Arial");
         e->FontSize = 12;
         e->Alignment = 2;
-        e->Caption = QStringLiteral("Zhang Mingyuan\r\nGeneral Manager");
+        e->Caption = QStringLiteral("Zhang Mingyuan\r\nCEO");
         S.LabelCount = 1;
         Open();
     }
@@ -55,13 +56,29 @@ TEST_F(Printing, ThreeCopiesAreThreeDocumentsWithTheProgressOfEach) {
     EXPECT_EQ(Jobs().size(), 3u);
     EXPECT_TRUE(preview->PaperList()->isEnabled());
     EXPECT_FALSE(preview->findChild<QLabel*>(QStringLiteral("Picture2(1)"))->isVisibleTo(preview.get()));
-    // no copies: nothing printed, the panels free at once
-    for (const char* text : {"0", ""}) {
+}
+
+TEST_F(Printing, TheCopiesBoxSaysHowManyDocuments) {
+    preview->ModeOption(1)->setChecked(true);
+    const std::pair<const char*, int> cases[] = {{"", 0}, {"0", 0}, {"1a", 1}, {"99", 99}};
+    size_t before = 0;
+    for (const auto& [text, documents] : cases) {
+        SCOPED_TRACE(text);
         preview->CopiesBox()->setText(QString::fromLatin1(text));
         EXPECT_TRUE(preview->PrintCopies());
+        EXPECT_EQ(Jobs().size() - before, size_t(documents));
+        before = Jobs().size();
+        EXPECT_TRUE(preview->PaperList()->isEnabled());
     }
-    EXPECT_EQ(Jobs().size(), 3u);
-    EXPECT_TRUE(preview->PaperList()->isEnabled());
+}
+
+TEST_F(Printing, AKeyOnAFocusedButtonWorksThatButtonOnly) {
+    preview->GapBox(3)->setText(QStringLiteral("30"));
+    emit preview->Button(3)->KeyPress(3, 13);
+    EXPECT_EQ(preview->GapBox(3)->text(), QStringLiteral("31"));
+    emit preview->Button(4)->KeyPress(4, 'a');
+    EXPECT_EQ(preview->GapBox(3)->text(), QStringLiteral("31"));
+    EXPECT_TRUE(Jobs().isEmpty());
 }
 
 TEST_F(Printing, APrinterThatGoesAwayBetweenCopiesEndsTheRunWithAMessage) {
@@ -79,7 +96,18 @@ TEST_F(Printing, TextModeDrawsTheTextsInPrinterFontsAndPictureModeDrawsNone) {
     ASSERT_TRUE(preview->PrintCopies());
     const QString text = PdfText(Job(1));
     EXPECT_EQ(text.count(QStringLiteral("Zhang Mingyuan")), 10) << text.toStdString();
-    EXPECT_EQ(text.count(QStringLiteral("General Manager")), 10);
+    EXPECT_EQ(text.count(QStringLiteral("CEO")), 10);
+    // the label is centred: both lines share their middle, though they differ in width
+    const QString boxes = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Job(1), QStringLiteral("-")});
+    auto wordAt = [&](const QString& word, bool max) {
+        const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>") + word);
+        const QRegularExpressionMatch m = re.match(boxes);
+        return m.hasMatch() ? m.captured(max ? 2 : 1).toDouble() : -1000.0;
+    };
+    const double line1Left = wordAt(QStringLiteral("Zhang"), false), line1Right = wordAt(QStringLiteral("Mingyuan"), true);
+    const double line2Left = wordAt(QStringLiteral("CEO"), false), line2Right = wordAt(QStringLiteral("CEO"), true);
+    EXPECT_NEAR((line1Left + line1Right) / 2, (line2Left + line2Right) / 2, 1.0);
+    EXPECT_GT(line2Left - line1Left, 20.0);
     const QStringList fonts = PdfFonts(Job(1));
     ASSERT_FALSE(fonts.isEmpty());
     EXPECT_TRUE(fonts.join(u'\n').contains(QStringLiteral("Liberation"))) << fonts.join(u'\n').toStdString();
