@@ -11,6 +11,8 @@
 #include <QComboBox>
 
 #include "document/CardDocument.h"
+#include "online/Dialog3.h"
+#include "online/mmmmmss.h"
 #include "platform/MessageBox.h"
 #include "platform/Printers.h"
 #include "print/preview/Form2.h"
@@ -23,7 +25,6 @@
 
 void ConnectCommandArms(frmDesign& d) {
     CommandArms& a = d.Arms;
-    auto notYet = [&d] { d.NotYetAvailable(); };
     auto notYetCommand = [&d](DesignCommand) {
         d.NotYetAvailable();
         return false;
@@ -82,8 +83,16 @@ void ConnectCommandArms(frmDesign& d) {
         gallery.Combo1()->setCurrentIndex(landscape ? 0 : 1);
         gallery.exec();
     };
-    a.ShowFeedbackWindow = notYet;  // Dialog3
-    a.ShowFontDownload = notYet;    // mmmmmss
+    a.ShowFeedbackWindow = [&d] {
+        Dialog3 feedback(QStringLiteral("%1.%2.%3").arg(VEXMORA_VERSION_MAJOR).arg(VEXMORA_VERSION_MINOR).arg(VEXMORA_VERSION_PATCH), &d);
+        feedback.Form_Load(d.S.PresetFeedbackKind);
+        feedback.exec();
+    };
+    a.ShowFontDownload = [&d] {
+        mmmmmss fonts(&d);
+        fonts.Form_Load();
+        fonts.exec();
+    };
     a.ShowPrintPreview = [&d, session = std::make_shared<PrintSession>()] {
         PreviewCard card;
         card.WholeCardCapture = d.PrintCaptureWhole;
