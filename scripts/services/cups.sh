@@ -3,7 +3,7 @@
 # own in which a private folder is bound over /etc/cups; the machine's own CUPS setup is never touched.
 # Exports CUPS_SERVER (the server's socket) and VEXMORA_CUPS_PDF_DIR (where the queue writes its PDFs).
 vexmora_cups_start() {
-  local dir etc cupsd_pid i port
+  local dir etc cupsd_pid i
   if [ "$(id -u)" -ne 0 ]; then
     echo "cups.sh: a private cupsd needs root (mount namespace); printing tests will skip" >&2
     return 0
@@ -27,13 +27,8 @@ ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
 CONF
-  # besides the socket, a port on 127.0.0.1: printers only get a printer-uri (which clients need to fetch
-  # a queue's PPD) from a network listener
-  port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
   cat >"$etc/cupsd.conf" <<CONF
 Listen $dir/cups.sock
-Listen 127.0.0.1:$port
-ServerName localhost
 LogLevel warn
 Browsing No
 BrowseLocalProtocols none
