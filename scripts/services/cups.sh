@@ -10,7 +10,8 @@ vexmora_cups_start() {
   fi
   command -v cupsd >/dev/null && command -v unshare >/dev/null || { echo "cups.sh: cupsd or unshare missing" >&2; return 0; }
   dir=$(mktemp -d /tmp/vexmora-cups.XXXXXX)
-  chmod 0755 "$dir"
+  # filters run as the lp user and must pass through; nobody else can list what is inside
+  chmod 0711 "$dir"
   etc=$dir/etc
   mkdir -p "$etc/ppd" "$etc/ssl" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/pdf"
   chmod 1777 "$dir/pdf"
