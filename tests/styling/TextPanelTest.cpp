@@ -83,7 +83,9 @@ TEST(TextPanel, SizesThatAreNoNumberOrTooLarge) {
         b.text().SetFontSizeText(QString::fromLatin1(text));
         EXPECT_FLOAT_EQ(label->FontSize, 12);
         EXPECT_EQ(b.S.DefaultFontSize, 9);
-        if (*text) EXPECT_EQ(b.undoSteps, 1) << "the step is still taken";
+        if (*text) {
+            EXPECT_EQ(b.undoSteps, 1) << "the step is still taken";
+        }
     }
     b.text().SetFontSizeText(QStringLiteral("40000"));
     EXPECT_EQ(b.S.DefaultFontSize, 9) << "does not fit a 16-bit default";
