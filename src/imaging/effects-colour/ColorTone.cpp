@@ -11,11 +11,11 @@ namespace ColorTone {
 namespace {
 
 // |not(v)| of v made a 32-bit whole number; a failing conversion keeps the target.
-void StoreComplement(double& target, double v) {
+inline void StoreComplement(double& target, double v) {
     if (const auto n = Runtime::CLng(v)) target = std::abs(double(~*n));
 }
 
-void Tone(ToneMode mode, double& R, double& G, double& B) {
+inline void Tone(ToneMode mode, double& R, double& G, double& B) {
     switch (mode) {
     case ToneMode::StrongBlue: G = (R + G) / 2; R = G; B = B * (2 * std::atan(G)); break;
     case ToneMode::SoftGreen: G = (R + G) / 2; R = G; break;
@@ -49,13 +49,29 @@ void Tone(ToneMode mode, double& R, double& G, double& B) {
 
 }  // namespace
 
+namespace {
+
+// One frame per tone, so that each pixel runs its tone's steps without choosing them again.
+template <int M>
+void RunTone(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    PixelFrames::Rows(P, x1, y1, x2, y2, [] {
+        return [](double& R, double& G, double& B) { Tone(ToneMode(M), R, G, B); };
+    });
+}
+
+using ToneRun = void (*)(PixelPipeline&, int16_t, int16_t, int16_t, int16_t);
+constexpr ToneRun toneRuns[12] = {RunTone<0>, RunTone<1>, RunTone<2>, RunTone<3>,
+                                  RunTone<4>, RunTone<5>, RunTone<6>, RunTone<7>,
+                                  RunTone<8>, RunTone<9>, RunTone<10>, RunTone<11>};
+
+}  // namespace
+
 void ApplyColorTone(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
                     ToneMode& mode) {
-    const ToneMode m = mode;
-    PixelFrames::Rows(P, x1, y1, x2, y2, nullptr, [&](int x, int y) {
-        if (P.Has(x, y)) Tone(m, P.Red(x, y), P.Green(x, y), P.Blue(x, y));
-        P.WritePlanesPixel();
-    });
+    const int m = int(mode);
+    // Any other mode runs no step: every pixel is drawn with its own colour again.
+    const ToneRun run = m >= 0 && m < 12 ? toneRuns[m] : RunTone<-1>;
+    run(P, x1, y1, x2, y2);
 }
 
 }  // namespace ColorTone

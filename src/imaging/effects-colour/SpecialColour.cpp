@@ -5,20 +5,15 @@
 #include "platform/Runtime.h"
 
 #include <cmath>
-#include <functional>
 
 namespace SpecialColour {
 
 namespace {
 
-using Channels = std::function<void(double& R, double& G, double& B)>;
-
-// The common frame: the formula on the pixel's planes, then the pixel drawn from them.
-void Run(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const Channels& f) {
-    PixelFrames::Columns(P, x1, y1, x2, y2, 0, [&](int x, int y) {
-        if (P.Has(x, y)) f(P.Red(x, y), P.Green(x, y), P.Blue(x, y));
-        P.WritePlanesPixel();
-    });
+// The common frame: the formula on the pixel's values, stored back, then the pixel drawn.
+template <typename Kernel>
+void Run(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, Kernel f) {
+    PixelFrames::Columns(P, x1, y1, x2, y2, 0, f);
 }
 
 double Square(double v) { return v * v; }
@@ -52,26 +47,23 @@ void YellowTone(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t
 }
 
 void DarkGray(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
-    int32_t colour = 0;  // kept from the last pixel where its conversion fails
-    PixelFrames::Columns(P, x1, y1, x2, y2, 0, [&](int x, int y) {
-        if (!P.Has(x, y)) return;
-        double& R = P.Red(x, y);
-        double& G = P.Green(x, y);
-        double& B = P.Blue(x, y);
-        R = std::abs(R * ((G - B) + G + R)) / 256;
-        G = std::abs(R * ((B - G) + B + R)) / 256;
-        B = std::abs(G * ((B - G) + B + R)) / 256;
-        const auto r = Runtime::CInt(R), g = Runtime::CInt(G), b = Runtime::CInt(B);
-        if (r && g && b && *r >= 0 && *g >= 0 && *b >= 0) {
-            auto byte = [](int16_t v) { return v > 255 ? 255 : int32_t(v); };
-            colour = byte(*r) + 256 * byte(*g) + 65536 * byte(*b);
-        }
-        R = colour % 256;
-        G = (colour / 256) % 256;
-        B = colour / 65536;
-        R = (R + G + B) / 3;
-        P.WritePixel(R, R, R);  // the grey, all three channels from red
-    });
+    // Kept from the last pixel where its conversion fails; with channels 0..255 it never does,
+    // so the order in which the frame visits the pixels cannot show.
+    int32_t colour = 0;
+    PixelFrames::Columns<PixelFrames::Draw::GreyFromRed>(
+        P, x1, y1, x2, y2, 0, [&colour](double& R, double& G, double& B) {
+            R = std::abs(R * ((G - B) + G + R)) / 256;
+            G = std::abs(R * ((B - G) + B + R)) / 256;
+            B = std::abs(G * ((B - G) + B + R)) / 256;
+            uint32_t r, g, b;
+            if (PixelRows::ChannelByte(R, r) && PixelRows::ChannelByte(G, g) &&
+                PixelRows::ChannelByte(B, b))
+                colour = int32_t(r + 256 * g + 65536 * b);
+            R = colour % 256;
+            G = (colour / 256) % 256;
+            B = colour / 65536;
+            R = (R + G + B) / 3;  // the grey, drawn into all three channels
+        });
 }
 
 void DimLight(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
