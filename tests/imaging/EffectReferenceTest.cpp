@@ -554,9 +554,13 @@ void SeedSpares(const std::function<double&(int, int, int)>& at, int W, int H) {
 }  // namespace
 
 TEST(EffectReference, EveryEffectMatchesItsPlainFormulaPixelForPixel) {
-    const QImage pictures[] = {NoisePicture(23, 17, 7), PatchPicture(16, 12), NoisePicture(6, 5, 99)};
+    // The last picture is large enough for the routines that change their way of working on
+    // large selections; it is run with the whole picture selected only.
+    const QImage pictures[] = {NoisePicture(23, 17, 7), PatchPicture(16, 12), NoisePicture(6, 5, 99),
+                               NoisePicture(640, 420, 3)};
     for (const QImage& picture : pictures) {
         const int W = picture.width(), H = picture.height();
+        const bool large = W * H > 100000;
         const Sel sels[] = {
             {0, 0, int16_t(W - 1), int16_t(H - 1)},  // select all
             {0, 0, int16_t(W), int16_t(H)},          // dragged to the far edges
@@ -568,6 +572,7 @@ TEST(EffectReference, EveryEffectMatchesItsPlainFormulaPixelForPixel) {
         };
         for (const Effect& effect : AllEffects())
             for (const Sel& s : sels) {
+                if (large && &s != &sels[0]) break;
                 SCOPED_TRACE(testing::Message() << effect.name << " on " << W << "x" << H << " sel "
                                                 << s.x1 << "," << s.y1 << "," << s.x2 << "," << s.y2);
                 PixelPipeline P;

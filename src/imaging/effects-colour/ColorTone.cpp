@@ -59,10 +59,22 @@ void RunTone(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     });
 }
 
+// The two tones whose every channel depends on that channel alone: the same steps, one call
+// per channel value, looked up (the pixel order cannot show: no pixel reads another).
+template <int M>
+void RunChannelTone(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    PixelFrames::ChannelColumns(P, x1, y1, x2, y2, 0, [](int c, double v) {
+        double ch[3] = {0, 0, 0};
+        ch[c] = v;
+        Tone(ToneMode(M), ch[0], ch[1], ch[2]);
+        return ch[c];
+    }, true);
+}
+
 using ToneRun = void (*)(PixelPipeline&, int16_t, int16_t, int16_t, int16_t);
 constexpr ToneRun toneRuns[12] = {RunTone<0>, RunTone<1>, RunTone<2>, RunTone<3>,
-                                  RunTone<4>, RunTone<5>, RunTone<6>, RunTone<7>,
-                                  RunTone<8>, RunTone<9>, RunTone<10>, RunTone<11>};
+                                  RunTone<4>, RunTone<5>, RunChannelTone<6>, RunTone<7>,
+                                  RunTone<8>, RunTone<9>, RunTone<10>, RunChannelTone<11>};
 
 }  // namespace
 

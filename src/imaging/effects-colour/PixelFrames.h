@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "imaging/window/PixelPipeline.h"
 #include "imaging/window/PixelRows.h"
@@ -21,6 +22,19 @@ enum class Draw { Planes, GreyFromRed };
 namespace detail {
 
 inline int rowStride(const QImage& img) { return int(img.bytesPerLine() / int(sizeof(QRgb))); }
+
+// The visited pixels beyond the picture but inside the planes: the kernel on the planes.
+template <typename Kernel>
+inline void storeSpare(PixelPipeline& P, const Span& planes, Kernel& kernel) {
+    if (planes.Empty() || (planes.x2 < P.Width() && planes.y2 < P.Height())) return;
+    const int S = P.PlaneStride();
+    for (int x = planes.x1; x <= planes.x2; ++x)
+        for (int y = planes.y1; y <= planes.y2; ++y) {
+            if (x < P.Width() && y < P.Height()) continue;
+            const size_t i = size_t(y) * S + size_t(x);
+            kernel(P.Plane(0)[i], P.Plane(1)[i], P.Plane(2)[i]);
+        }
+}
 
 // The visited pixels inside the picture read their values from Pic1 (the colours BeginEffect
 // would have put into the planes), run the kernel and store all three values; pixels beyond
@@ -49,20 +63,12 @@ inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel) {
                 r[x] = R;
                 g[x] = G;
                 b[x] = B;
-                QRgb out;
-                const bool ok = D == Draw::Planes ? PixelRows::Compose(R, G, B, out)
-                                                  : PixelRows::Compose(R, R, R, out);
-                if (ok) row[x] = out;
+                row[x] = D == Draw::Planes ? PixelRows::ComposeOr(R, G, B, p)
+                                           : PixelRows::ComposeOr(R, R, R, p);
             }
         }
     }
-    if (planes.x2 < P.Width() && planes.y2 < P.Height()) return;
-    for (int x = planes.x1; x <= planes.x2; ++x)
-        for (int y = planes.y1; y <= planes.y2; ++y) {
-            if (x < P.Width() && y < P.Height()) continue;
-            const size_t i = size_t(y) * S + size_t(x);
-            kernel(pr[i], pg[i], pb[i]);
-        }
+    storeSpare(P, planes, kernel);
 }
 
 }  // namespace detail
@@ -107,6 +113,107 @@ void Columns(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, i
     OwnColumns<D>(P, {x1 + inset, y1 + inset, x2 - 1, y2 - 1}, x1, x2 - x1, kernel);
 }
 
+// As Columns, for formulas whose every channel depends on that channel's value alone:
+// channel(c, v) gives channel c's new value from v. Inside the picture the values are whole
+// numbers 0..255, so each channel's 256 results come from one call each and are looked up.
+// rowsOuter: the stated loops run rows y1..y2-1 outside (counters and progress per row).
+template <typename Channel>
+void ChannelColumns(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int inset,
+                    Channel channel, bool rowsOuter = false) {
+    const Span visit{x1 + inset, y1 + inset, x2 - 1, y2 - 1};
+    P.BeginEffect(Span{});
+    auto kernel = [&channel](double& R, double& G, double& B) {
+        R = channel(0, R);
+        G = channel(1, G);
+        B = channel(2, B);
+    };
+    const Span planes = visit.Clip(P.PlaneStride(), P.PlaneSpan().y2 + 1);
+    const Span pic = planes.Clip(P.Width(), P.Height());
+    if (!pic.Empty()) {
+        double value[3][256];
+        int16_t byte[3][256];  // -1: the write fails
+        for (int c = 0; c < 3; ++c)
+            for (int v = 0; v < 256; ++v) {
+                value[c][v] = channel(c, double(v));
+                uint32_t b;
+                byte[c][v] = PixelRows::ChannelByte(value[c][v], b) ? int16_t(b) : int16_t(-1);
+            }
+        QRgb* const base = P.PictureRows();
+        const int stride = detail::rowStride(P.Pic1);
+        const int S = P.PlaneStride();
+        for (int y = pic.y1; y <= pic.y2; ++y) {
+            QRgb* const row = base + size_t(y) * stride;
+            double* const r = P.Plane(0) + size_t(y) * S;
+            double* const g = P.Plane(1) + size_t(y) * S;
+            double* const b = P.Plane(2) + size_t(y) * S;
+            for (int x = pic.x1; x <= pic.x2; ++x) {
+                const QRgb p = row[x];
+                const uint32_t vr = (p >> 16) & 0xFFu, vg = (p >> 8) & 0xFFu, vb = p & 0xFFu;
+                r[x] = value[0][vr];
+                g[x] = value[1][vg];
+                b[x] = value[2][vb];
+                const int br = byte[0][vr], bg = byte[1][vg], bb = byte[2][vb];
+                if ((br | bg | bb) >= 0)
+                    row[x] = 0xFF000000u | (uint32_t(br) << 16) | (uint32_t(bg) << 8) | uint32_t(bb);
+            }
+        }
+    }
+    detail::storeSpare(P, planes, kernel);
+    if (rowsOuter) {
+        P.LeaveCounters(P.PixelY, P.PixelX, visit.y1, visit.y2, visit.x1, visit.x2);
+        P.ReportProgressSteps(visit.y1, visit.y2, y1, y2 - y1);
+    } else {
+        P.LeaveCounters(P.PixelX, P.PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
+        P.ReportProgressSteps(visit.x1, visit.x2, x1, x2 - x1);
+    }
+    P.EndEffect();
+}
+
+// As Columns, for a formula that never reads red before writing it: inside the picture its
+// results depend on green and blue alone, so on a selection larger than the 65536 pairs each
+// pair is computed once and looked up.
+template <typename Kernel>
+void ColumnsWithoutRed(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                       Kernel kernel) {
+    const Span visit{x1, y1, x2 - 1, y2 - 1};
+    const Span planes = visit.Clip(P.PlaneStride(), P.PlaneSpan().y2 + 1);
+    const Span pic = planes.Clip(P.Width(), P.Height());
+    if (pic.Empty() || int64_t(pic.x2 - pic.x1 + 1) * (pic.y2 - pic.y1 + 1) < 4 * 65536) {
+        Columns(P, x1, y1, x2, y2, 0, kernel);
+        return;
+    }
+    P.BeginEffect(Span{});
+    struct Result { double r, g, b; QRgb pixel; bool ok; };
+    std::vector<Result> table(65536);
+    for (int key = 0; key < 65536; ++key) {
+        double R = 0, G = key >> 8, B = key & 0xFF;
+        kernel(R, G, B);
+        QRgb pixel = 0;
+        const bool ok = PixelRows::Compose(R, G, B, pixel);
+        table[size_t(key)] = {R, G, B, pixel, ok};
+    }
+    QRgb* const base = P.PictureRows();
+    const int stride = detail::rowStride(P.Pic1);
+    const int S = P.PlaneStride();
+    for (int y = pic.y1; y <= pic.y2; ++y) {
+        QRgb* const row = base + size_t(y) * stride;
+        double* const r = P.Plane(0) + size_t(y) * S;
+        double* const g = P.Plane(1) + size_t(y) * S;
+        double* const b = P.Plane(2) + size_t(y) * S;
+        for (int x = pic.x1; x <= pic.x2; ++x) {
+            const Result& t = table[row[x] & 0xFFFFu];
+            r[x] = t.r;
+            g[x] = t.g;
+            b[x] = t.b;
+            if (t.ok) row[x] = t.pixel;
+        }
+    }
+    detail::storeSpare(P, planes, kernel);
+    P.LeaveCounters(P.PixelX, P.PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
+    P.ReportProgressSteps(visit.x1, visit.x2, x1, x2 - x1);
+    P.EndEffect();
+}
+
 // Rows y1..y2-1 outside, columns x1..x2-1 inside; perRow() runs at the start of each row (also
 // when the row has no columns) and gives the kernel of that row. Progress (row - y1) of (y2 - y1).
 template <typename PerRow>
@@ -145,7 +252,7 @@ void ColumnsDrawing(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
         const int stride = detail::rowStride(P.Pic1);
         const Rnd::Jump column = Rnd::JumpOf(uint64_t(N) * uint64_t(visit.y2 - visit.y1 + 1));
         uint32_t next = Rnd::State();
-        constexpr int Block = 16;
+        constexpr int Block = 512;  // wide blocks: each row visit does a long run of pixels
         uint32_t states[Block];
         for (int bx = visit.x1; bx <= visit.x2; bx += Block) {
             const int n = std::min(Block, visit.x2 - bx + 1);

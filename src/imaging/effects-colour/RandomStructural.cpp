@@ -54,10 +54,9 @@ void Erode(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
     if (const auto mask = Times(amount, 8)) P.EffectAmount = *mask;
     const int32_t m = P.EffectAmount;
     const auto what = [m](double) -> std::optional<int32_t> { return m; };
-    PixelFrames::Columns(P, x1, y1, x2, y2, 0, [what](double& R, double& G, double& B) {
-        XorChannel(R, what);
-        XorChannel(G, what);
-        XorChannel(B, what);
+    PixelFrames::ChannelColumns(P, x1, y1, x2, y2, 0, [what](int, double v) {
+        XorChannel(v, what);
+        return v;
     });
 }
 
@@ -69,10 +68,9 @@ void Weathering(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t
         if (l == 0) return std::nullopt;  // the division fails
         return Runtime::CLng(v / l);
     };
-    PixelFrames::Columns(P, x1, y1, x2, y2, 0, [what](double& R, double& G, double& B) {
-        XorChannel(R, what);
-        XorChannel(G, what);
-        XorChannel(B, what);
+    PixelFrames::ChannelColumns(P, x1, y1, x2, y2, 0, [what](int, double v) {
+        XorChannel(v, what);
+        return v;
     });
 }
 

@@ -98,7 +98,8 @@ void Ghost(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2)
 }
 
 void Fantasy(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
-    Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
+    // Red is written from green and blue before anything reads it.
+    PixelFrames::ColumnsWithoutRed(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
         if (G == 0 || B == 0) {
             G = 1;
             B = 1;

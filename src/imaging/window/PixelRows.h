@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/Runtime.h"
@@ -35,6 +36,23 @@ inline bool Compose(double red, double green, double blue, QRgb& out) {
     if (!ChannelByte(red, r) || !ChannelByte(green, g) || !ChannelByte(blue, b)) return false;
     out = 0xFF000000u | (r << 16) | (g << 8) | b;
     return true;
+}
+
+// The pixel write rule without branches, for loops the compiler may turn into vector code:
+// the new pixel, or old where the write fails. Gives exactly what Compose gives.
+inline QRgb ComposeOr(double red, double green, double blue, QRgb old) {
+    constexpr double twoTo52 = 4503599627370496.0;
+    auto round = [](double v) {  // RoundHalfEven, written as selects
+        const double a = std::fabs(v);
+        const double r = std::copysign((a + twoTo52) - twoTo52, v);
+        return a < twoTo52 ? r : v;
+    };
+    const double r = round(red), g = round(green), b = round(blue);
+    const bool ok = (r >= 0.0) & (r <= 32767.0) & (g >= 0.0) & (g <= 32767.0) & (b >= 0.0) &
+                    (b <= 32767.0);
+    auto byte = [](double v) { return uint32_t(int32_t(std::min(std::max(v, 0.0), 255.0))); };
+    const QRgb out = 0xFF000000u | (byte(r) << 16) | (byte(g) << 8) | byte(b);
+    return ok ? out : old;
 }
 
 // Whether an image can be walked as 32-bit pixels whose value is the colour (no premultiplied
