@@ -14,8 +14,8 @@ namespace Runtime {
 inline double RoundHalfEven(double v) {
     constexpr double twoTo52 = 4503599627370496.0;
     const double a = std::fabs(v);
-    if (!(a < twoTo52)) return v;  // already whole, infinite or not a number
-    return std::copysign((a + twoTo52) - twoTo52, v);
+    const double r = std::copysign((a + twoTo52) - twoTo52, v);
+    return a < twoTo52 ? r : v;  // beyond: already whole, infinite or not a number
 }
 // Nearest integer, an exact half away from zero (the rule of number formatting).
 double RoundHalfAway(double v);

@@ -31,7 +31,8 @@ inline int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b);
 inline int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
 
 template <int R>
-void InPlaceMean(double* plane, int S, const Span& c, std::vector<double>& buf) {
+[[gnu::always_inline]] inline void InPlaceMean(double* plane, int S, const Span& c,
+                                               std::vector<double>& buf) {
     constexpr int skew = R + 1;
     constexpr int Lanes = 32;
     constexpr int L = Lanes + 2 * R;  // buffer columns: the strip and R neighbours each side
@@ -71,6 +72,16 @@ void InPlaceMean(double* plane, int S, const Span& c, std::vector<double>& buf) 
     }
 }
 
+// Built twice, for wider vectors where the processor has them; each lane's sum is the same.
+__attribute__((target_clones("avx2", "default"))) void Mean3(double* plane, int S, const Span& c,
+                                                             std::vector<double>& buf) {
+    InPlaceMean<1>(plane, S, c, buf);
+}
+__attribute__((target_clones("avx2", "default"))) void Mean5(double* plane, int S, const Span& c,
+                                                             std::vector<double>& buf) {
+    InPlaceMean<2>(plane, S, c, buf);
+}
+
 // Columns x1+R..x2-R outside, rows y1+R..y2-R inside; a window reaching outside the planes
 // leaves its pixel as it is.
 template <int R>
@@ -82,7 +93,7 @@ void WindowMean(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2
     PixelFrames::InPlace(P, visit, {x1, y1, x2, y2}, x1, x2 - x1, [&] {
         if (computed.Empty()) return;
         std::vector<double> buf;
-        for (int c = 0; c < 3; ++c) InPlaceMean<R>(P.Plane(c), P.PlaneStride(), computed, buf);
+        for (int c = 0; c < 3; ++c) (R == 1 ? Mean3 : Mean5)(P.Plane(c), P.PlaneStride(), computed, buf);
         PixelFrames::DrawFromPlanes(P, computed);
     });
 }

@@ -4,6 +4,7 @@
 #include "imaging/window/PixelPipeline.h"
 #include "platform/Runtime.h"
 
+#include <array>
 #include <cmath>
 
 namespace ColorTone {
@@ -11,18 +12,34 @@ namespace ColorTone {
 namespace {
 
 // |not(v)| of v made a 32-bit whole number; a failing conversion keeps the target.
-inline void StoreComplement(double& target, double v) {
+[[gnu::always_inline]] inline void StoreComplement(double& target, double v) {
     if (const auto n = Runtime::CLng(v)) target = std::abs(double(~*n));
 }
 
-inline void Tone(ToneMode mode, double& R, double& G, double& B) {
+// atan of a value; the half-sums of two channels 0..255 (the strong tones' arguments) come
+// from a table of the same results.
+inline double Atan(double v) {
+    static const auto table = [] {
+        std::array<double, 511> t{};
+        for (int k = 0; k < 511; ++k) t[size_t(k)] = std::atan(k / 2.0);
+        return t;
+    }();
+    const double twice = v * 2;
+    if (twice >= 0 && twice <= 510) {
+        const int k = int(twice);
+        if (double(k) == twice) return table[size_t(k)];
+    }
+    return std::atan(v);
+}
+
+[[gnu::always_inline]] inline void Tone(ToneMode mode, double& R, double& G, double& B) {
     switch (mode) {
-    case ToneMode::StrongBlue: G = (R + G) / 2; R = G; B = B * (2 * std::atan(G)); break;
+    case ToneMode::StrongBlue: G = (R + G) / 2; R = G; B = B * (2 * Atan(G)); break;
     case ToneMode::SoftGreen: G = (R + G) / 2; R = G; break;
     case ToneMode::SoftPurple: R = (R + B) / 2; B = R; break;
     case ToneMode::SoftRed: G = (G + B) / 2; B = G; break;
-    case ToneMode::StrongRed: G = (B + G) / 2; B = G; R = R * (2 * std::atan(G)); break;
-    case ToneMode::StrongGreen: B = (B + R) / 2; R = B; G = G * (2 * std::atan(R)); break;
+    case ToneMode::StrongRed: G = (B + G) / 2; B = G; R = R * (2 * Atan(G)); break;
+    case ToneMode::StrongGreen: B = (B + R) / 2; R = B; G = G * (2 * Atan(R)); break;
     case ToneMode::Stripes:
         B = std::sin(B) * B;
         R = std::sin(R) * R;

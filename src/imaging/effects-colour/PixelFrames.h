@@ -260,29 +260,33 @@ void ColumnsDrawing(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
                 states[k] = next;
                 next = Rnd::Apply(column, next);
             }
+            const int cx1 = std::max(bx, planes.x1), cx2 = std::min(bx + n - 1, planes.x2);
+            const int inPicture = std::min(cx2, W - 1);  // columns cx1..inPicture lie in the picture
             for (int y = visit.y1; y <= visit.y2; ++y) {
-                for (int k = 0; k < n; ++k) {
-                    float u[N];
+                float u[Block * N];
+                for (int k = 0; k < n; ++k)
                     for (int d = 0; d < N; ++d) {
                         states[k] = Rnd::Step(states[k]);
-                        u[d] = Rnd::Unit(states[k]);
+                        u[k * N + d] = Rnd::Unit(states[k]);
                     }
-                    const int x = bx + k;
-                    if (!planes.Contains(x, y)) continue;
-                    const size_t i = size_t(y) * S + size_t(x);
-                    if (x < W && y < H) {
-                        QRgb& pixel = base[size_t(y) * stride + size_t(x)];
-                        double R = qRed(pixel), G = qGreen(pixel), B = qBlue(pixel);
-                        kernel(R, G, B, u);
-                        pr[i] = R;
-                        pg[i] = G;
-                        pb[i] = B;
-                        QRgb out;
-                        if (PixelRows::Compose(R, G, B, out)) pixel = out;
-                    } else {
-                        kernel(pr[i], pg[i], pb[i], u);
+                if (y < planes.y1 || y > planes.y2) continue;  // the draws are taken all the same
+                double* const r = pr + size_t(y) * S;
+                double* const g = pg + size_t(y) * S;
+                double* const b = pb + size_t(y) * S;
+                int x = cx1;
+                if (y < H && base) {
+                    QRgb* const row = base + size_t(y) * stride;
+                    for (; x <= inPicture; ++x) {
+                        const QRgb p = row[x];
+                        double R = qRed(p), G = qGreen(p), B = qBlue(p);
+                        kernel(R, G, B, u + (x - bx) * N);
+                        r[x] = R;
+                        g[x] = G;
+                        b[x] = B;
+                        row[x] = PixelRows::ComposeOr(R, G, B, p);
                     }
                 }
+                for (; x <= cx2; ++x) kernel(r[x], g[x], b[x], u + (x - bx) * N);
             }
         }
         Rnd::SetState(next);
@@ -309,10 +313,7 @@ inline void DrawFromPlanes(PixelPipeline& P, const Span& span) {
         const double* const r = P.Plane(0) + size_t(y) * S;
         const double* const g = P.Plane(1) + size_t(y) * S;
         const double* const b = P.Plane(2) + size_t(y) * S;
-        for (int x = s.x1; x <= s.x2; ++x) {
-            QRgb out;
-            if (PixelRows::Compose(r[x], g[x], b[x], out)) row[x] = out;
-        }
+        for (int x = s.x1; x <= s.x2; ++x) row[x] = PixelRows::ComposeOr(r[x], g[x], b[x], row[x]);
     }
 }
 

@@ -77,14 +77,22 @@ void Neon(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) 
                         std::min(int(visit.x2), planes.x2 - 2), std::min(int(visit.y2), planes.y2)};
     PixelFrames::InPlace(P, visit, {x1 - 1, y1, x2 + 1, y2 - 1}, x1, x2 - x1, [&] {
         if (computed.Empty()) return;
-        for (int y = computed.y1; y <= computed.y2; ++y) {
-            const RowPointers row = RowsAt(P, y);
-            for (int c = 0; c < 3; ++c) {
-                double* const v = row.c[c];
-                // Each result feeds the next column's sum, without any limit.
-                for (int x = computed.x1; x <= computed.x2; ++x)
-                    v[x] = std::abs(v[x - 1] + v[x] - v[x + 1] - v[x + 2] + 32);
+        // Each result feeds the next column's sum, without any limit: one chain per row and
+        // channel. Twelve chains (four rows, three channels) run side by side.
+        constexpr int Rows = 4;
+        for (int y0 = computed.y1; y0 <= computed.y2; y0 += Rows) {
+            const int rows = std::min(Rows, computed.y2 - y0 + 1);
+            double* chain[3 * Rows];
+            int n = 0;
+            for (int k = 0; k < rows; ++k) {
+                const RowPointers row = RowsAt(P, y0 + k);
+                for (int c = 0; c < 3; ++c) chain[n++] = row.c[c];
             }
+            for (int x = computed.x1; x <= computed.x2; ++x)
+                for (int k = 0; k < n; ++k) {
+                    double* const v = chain[k];
+                    v[x] = std::abs(v[x - 1] + v[x] - v[x + 1] - v[x + 2] + 32);
+                }
         }
         PixelFrames::DrawFromPlanes(P, computed);
     });

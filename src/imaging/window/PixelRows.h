@@ -41,13 +41,8 @@ inline bool Compose(double red, double green, double blue, QRgb& out) {
 // The pixel write rule without branches, for loops the compiler may turn into vector code:
 // the new pixel, or old where the write fails. Gives exactly what Compose gives.
 inline QRgb ComposeOr(double red, double green, double blue, QRgb old) {
-    constexpr double twoTo52 = 4503599627370496.0;
-    auto round = [](double v) {  // RoundHalfEven, written as selects
-        const double a = std::fabs(v);
-        const double r = std::copysign((a + twoTo52) - twoTo52, v);
-        return a < twoTo52 ? r : v;
-    };
-    const double r = round(red), g = round(green), b = round(blue);
+    const double r = Runtime::RoundHalfEven(red), g = Runtime::RoundHalfEven(green),
+                 b = Runtime::RoundHalfEven(blue);
     const bool ok = (r >= 0.0) & (r <= 32767.0) & (g >= 0.0) & (g <= 32767.0) & (b >= 0.0) &
                     (b <= 32767.0);
     auto byte = [](double v) { return uint32_t(int32_t(std::min(std::max(v, 0.0), 255.0))); };
