@@ -569,6 +569,7 @@ TEST(EffectReference, EveryEffectMatchesItsPlainFormulaPixelForPixel) {
             {3, 1, 3, int16_t(H - 1)},               // one column
             {1, 2, int16_t(W - 2), 2},               // one row
             {2, 2, 4, 4},                            // three by three
+            {0, 0, int16_t(W + 2), int16_t(H + 1)},  // past the planes: the skip rule's cases
         };
         for (const Effect& effect : AllEffects())
             for (const Sel& s : sels) {

@@ -11,9 +11,13 @@ namespace ColorTone {
 
 namespace {
 
-// |not(v)| of v made a 32-bit whole number; a failing conversion keeps the target.
-[[gnu::always_inline]] inline void StoreComplement(double& target, double v) {
-    if (const auto n = Runtime::CLng(v)) target = std::abs(double(~*n));
+inline bool FitsLong(double whole) { return (whole >= -2147483648.0) & (whole <= 2147483647.0); }
+
+// |not(v)| of v made a 32-bit whole number (not(n) = -n - 1, exact in a double); a failing
+// conversion keeps the target. Written as selects, so that the pixels can run as vectors.
+[[gnu::always_inline]] inline double Complement(double target, double v) {
+    const double n = Runtime::RoundHalfEven(v);
+    return FitsLong(n) ? std::abs(-n - 1.0) : target;
 }
 
 // atan of a value; the half-sums of two channels 0..255 (the strong tones' arguments) come
@@ -46,11 +50,15 @@ inline double Atan(double v) {
         G = std::sin(G) * G;
         break;
     case ToneMode::Pop: {
-        const auto t = Runtime::CLng((R + G + B) / 12);
-        if (!t) break;  // cannot happen for channels 0..255
-        StoreComplement(B, G + *t);
-        StoreComplement(R, B + *t);
-        StoreComplement(G, R + *t);
+        const double whole = Runtime::RoundHalfEven((R + G + B) / 12);
+        const bool ok = FitsLong(whole);  // always, for channels 0..255; else nothing changes
+        const double t = ok ? whole : 0.0;
+        const double b = Complement(B, G + t);
+        const double r = Complement(R, b + t);
+        const double g = Complement(G, r + t);
+        B = ok ? b : B;
+        R = ok ? r : R;
+        G = ok ? g : G;
         break;
     }
     case ToneMode::StrongYellow: B = G; G = R; break;

@@ -4,6 +4,7 @@
 #include "imaging/window/PixelPipeline.h"
 #include "platform/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace SpecialColour {
@@ -46,24 +47,48 @@ void YellowTone(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t
     });
 }
 
+namespace {
+
+// DarkGray's steps on one pixel. colour is the colour of the last pixel whose conversion
+// succeeded; it is what a failing conversion leaves.
+inline void DarkGrayPixel(double& R, double& G, double& B, int32_t& colour) {
+    R = std::abs(R * ((G - B) + G + R)) / 256;
+    G = std::abs(R * ((B - G) + B + R)) / 256;
+    B = std::abs(G * ((B - G) + B + R)) / 256;
+    // The colour by the pixel write rule, as selects so that the pixels can run as vectors.
+    const double r = Runtime::RoundHalfEven(R), g = Runtime::RoundHalfEven(G),
+                 b = Runtime::RoundHalfEven(B);
+    const bool ok = (r >= 0) & (r <= 32767) & (g >= 0) & (g <= 32767) & (b >= 0) & (b <= 32767);
+    auto byte = [](double v) { return int32_t(std::min(std::max(v, 0.0), 255.0)); };
+    colour = ok ? byte(r) + 256 * byte(g) + 65536 * byte(b) : colour;
+    R = colour & 0xFF;  // colour is 0 or more: the remainders and quotients are its bytes
+    G = (colour >> 8) & 0xFF;
+    B = colour >> 16;
+    R = (R + G + B) / 3;  // the grey, drawn into all three channels
+}
+
+}  // namespace
+
 void DarkGray(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
-    // Kept from the last pixel where its conversion fails; with channels 0..255 it never does,
-    // so the order in which the frame visits the pixels cannot show.
+    if (x2 - 1 < P.Width() && y2 - 1 < P.Height()) {
+        // Inside the picture the channels are 0..255, so the three products stay below 19000
+        // and every conversion succeeds: each pixel's colour is its own, whatever the order.
+        PixelFrames::Columns<PixelFrames::Draw::GreyFromRed>(
+            P, x1, y1, x2, y2, 0, [](double& R, double& G, double& B) {
+                int32_t colour = 0;
+                DarkGrayPixel(R, G, B, colour);
+            });
+        return;
+    }
+    // A selection reaching past the spare column or row meets values an earlier effect left
+    // there, whose conversion may fail and keep the colour of the pixel before: column order.
     int32_t colour = 0;
-    PixelFrames::Columns<PixelFrames::Draw::GreyFromRed>(
-        P, x1, y1, x2, y2, 0, [&colour](double& R, double& G, double& B) {
-            R = std::abs(R * ((G - B) + G + R)) / 256;
-            G = std::abs(R * ((B - G) + B + R)) / 256;
-            B = std::abs(G * ((B - G) + B + R)) / 256;
-            uint32_t r, g, b;
-            if (PixelRows::ChannelByte(R, r) && PixelRows::ChannelByte(G, g) &&
-                PixelRows::ChannelByte(B, b))
-                colour = int32_t(r + 256 * g + 65536 * b);
-            R = colour % 256;
-            G = (colour / 256) % 256;
-            B = colour / 65536;
-            R = (R + G + B) / 3;  // the grey, drawn into all three channels
-        });
+    P.RunEffect(x1, x2 - 1, y1, y2 - 1, x1, x2 - x1, [&] {
+        if (!P.Has(P.PixelX, P.PixelY)) return;
+        double& R = P.Red(P.PixelX, P.PixelY);
+        DarkGrayPixel(R, P.Green(P.PixelX, P.PixelY), P.Blue(P.PixelX, P.PixelY), colour);
+        P.WritePixel(R, R, R);
+    });
 }
 
 void DimLight(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
