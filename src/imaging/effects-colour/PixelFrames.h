@@ -23,6 +23,27 @@ namespace detail {
 
 inline int rowStride(const QImage& img) { return int(img.bytesPerLine() / int(sizeof(QRgb))); }
 
+// perRow(row, r, g, b, y) for each row of span (inside the picture and the planes): the row's
+// pixels and its three plane rows, all indexed by x.
+template <typename PerRow>
+inline void forRows(PixelPipeline& P, const Span& span, PerRow perRow) {
+    if (span.Empty()) return;
+    QRgb* const base = P.PictureRows();
+    const int stride = rowStride(P.Pic1);
+    const int S = P.PlaneStride();
+    for (int y = span.y1; y <= span.y2; ++y)
+        perRow(base + size_t(y) * stride, P.Plane(0) + size_t(y) * S, P.Plane(1) + size_t(y) * S,
+               P.Plane(2) + size_t(y) * S);
+}
+
+// The end of a frame whose stated loops run columns visit.x1..x2 outside: the counters as the
+// loops leave them, the progress (column - origin) of total, EndEffect.
+inline void endColumns(PixelPipeline& P, const Span& visit, int origin, int total) {
+    P.LeaveCounters(P.PixelX, P.PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
+    P.ReportProgressSteps(visit.x1, visit.x2, origin, total);
+    P.EndEffect();
+}
+
 // The visited pixels beyond the picture but inside the planes: the kernel on the planes.
 template <typename Kernel>
 inline void storeSpare(PixelPipeline& P, const Span& planes, Kernel& kernel) {
@@ -43,31 +64,17 @@ template <Draw D, typename Kernel>
 inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel) {
     const Span planes = visit.Clip(P.PlaneSpan().x2 + 1, P.PlaneSpan().y2 + 1);
     if (planes.Empty()) return;
-    const int S = P.PlaneStride();
-    double* const pr = P.Plane(0);
-    double* const pg = P.Plane(1);
-    double* const pb = P.Plane(2);
-    const Span pic = planes.Clip(P.Width(), P.Height());
-    if (!pic.Empty()) {
-        QRgb* const base = P.PictureRows();
-        const int stride = rowStride(P.Pic1);
-        for (int y = pic.y1; y <= pic.y2; ++y) {
-            QRgb* const row = base + size_t(y) * stride;
-            double* const r = pr + size_t(y) * S;
-            double* const g = pg + size_t(y) * S;
-            double* const b = pb + size_t(y) * S;
-            for (int x = pic.x1; x <= pic.x2; ++x) {
-                const QRgb p = row[x];
-                double R = qRed(p), G = qGreen(p), B = qBlue(p);
-                kernel(R, G, B);
-                r[x] = R;
-                g[x] = G;
-                b[x] = B;
-                row[x] = D == Draw::Planes ? PixelRows::ComposeOr(R, G, B, p)
-                                           : PixelRows::ComposeOr(R, R, R, p);
-            }
+    forRows(P, planes.Clip(P.Width(), P.Height()), [&](QRgb* row, double* r, double* g, double* b) {
+        for (int x = planes.x1; x <= std::min(planes.x2, P.Width() - 1); ++x) {
+            const QRgb p = row[x];
+            double R = qRed(p), G = qGreen(p), B = qBlue(p);
+            kernel(R, G, B);
+            r[x] = R;
+            g[x] = G;
+            b[x] = B;
+            row[x] = D == Draw::Planes ? PixelRows::ComposeOr(R, G, B, p) : PixelRows::ComposeOr(R, R, R, p);
         }
-    }
+    });
     storeSpare(P, planes, kernel);
 }
 
@@ -81,17 +88,10 @@ void Recolour(PixelPipeline& P, const Span& visit, int origin, int total, F newP
     P.BeginEffect(Span{});
     const Span pic = visit.Clip(std::min(P.Width(), P.PlaneStride()),
                                 std::min(P.Height(), P.PlaneSpan().y2 + 1));
-    if (!pic.Empty()) {
-        QRgb* const base = P.PictureRows();
-        const int stride = detail::rowStride(P.Pic1);
-        for (int y = pic.y1; y <= pic.y2; ++y) {
-            QRgb* const row = base + size_t(y) * stride;
-            for (int x = pic.x1; x <= pic.x2; ++x) row[x] = newPixel(row[x]);
-        }
-    }
-    P.LeaveCounters(P.PixelX, P.PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
-    P.ReportProgressSteps(visit.x1, visit.x2, origin, total);
-    P.EndEffect();
+    detail::forRows(P, pic, [&](QRgb* row, double*, double*, double*) {
+        for (int x = pic.x1; x <= pic.x2; ++x) row[x] = newPixel(row[x]);
+    });
+    detail::endColumns(P, visit, origin, total);
 }
 
 // Columns visit.x1..x2 outside, rows inside: kernel(R, G, B) on each pixel's values, stored
@@ -100,9 +100,7 @@ template <Draw D = Draw::Planes, typename Kernel>
 void OwnColumns(PixelPipeline& P, const Span& visit, int origin, int total, Kernel kernel) {
     P.BeginEffect(Span{});
     detail::storeOwn<D>(P, visit, kernel);
-    P.LeaveCounters(P.PixelX, P.PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
-    P.ReportProgressSteps(visit.x1, visit.x2, origin, total);
-    P.EndEffect();
+    detail::endColumns(P, visit, origin, total);
 }
 
 // The common frame of the effects that visit columns x1+inset..x2-1 and rows y1+inset..y2-1,
@@ -138,14 +136,7 @@ void ChannelColumns(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
                 uint32_t b;
                 byte[c][v] = PixelRows::ChannelByte(value[c][v], b) ? int16_t(b) : int16_t(-1);
             }
-        QRgb* const base = P.PictureRows();
-        const int stride = detail::rowStride(P.Pic1);
-        const int S = P.PlaneStride();
-        for (int y = pic.y1; y <= pic.y2; ++y) {
-            QRgb* const row = base + size_t(y) * stride;
-            double* const r = P.Plane(0) + size_t(y) * S;
-            double* const g = P.Plane(1) + size_t(y) * S;
-            double* const b = P.Plane(2) + size_t(y) * S;
+        detail::forRows(P, pic, [&](QRgb* row, double* r, double* g, double* b) {
             for (int x = pic.x1; x <= pic.x2; ++x) {
                 const QRgb p = row[x];
                 const uint32_t vr = (p >> 16) & 0xFFu, vg = (p >> 8) & 0xFFu, vb = p & 0xFFu;
@@ -156,17 +147,16 @@ void ChannelColumns(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
                 if ((br | bg | bb) >= 0)
                     row[x] = 0xFF000000u | (uint32_t(br) << 16) | (uint32_t(bg) << 8) | uint32_t(bb);
             }
-        }
+        });
     }
     detail::storeSpare(P, planes, kernel);
     if (rowsOuter) {
         P.LeaveCounters(P.PixelY, P.PixelX, visit.y1, visit.y2, visit.x1, visit.x2);
         P.ReportProgressSteps(visit.y1, visit.y2, y1, y2 - y1);
+        P.EndEffect();
     } else {
-        P.LeaveCounters(P.PixelX, P.PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
-        P.ReportProgressSteps(visit.x1, visit.x2, x1, x2 - x1);
+        detail::endColumns(P, visit, x1, x2 - x1);
     }
-    P.EndEffect();
 }
 
 // As Columns, for a formula that never reads red before writing it: inside the picture its
@@ -192,14 +182,7 @@ void ColumnsWithoutRed(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int
         const bool ok = PixelRows::Compose(R, G, B, pixel);
         table[size_t(key)] = {R, G, B, pixel, ok};
     }
-    QRgb* const base = P.PictureRows();
-    const int stride = detail::rowStride(P.Pic1);
-    const int S = P.PlaneStride();
-    for (int y = pic.y1; y <= pic.y2; ++y) {
-        QRgb* const row = base + size_t(y) * stride;
-        double* const r = P.Plane(0) + size_t(y) * S;
-        double* const g = P.Plane(1) + size_t(y) * S;
-        double* const b = P.Plane(2) + size_t(y) * S;
+    detail::forRows(P, pic, [&](QRgb* row, double* r, double* g, double* b) {
         for (int x = pic.x1; x <= pic.x2; ++x) {
             const Result& t = table[row[x] & 0xFFFFu];
             r[x] = t.r;
@@ -207,11 +190,9 @@ void ColumnsWithoutRed(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int
             b[x] = t.b;
             if (t.ok) row[x] = t.pixel;
         }
-    }
+    });
     detail::storeSpare(P, planes, kernel);
-    P.LeaveCounters(P.PixelX, P.PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
-    P.ReportProgressSteps(visit.x1, visit.x2, x1, x2 - x1);
-    P.EndEffect();
+    detail::endColumns(P, visit, x1, x2 - x1);
 }
 
 // Rows y1..y2-1 outside, columns x1..x2-1 inside; perRow() runs at the start of each row (also
@@ -291,9 +272,7 @@ void ColumnsDrawing(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
         }
         Rnd::SetState(next);
     }
-    P.LeaveCounters(P.PixelX, P.PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
-    P.ReportProgressSteps(visit.x1, visit.x2, x1, x2 - x1);
-    P.EndEffect();
+    detail::endColumns(P, visit, x1, x2 - x1);
 }
 
 }  // namespace PixelFrames
@@ -304,17 +283,9 @@ namespace PixelFrames {
 inline void DrawFromPlanes(PixelPipeline& P, const Span& span) {
     const Span s = span.Clip(std::min(P.Width(), P.PlaneStride()),
                              std::min(P.Height(), P.PlaneSpan().y2 + 1));
-    if (s.Empty()) return;
-    QRgb* const base = P.PictureRows();
-    const int stride = detail::rowStride(P.Pic1);
-    const int S = P.PlaneStride();
-    for (int y = s.y1; y <= s.y2; ++y) {
-        QRgb* const row = base + size_t(y) * stride;
-        const double* const r = P.Plane(0) + size_t(y) * S;
-        const double* const g = P.Plane(1) + size_t(y) * S;
-        const double* const b = P.Plane(2) + size_t(y) * S;
+    detail::forRows(P, s, [&](QRgb* row, const double* r, const double* g, const double* b) {
         for (int x = s.x1; x <= s.x2; ++x) row[x] = PixelRows::ComposeOr(r[x], g[x], b[x], row[x]);
-    }
+    });
 }
 
 // The frame of the filters that read neighbours in place: BeginEffect filling the planes over
@@ -325,9 +296,7 @@ void InPlace(PixelPipeline& P, const Span& visit, const Span& reads, int origin,
              Compute compute) {
     P.BeginEffect(reads);
     compute();
-    P.LeaveCounters(P.PixelX, P.PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
-    P.ReportProgressSteps(visit.x1, visit.x2, origin, total);
-    P.EndEffect();
+    detail::endColumns(P, visit, origin, total);
 }
 
 }  // namespace PixelFrames
