@@ -64,8 +64,10 @@ template <Draw D, typename Kernel>
 inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel) {
     const Span planes = visit.Clip(P.PlaneSpan().x2 + 1, P.PlaneSpan().y2 + 1);
     if (planes.Empty()) return;
-    forRows(P, planes.Clip(P.Width(), P.Height()), [&](QRgb* row, double* r, double* g, double* b) {
-        for (int x = planes.x1; x <= std::min(planes.x2, P.Width() - 1); ++x) {
+    const Span pic = planes.Clip(P.Width(), P.Height());
+    forRows(P, pic, [&](QRgb* row, double* r, double* g, double* b) {
+        const int xa = pic.x1, xb = pic.x2;  // bounds in registers: the stores cannot move them
+        for (int x = xa; x <= xb; ++x) {
             const QRgb p = row[x];
             double R = qRed(p), G = qGreen(p), B = qBlue(p);
             kernel(R, G, B);
@@ -89,7 +91,8 @@ void Recolour(PixelPipeline& P, const Span& visit, int origin, int total, F newP
     const Span pic = visit.Clip(std::min(P.Width(), P.PlaneStride()),
                                 std::min(P.Height(), P.PlaneSpan().y2 + 1));
     detail::forRows(P, pic, [&](QRgb* row, double*, double*, double*) {
-        for (int x = pic.x1; x <= pic.x2; ++x) row[x] = newPixel(row[x]);
+        const int xa = pic.x1, xb = pic.x2;  // bounds in registers: the stores cannot move them
+        for (int x = xa; x <= xb; ++x) row[x] = newPixel(row[x]);
     });
     detail::endColumns(P, visit, origin, total);
 }
@@ -137,7 +140,8 @@ void ChannelColumns(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
                 byte[c][v] = PixelRows::ChannelByte(value[c][v], b) ? int16_t(b) : int16_t(-1);
             }
         detail::forRows(P, pic, [&](QRgb* row, double* r, double* g, double* b) {
-            for (int x = pic.x1; x <= pic.x2; ++x) {
+            const int xa = pic.x1, xb = pic.x2;
+            for (int x = xa; x <= xb; ++x) {
                 const QRgb p = row[x];
                 const uint32_t vr = (p >> 16) & 0xFFu, vg = (p >> 8) & 0xFFu, vb = p & 0xFFu;
                 r[x] = value[0][vr];
@@ -183,7 +187,8 @@ void ColumnsWithoutRed(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int
         table[size_t(key)] = {R, G, B, pixel, ok};
     }
     detail::forRows(P, pic, [&](QRgb* row, double* r, double* g, double* b) {
-        for (int x = pic.x1; x <= pic.x2; ++x) {
+        const int xa = pic.x1, xb = pic.x2;
+        for (int x = xa; x <= xb; ++x) {
             const Result& t = table[row[x] & 0xFFFFu];
             r[x] = t.r;
             g[x] = t.g;
@@ -284,7 +289,8 @@ inline void DrawFromPlanes(PixelPipeline& P, const Span& span) {
     const Span s = span.Clip(std::min(P.Width(), P.PlaneStride()),
                              std::min(P.Height(), P.PlaneSpan().y2 + 1));
     detail::forRows(P, s, [&](QRgb* row, const double* r, const double* g, const double* b) {
-        for (int x = s.x1; x <= s.x2; ++x) row[x] = PixelRows::ComposeOr(r[x], g[x], b[x], row[x]);
+        const int xa = s.x1, xb = s.x2;
+        for (int x = xa; x <= xb; ++x) row[x] = PixelRows::ComposeOr(r[x], g[x], b[x], row[x]);
     });
 }
 
