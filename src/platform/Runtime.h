@@ -26,9 +26,10 @@ inline std::optional<int16_t> CInt(double v) {
     if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
     return int16_t(r);
 }
+inline bool FitsInt32(double whole);
 inline std::optional<int32_t> CLng(double v) {
     const double r = RoundHalfEven(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
+    if (!FitsInt32(r)) return std::nullopt;
     return int32_t(r);
 }
 
@@ -49,6 +50,8 @@ QString NumberText(double v);
 
 // 16-bit wrap-around, where a Part relies on the overflow of an Integer.
 inline bool FitsInt16(double v) { return v >= -32768.5 && v < 32767.5; }
+// Whether a whole number (already rounded) converts to a 32-bit integer, as CLng's check.
+inline bool FitsInt32(double whole) { return (whole >= -2147483648.0) & (whole <= 2147483647.0); }
 
 // The program's one pseudo-random generator (a 24-bit linear congruence), seedable for tests.
 class Rnd {

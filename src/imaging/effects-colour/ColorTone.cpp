@@ -11,13 +11,11 @@ namespace ColorTone {
 
 namespace {
 
-inline bool FitsLong(double whole) { return (whole >= -2147483648.0) & (whole <= 2147483647.0); }
-
 // |not(v)| of v made a 32-bit whole number (not(n) = -n - 1, exact in a double); a failing
 // conversion keeps the target. Written as selects, so that the pixels can run as vectors.
 [[gnu::always_inline]] inline double Complement(double target, double v) {
     const double n = Runtime::RoundHalfEven(v);
-    return FitsLong(n) ? std::abs(-n - 1.0) : target;
+    return Runtime::FitsInt32(n) ? std::abs(-n - 1.0) : target;
 }
 
 // atan of a value; the half-sums of two channels 0..255 (the strong tones' arguments) come
@@ -51,7 +49,7 @@ inline double Atan(double v) {
         break;
     case ToneMode::Pop: {
         const double whole = Runtime::RoundHalfEven((R + G + B) / 12);
-        const bool ok = FitsLong(whole);  // always, for channels 0..255; else nothing changes
+        const bool ok = Runtime::FitsInt32(whole);  // always, for channels 0..255; else nothing changes
         const double t = ok ? whole : 0.0;
         const double b = Complement(B, G + t);
         const double r = Complement(R, b + t);

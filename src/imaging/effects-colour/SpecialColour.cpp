@@ -137,10 +137,13 @@ void Fantasy(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y
 
 void Flame(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
     Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
-        const auto average = Runtime::CLng((R + G + B) / 3);
-        if (!average || !(R > B)) return;
-        R = std::abs(R + *average);
-        B = std::abs(B - *average);
+        // The average made a whole number; where it cannot be, or red does not exceed blue,
+        // nothing changes. As selects, so that the pixels can run as vectors.
+        const double average = Runtime::RoundHalfEven((R + G + B) / 3);
+        const bool change = Runtime::FitsInt32(average) & (R > B);
+        const double r = std::abs(R + average), b = std::abs(B - average);
+        R = change ? r : R;
+        B = change ? b : B;
     });
 }
 
