@@ -156,9 +156,17 @@ void PixelPipeline::BlendMask(int16_t x1, int16_t y1, int16_t x2, int16_t y2, fl
     // Each pixel reads and writes only itself, so the rows may be walked in memory order.
     const PixelRows::Span visit{x1, y1, x2 - 1, y2 - 1};
     const PixelRows::Span inPlanes = visit.Clip(planeW_, planeH_);
-    for (int y = inPlanes.y1; y <= inPlanes.y2; ++y)
+    const bool plainMask = PixelRows::IsPlain32(TempMem);
+    QRgb* const picture = inPlanes.Clip(Width(), Height()).Empty() ? nullptr : PictureRows();
+    const qsizetype pictureStride = Pic1.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int pictureW = Width(), pictureH = Height(), maskW = TempMem.width(), maskH = TempMem.height();
+    for (int y = inPlanes.y1; y <= inPlanes.y2; ++y) {
+        const bool maskRow = plainMask && y < maskH;
+        const QRgb* const maskPixels = maskRow ? PixelRows::ConstRow(TempMem, y) : nullptr;
+        QRgb* const row = picture && y < pictureH ? picture + y * pictureStride : nullptr;
         for (int x = inPlanes.x1; x <= inPlanes.x2; ++x) {
-            const int32_t mask = colourAt(TempMem, x, y);
+            const int32_t mask = maskRow && x < maskW ? PixelRows::ColourOf(maskPixels[x])
+                                                                : colourAt(TempMem, x, y);
             if (mask == 0) continue;  // black: the mask does not cover this pixel
             const int32_t mR = mask % 256;
             const int32_t mG = (int32_t(uint32_t(mask) & 0xFFFFFF00u) / 256) % 256;
@@ -169,9 +177,9 @@ void PixelPipeline::BlendMask(int16_t x1, int16_t y1, int16_t x2, int16_t y2, fl
             r = r * keep + double(t) * mR;
             g = g * keep + double(t) * mG;
             b = b * keep + double(t) * mB;
-            QRgb p;
-            if (Pic1.valid(x, y) && PixelRows::Compose(r, g, b, p)) Pic1.setPixel(x, y, p);
+            if (row && x < pictureW) row[x] = PixelRows::ComposeOr(r, g, b, row[x]);
         }
+    }
     if (!visit.Empty()) {
         LastPixel = colourAt(TempMem, visit.x2, visit.y2);
         LeaveCounters(PixelX, PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
