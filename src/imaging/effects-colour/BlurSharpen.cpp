@@ -55,9 +55,19 @@ template <int R>
             const int lo = std::max(R, CeilDiv(b + ybase - c.y2, skew));
             const int hi = std::min(R + lanes - 1, FloorDiv(b + ybase - c.y1, skew));
             double* const out = B + size_t(b) * L;
-            // Within one step a lane reads no other lane's result of that step.
-#pragma GCC ivdep
-            for (int l = lo; l <= hi; ++l) {
+            // Within one step a lane reads no other lane's result of that step. Eight lanes at
+            // a time keep eight sums (each in its stated order) going side by side.
+            int l = lo;
+            for (; l + 7 <= hi; l += 8) {
+                double sum[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+                for (int i = -R; i <= R; ++i)
+                    for (int j = -R; j <= R; ++j) {
+                        const double* const src = B + size_t(b + j + skew * i) * L + (l + i);
+                        for (int q = 0; q < 8; ++q) sum[q] += src[q];
+                    }
+                for (int q = 0; q < 8; ++q) out[l + q] = std::abs(sum[q]) / count;
+            }
+            for (; l <= hi; ++l) {
                 double sum = 0;
                 for (int i = -R; i <= R; ++i)
                     for (int j = -R; j <= R; ++j) sum += B[size_t(b + j + skew * i) * L + (l + i)];
