@@ -250,11 +250,15 @@ void ColumnsDrawing(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
             const int inPicture = std::min(cx2, W - 1);  // columns cx1..inPicture lie in the picture
             for (int y = visit.y1; y <= visit.y2; ++y) {
                 float u[Block * N];
-                for (int k = 0; k < n; ++k)
+                for (int k = 0; k < n; ++k) {
+                    uint32_t state = states[k];
+#pragma GCC unroll 4
                     for (int d = 0; d < N; ++d) {
-                        states[k] = Rnd::Step(states[k]);
-                        u[k * N + d] = Rnd::Unit(states[k]);
+                        state = Rnd::Step(state);
+                        u[k * N + d] = Rnd::Unit(state);
                     }
+                    states[k] = state;
+                }
                 if (y < planes.y1 || y > planes.y2) continue;  // the draws are taken all the same
                 double* const r = pr + size_t(y) * S;
                 double* const g = pg + size_t(y) * S;
