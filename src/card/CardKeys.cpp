@@ -10,8 +10,9 @@ enum Mask { MaskShift = 1, MaskCtrl = 2, MaskAlt = 4 };
 
 // The command of an arrow key under a modifier mask: Shift sizes, Ctrl pushes to an edge,
 // Alt aligns, anything else nudges.
-int ArrowCommand(int key, int shift) {
-    auto pick = [key](int left, int right, int up, int down) {
+DesignCommand ArrowCommand(int key, int shift) {
+    using D = DesignCommand;
+    auto pick = [key](D left, D right, D up, D down) {
         switch (key) {
             case VkLeft: return left;
             case VkRight: return right;
@@ -20,10 +21,10 @@ int ArrowCommand(int key, int shift) {
         }
     };
     switch (shift) {
-        case MaskShift: return pick(21, 20, 22, 23);
-        case MaskCtrl: return pick(47, 48, 49, 50);
-        case MaskAlt: return pick(28, 38, 39, 40);
-        default: return pick(26, 27, 24, 25);
+        case MaskShift: return pick(D::Narrower, D::Wider, D::Taller, D::Shorter);
+        case MaskCtrl: return pick(D::MoveToLeftEdge, D::MoveToRightEdge, D::MoveToTopEdge, D::MoveToBottomEdge);
+        case MaskAlt: return pick(D::AlignLeft, D::AlignRight, D::AlignTop, D::AlignBottom);
+        default: return pick(D::NudgeLeft, D::NudgeRight, D::NudgeUp, D::NudgeDown);
     }
 }
 
@@ -94,7 +95,7 @@ void picSection::picSection_KeyDown(int KeyCode, int Shift) {
             CardHooks::Call(Hooks.RunDesignCommand, ArrowCommand(KeyCode, Shift));
             return;
         case VkP:
-            if (Shift == MaskAlt) CardHooks::Call(Hooks.RunDesignCommand, 3);
+            if (Shift == MaskAlt) CardHooks::Call(Hooks.RunDesignCommand, DesignCommand::PrintPreview);
             return;
         case VkDelete:
             // The key deletes only: the element clipboard and the command states stay as they are.

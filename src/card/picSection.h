@@ -211,20 +211,22 @@ public:
     void BringFront_Click();
     void SendBack_Click();
 
-    // Geometry commands on the selection, by their command index.
-    void SizeCommand(int index);        // 20 wider, 21 narrower, 22 taller, 23 shorter
-    void NudgeCommand(int index);       // 24 up, 25 down, 26 left, 27 right
-    void StretchCommand(int index);     // 61 card width, 62 card height
-    void AlignCommand(int index);       // 28 left, 38 right, 39 top, 40 bottom
-    void CenterCommand(int index);      // 43 horizontally, 44 vertically
-    void SameSizeCommand(int index);    // 45 width, 46 height
-    void StraightenCommand(int index);  // 29 horizontal, 30 vertical
+    // Geometry commands on the selection.
+    void SizeCommand(DesignCommand command);        // Wider, Narrower, Taller, Shorter
+    void NudgeCommand(DesignCommand command);       // NudgeUp, NudgeDown, NudgeLeft, NudgeRight
+    void StretchCommand(DesignCommand command);     // StretchToCardWidth, StretchToCardHeight
+    void AlignCommand(DesignCommand command);       // AlignLeft, AlignRight, AlignTop, AlignBottom
+    void CenterCommand(DesignCommand command);      // CenterHorizontally, CenterVertically
+    void SameSizeCommand(DesignCommand command);    // SameWidth, SameHeight
+    void StraightenCommand(DesignCommand command);  // LineHorizontal, LineVertical
     void StraightenLines(int16_t mode);
-    void MoveToEdgeCommand(int index);  // 47 left, 48 right, 49 top, 50 bottom
-    // Runs the card's command of a designer command index; false when the index is not one of them.
-    bool RunCardCommand(int index);
+    void MoveToEdgeCommand(DesignCommand command);  // MoveToLeftEdge … MoveToBottomEdge
+    // Runs the card's own work of a designer command; false when it is not one of the card's.
+    bool RunCardCommand(DesignCommand command);
     // The same by the command's name ("Wider", "AlignLeft" ...).
     bool RunCardCommand(const QString& name);
+    static bool IsCardCommand(DesignCommand command);
+    // The index of a card command by its name; -1 for a name that is no card command.
     static int CardCommandIndex(const QString& name);
 
     // Keys on the card: Windows key code and the mask Shift 1, Ctrl 2, Alt 4.

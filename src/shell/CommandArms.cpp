@@ -55,7 +55,7 @@ void ConnectCommandArms(frmDesign& d) {
     };
     // The card's own commands; false for an index it has none for, so the dispatch goes on.
     a.CardCommand = [&d](DesignCommand c) {
-        d.Card.RunCardCommand(int(c));
+        d.Card.RunCardCommand(c);
         return false;
     };
 

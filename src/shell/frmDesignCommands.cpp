@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QMenu>
 #include <QShortcut>
-#include <climits>
 #include <cmath>
 
 #include "card/CardPainter.h"
@@ -67,15 +66,15 @@ void frmDesign::BuildCommandButtons() {
         sep->setGeometry(Px(place.Left), Px(place.Top), Px(SeparatorWidth), Px(SeparatorHeight));
     }
     // The row backdrops lie behind the buttons of their row.
-    cool_[15]->lower();
-    cool_[18]->lower();
+    cool_[size_t(DesignCommand::UpperRowBackdrop)]->lower();
+    cool_[size_t(DesignCommand::LowerRowBackdrop)]->lower();
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &frmDesign::bzzt_Click);
 }
 
 void frmDesign::ConnectCommandHooks() {
-    Hooks.RunDesignCommand = [this](int index) {
-        int16_t i = index < SHRT_MIN || index > SHRT_MAX ? int16_t(-1) : int16_t(index);
+    Hooks.RunDesignCommand = [this](DesignCommand command) {
+        int16_t i = int16_t(command);
         RunDesignCommand(i);
     };
     Hooks.UpdateCommandStates = [this] { UpdateCommandStates(); };
@@ -310,8 +309,8 @@ void frmDesign::UpdateCommandStates() {
     const CommandStates states = ComputeCommandStates(CommandStateInput::From(S, u.UndoPosition, u.UndoUpperBound));
     for (const auto& [name, on] : states.MenuItems)
         if (QAction* a = MenuItem(name)) a->setEnabled(on);
-    for (const auto& [index, on] : states.Buttons)
-        if (QAbstractButton* b = cool(index)) b->setEnabled(on);
+    for (const auto& [command, on] : states.Buttons)
+        if (QAbstractButton* b = cool(int(command))) b->setEnabled(on);
 }
 
 void frmDesign::ycGJs() {

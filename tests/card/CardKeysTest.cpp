@@ -22,18 +22,23 @@ protected:
 TEST_F(CardKeys, ArrowsAndModifiersGiveTheirCommands) {
     enum { Left = 37, Up = 38, Right = 39, Down = 40 };
     struct Case {
-        int key, shift, command;
+        int key, shift;
+        DesignCommand command;
     };
+    using D = DesignCommand;
     const Case kCases[] = {
-        {Left, 0, 26},  {Right, 0, 27}, {Up, 0, 24},    {Down, 0, 25},  {Right, 3, 27}, {Up, 6, 24},
-        {Left, 5, 26},  {Down, 7, 25},  {Right, 1, 20}, {Left, 1, 21},  {Up, 1, 22},    {Down, 1, 23},
-        {Left, 2, 47},  {Right, 2, 48}, {Up, 2, 49},    {Down, 2, 50},  {Left, 4, 28},  {Right, 4, 38},
-        {Up, 4, 39},    {Down, 4, 40},  {80, 4, 3},
+        {Left, 0, D::NudgeLeft},         {Right, 0, D::NudgeRight},      {Up, 0, D::NudgeUp},
+        {Down, 0, D::NudgeDown},         {Right, 3, D::NudgeRight},      {Up, 6, D::NudgeUp},
+        {Left, 5, D::NudgeLeft},         {Down, 7, D::NudgeDown},        {Right, 1, D::Wider},
+        {Left, 1, D::Narrower},          {Up, 1, D::Taller},             {Down, 1, D::Shorter},
+        {Left, 2, D::MoveToLeftEdge},    {Right, 2, D::MoveToRightEdge}, {Up, 2, D::MoveToTopEdge},
+        {Down, 2, D::MoveToBottomEdge},  {Left, 4, D::AlignLeft},        {Right, 4, D::AlignRight},
+        {Up, 4, D::AlignTop},            {Down, 4, D::AlignBottom},      {80, 4, D::PrintPreview},
     };
     for (const Case& c : kCases) {
         commands.clear();
         card.picSection_KeyDown(c.key, c.shift);
-        EXPECT_EQ(commands, std::vector<int>{c.command}) << c.key << " with " << c.shift;
+        EXPECT_EQ(commands, std::vector<DesignCommand>{c.command}) << c.key << " with " << c.shift;
     }
     for (auto [key, shift] : {std::pair{80, 0}, {80, 5}, {80, 2}, {65, 0}, {13, 0}}) {
         commands.clear();

@@ -16,15 +16,16 @@ protected:
 
 TEST_F(ZOrder, BringToFrontAndSendToBack) {
     struct Case {
-        int command, current;
+        DesignCommand command;
+        int current;
         std::vector<QString> after;
     };
     const Case kCases[] = {
-        {12, 2, {"A", "B", "D", "C"}}, {13, 2, {"C", "A", "B", "D"}}, {12, 0, {"B", "C", "D", "A"}},
-        {13, 3, {"D", "A", "B", "C"}}, {12, 3, {"A", "B", "C", "D"}}, {13, 0, {"A", "B", "C", "D"}},
+        {DesignCommand::BringToFront, 2, {"A", "B", "D", "C"}}, {DesignCommand::SendToBack, 2, {"C", "A", "B", "D"}}, {DesignCommand::BringToFront, 0, {"B", "C", "D", "A"}},
+        {DesignCommand::SendToBack, 3, {"D", "A", "B", "C"}}, {DesignCommand::BringToFront, 3, {"A", "B", "C", "D"}}, {DesignCommand::SendToBack, 0, {"A", "B", "C", "D"}},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.command * 10 + c.current);
+        SCOPED_TRACE(int(c.command) * 10 + c.current);
         card.ClearZOrderList();
         for (Element* x : e) {
             S.SelectedElement = x->Ref();

@@ -115,7 +115,7 @@ TEST(CommandTable, RowsDescribeTheirButtons) {
     const auto& table = CommandTable();
     int pictured = 0, hidden = 0, disabled = 0;
     for (const CommandRow& row : table) {
-        SCOPED_TRACE(row.Member);
+        SCOPED_TRACE(row.Member());
         EXPECT_EQ(CommandIcon(DesignCommand(row.Index)).isNull(), !row.Picture);
         pictured += row.Picture;
         hidden += row.Starts == CommandStart::Hidden;
@@ -149,7 +149,7 @@ TEST(CommandTable, IndexesWithACommand) {
 
 TEST_F(Designer, ButtonsSitInTheirContainersAsTheTableSays) {
     for (const CommandRow& row : CommandTable()) {
-        SCOPED_TRACE(row.Member);
+        SCOPED_TRACE(row.Member());
         QAbstractButton* b = d->cool(row.Index);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->objectName(), QStringLiteral("cool(%1)").arg(row.Index));
@@ -205,10 +205,12 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
         EXPECT_EQ(log, c.expected);
         EXPECT_EQ(CardHasFocus(), c.focus);
     }
-    // The card's hook takes a wider number: one beyond 16 bits is out of range, not wrapped.
+    // The card's hook reaches the same dispatcher: a command out of range runs nothing.
     log.clear();
-    d->Hooks.RunDesignCommand(65536 + 1);
+    d->Hooks.RunDesignCommand(DesignCommand(-1));
     EXPECT_TRUE(log.isEmpty());
+    d->Hooks.RunDesignCommand(DesignCommand::Cut);
+    EXPECT_EQ(log, QStringList{"CutObj"});
 }
 
 TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
@@ -381,7 +383,7 @@ TEST(CommandStates, TruthTable) {
             if (on) items << name;
         std::vector<int> buttons;
         for (const auto& [i, on] : st.Buttons)
-            if (on) buttons.push_back(i);
+            if (on) buttons.push_back(int(i));
         std::sort(buttons.begin(), buttons.end());
         EXPECT_EQ(items, c.enabledItems);
         EXPECT_EQ(buttons, c.enabledButtons);
