@@ -3,16 +3,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include "card/CardPainter.h"
 #include "card/DesignerState.h"
 #include "card/picSection.h"
-#include "document/DocumentBmpHelper.h"
+#include "controls/BitmapFile.h"
 #include "platform/AppFolder.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -29,21 +29,9 @@ QString UpToNul(const QString& name) {
     return nul < 0 ? name : name.left(nul);
 }
 
-// Written beside the target and renamed over it only when complete, so a failed write
-// leaves the previous file as it was.
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    *error = file.errorString();
-    file.cancelWriting();
-    return false;
-}
-
-int Pixels(float twips) { return std::max(1, int(Runtime::RoundHalfEven(twips / Units::TwipsPerPixel))); }
-
-QImage StretchTo(const QImage& img, int w, int h) {
-    if (img.size() == QSize(w, h)) return img;
-    return img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+QImage StretchTo(const QImage& img, QSize size) {
+    if (img.size() == size) return img;
+    return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // A 32-bit field taken as a 16-bit property: a value that does not fit leaves the property alone.
@@ -165,7 +153,7 @@ void CardDocument::BuildCardRecord() {
     const QImage& bg = Card.OriginalPicture.isNull() ? Card.Picture : Card.OriginalPicture;
     CurrentCard.Elements.back().Background =
         bg.isNull() ? CardFileCodec::PictureField(QImage())
-                    : CardFileCodec::PictureField(StretchTo(bg, Pixels(Card.UnzoomedWidth()), Pixels(Card.UnzoomedHeight())));
+                    : CardFileCodec::PictureField(StretchTo(bg, Units::PixelSizeOf(Card.UnzoomedWidth(), Card.UnzoomedHeight())));
 }
 
 bool CardDocument::SaveCardFile(bool saveAs) {
@@ -200,7 +188,7 @@ SaveOutcome CardDocument::Save(bool saveAs) {
         S.CurrentFilePath = path;
     }
     QString error;
-    if (!WriteWhole(path, CardFileCodec::Write(CurrentCard), &error)) {
+    if (!WholeFile::Save(path, CardFileCodec::WritePieces(CurrentCard), &error)) {
         MessageBox(QStringLiteral("保存时出错！ '") + S.CurrentFilePath + QStringLiteral(" : ") + error, MsgButtons::OK);
         return SaveOutcome::Failed;
     }
@@ -388,7 +376,7 @@ void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
 
     if (!card.Background.isNull()) {
         Card.OriginalPicture = card.Background;
-        Card.Picture = StretchTo(card.Background, Pixels(Card.Width), Pixels(Card.Height));
+        Card.Picture = StretchTo(card.Background, Units::PixelSizeOf(Card.Width, Card.Height));
     }
     CurrentCard = std::move(card.Record);
     CardHooks::Call(Hooks.CardGeometryChanged);
@@ -457,7 +445,7 @@ void CardDocument::ExportBitmap() {
     }
     const QString target = name.trimmed();
     QString error;
-    if (!WriteWhole(target, DocumentBmpHelper::EncodeBmp(ExportSnapshot), &error)) {
+    if (!WholeFile::Save(target, BitmapFile::Encode(ExportSnapshot), &error)) {
         MessageBox(QStringLiteral("保存时出错！ '") + target + QStringLiteral(" : ") + error, MsgButtons::OK);
         return;
     }

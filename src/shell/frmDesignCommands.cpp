@@ -22,7 +22,6 @@
 #include "shell/frmDesign.h"
 
 namespace {
-int Px(float twips) { return int(std::lround(twips / Units::TwipsPerPixel)); }
 
 const QString kNotYetAvailable = QStringLiteral("该功能尚未提供");
 
@@ -63,7 +62,7 @@ void frmDesign::BuildCommandButtons() {
         // 6 and 7 are the parts box's own.
         sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(n < 6 ? n : n + 2));
         ++n;
-        sep->setGeometry(Px(place.Left), Px(place.Top), Px(SeparatorWidth), Px(SeparatorHeight));
+        sep->setGeometry(Units::WholePixels(place.Left), Units::WholePixels(place.Top), Units::WholePixels(SeparatorWidth), Units::WholePixels(SeparatorHeight));
     }
     // The row backdrops lie behind the buttons of their row.
     cool_[size_t(DesignCommand::UpperRowBackdrop)]->lower();

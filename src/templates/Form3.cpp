@@ -104,7 +104,7 @@ void Form3::cool_Click(int index) {
             return;
         }
         // The picture scaled straight to the card: no screen grab, no clipboard.
-        const QSize px(int(std::lround(card_.Width / Units::TwipsPerPixel)), int(std::lround(card_.Height / Units::TwipsPerPixel)));
+        const QSize px = Units::PixelSizeOf(card_.Width, card_.Height);
         card_.Picture = chosen_.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
         card_.OriginalPicture = S.Zoomed ? chosen_.scaled(QSize(int(std::lround(px.width() / S.ZoomFactor)),
                                                                 int(std::lround(px.height() / S.ZoomFactor))),

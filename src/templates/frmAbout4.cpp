@@ -90,7 +90,7 @@ frmAbout4::frmAbout4(DesignerState& designer, QWidget* parent)
     picture3_->setObjectName(QStringLiteral("Picture3"));
     picture3_->setAlignment(Qt::AlignCenter);
     picture3_->setAutoFillBackground(true);
-    picture3_->setGeometry(8, 20, int(5103 / Units::TwipsPerPixel), int(3162 / Units::TwipsPerPixel));
+    picture3_->setGeometry(QRect(QPoint(8, 20), Units::PixelSizeOf(5103, 3162)));
     picture3_->raise();
 
     buttons_[0] = MakeButton(this, 0, QStringLiteral("打开模版(&Y)    "), QStringLiteral("打开该模版"), QRect(400, 402, 110, 26));

@@ -3,7 +3,7 @@
 
 #include "DocumentFixture.h"
 #include "document/CardFileCodec.h"
-#include "document/DocumentBmpHelper.h"
+#include "controls/BitmapFile.h"
 #include "platform/Cp936.h"
 
 namespace {
@@ -135,7 +135,7 @@ TEST_F(DocumentTest, EmptyCardCarriesTheBackgroundInRecordZero) {
     const QByteArray field = doc.CurrentCard.Elements[0].Background;
     ASSERT_TRUE(field.endsWith('\0'));
     // Stretched to the card at zoom 1: 5103 x 3061.8 twips is 340 x 204 pixels.
-    const QImage back = DocumentBmpHelper::DecodeBmp(field.chopped(1));
+    const QImage back = BitmapFile::Decode(field.chopped(1));
     EXPECT_EQ(back.size(), QSize(340, 204));
 }
 

@@ -5,7 +5,7 @@
 
 #include "DocumentFixture.h"
 #include "document/CardFileCodec.h"
-#include "document/DocumentBmpHelper.h"
+#include "controls/BitmapFile.h"
 #include "shell/frmDesign.h"
 
 namespace {
@@ -228,7 +228,7 @@ TEST_F(DocumentTest, BitmapExport) {
         dialogAnswers.push_back(env.tempPath(c.typed));
         doc.ExportBitmap();
         EXPECT_EQ(status, "当前名片已另存为图片格式: " + env.tempPath(c.written));
-        const QImage img = DocumentBmpHelper::DecodeBmp(ReadAll(env.tempPath(c.written)));
+        const QImage img = BitmapFile::Decode(ReadAll(env.tempPath(c.written)));
         EXPECT_EQ(img.size(), QSize(340, 204));
         EXPECT_EQ(img.pixel(2, 2), qRgb(0, 0, 255));
     }
@@ -250,7 +250,7 @@ TEST_F(DocumentTest, BitmapExport) {
     card.Height = 4592.7f;
     dialogAnswers.push_back(env.tempPath("zoomed"));
     doc.ExportBitmap();
-    EXPECT_EQ(DocumentBmpHelper::DecodeBmp(ReadAll(env.tempPath("zoomed.bmp"))).size(), QSize(510, 306));
+    EXPECT_EQ(BitmapFile::Decode(ReadAll(env.tempPath("zoomed.bmp"))).size(), QSize(510, 306));
     // A failed write says so instead of reporting success.
     WriteAll(env.tempPath("plainfile"), "x");
     status.clear();
