@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "card/ElementFields.h"
 #include "card/picSection.h"
 
 // The element clipboard is GroupSelection itself: its marked entries refer to live elements,
@@ -13,14 +14,12 @@ double Shifted(float v) { return double(v) + double(kLineOffset); }
 
 // Sets the copy's properties from the source; the copy keeps its template's values otherwise.
 void CopyProperties(const picSection& card, Element& copy, const Element& src, bool atAnchor, float anchorX, float anchorY) {
+    ElementFields::Copy(copy, src, FieldUse::Paste);
     if (src.Kind == ElementKind::Line) {
         copy.X1 = float(Shifted(src.X1));
         copy.Y1 = float(Shifted(src.Y1));
         copy.X2 = float(Shifted(src.X2));
         copy.Y2 = float(Shifted(src.Y2));
-        copy.BorderColor = src.BorderColor;
-        copy.BorderWidth = src.BorderWidth;
-        copy.BorderStyle = src.BorderStyle;
         return;
     }
     if (atAnchor) {
@@ -30,44 +29,8 @@ void CopyProperties(const picSection& card, Element& copy, const Element& src, b
         copy.Left = card.SnapToGridValue(float(double(src.Left) + 0.1));
         copy.Top = card.SnapToGridValue(float(double(src.Top) + 0.1));
     }
-    switch (src.Kind) {
-        case ElementKind::Shape:
-            copy.Width = src.Width;
-            copy.Height = src.Height;
-            copy.BorderColor = src.BorderColor;
-            copy.BorderWidth = src.BorderWidth;
-            copy.BackStyle = src.BackStyle;
-            copy.BackColor = src.BackColor;
-            copy.Shape = src.Shape;
-            break;
-        case ElementKind::SymbolField:
-        case ElementKind::TextLabel:
-        case ElementKind::ColorBlock:
-            copy.FontName = src.FontName;
-            copy.FontSize = src.FontSize;
-            copy.FontBold = src.FontBold;
-            copy.FontItalic = src.FontItalic;
-            copy.FontUnderline = src.FontUnderline;
-            copy.Alignment = src.Alignment;
-            copy.BorderStyle = src.BorderStyle;
-            copy.BackColor = src.BackColor;
-            copy.ForeColor = src.ForeColor;
-            copy.Width = src.Width;
-            copy.Height = src.Height;
-            copy.Caption = src.Caption;
-            // Every label-based element carries its kind, so undo and the menus can tell it.
-            copy.LinkTimeout = int16_t(src.Kind);
-            break;
-        case ElementKind::Picture:
-            copy.Width = src.Width;
-            copy.Height = src.Height;
-            copy.BorderStyle = src.BorderStyle;
-            copy.Picture = src.Picture;
-            break;
-        case ElementKind::Line:
-        case ElementKind::None:
-            break;
-    }
+    // Every label-based element carries its kind, so undo and the menus can tell it.
+    if (IsLabelBased(src.Kind)) copy.LinkTimeout = int16_t(src.Kind);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "card/CardPainter.h"
 #include "card/DesignerState.h"
+#include "card/ElementFields.h"
 #include "card/picSection.h"
 #include "controls/BitmapFile.h"
 #include "platform/AppFolder.h"
@@ -32,12 +33,6 @@ QString UpToNul(const QString& name) {
 QImage StretchTo(const QImage& img, QSize size) {
     if (img.size() == size) return img;
     return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-// A 32-bit field taken as a 16-bit property: a value that does not fit leaves the property alone.
-template <typename T>
-void Set16(T& target, int32_t v) {
-    if (v >= -32768 && v <= 32767) target = T(v);
 }
 
 void UnloadEveryElement(picSection& card) {
@@ -94,11 +89,11 @@ void CardDocument::UpdateRecentFiles(int16_t position) {
 // ---- Building and saving ----
 
 void CardDocument::BuildCardRecord() {
-    const auto unzoom = [this](float v) { return S.Zoomed ? v / S.ZoomFactor : v; };
+    const float divisor = S.Zoomed ? S.ZoomFactor : 1.0f;
     CurrentCard.Elements.assign(1, ElementRecord{});
-    CurrentCard.Width = unzoom(Card.Width);
+    CurrentCard.Width = Card.UnzoomedWidth();
     CurrentCard.Visible = Card.Visible;
-    CurrentCard.Height = unzoom(Card.Height);
+    CurrentCard.Height = Card.UnzoomedHeight();
     CurrentCard.BackColors[0] = Card.BackColor;
 
     for (const ZOrderEntry& entry : S.ZOrderList) {
@@ -107,45 +102,8 @@ void CardDocument::BuildCardRecord() {
         if (!e || !e->Visible || !Card.Visible || e->Tag.toShort() != Card.Side) continue;
         ElementRecord r;
         r.Side = e->Tag.toShort();
-        if (e->Kind == ElementKind::Line) {
-            r.Kind = int16_t(ElementKind::Line);
-            r.X1 = unzoom(e->X1);
-            r.Y1 = unzoom(e->Y1);
-            r.X2 = unzoom(e->X2);
-            r.Y2 = unzoom(e->Y2);
-            r.BorderColor = e->BorderColor;
-            r.BorderStyle = e->BorderStyle;
-            r.BorderWidth = e->BorderWidth;
-        } else {
-            r.Kind = int16_t(e->Kind);  // from the array, whatever LinkTimeout says
-            r.Left = unzoom(e->Left);
-            r.Top = unzoom(e->Top);
-            r.Width = unzoom(e->Width);
-            r.Height = unzoom(e->Height);
-            if (e->Kind == ElementKind::Shape) {
-                r.Shape = e->Shape;
-                r.FillStyle = e->FillStyle;
-                r.BorderColor = e->BorderColor;
-                r.BorderStyle = e->BorderStyle;
-                r.BorderWidth = e->BorderWidth;
-                r.BackColor = e->BackColor;
-                r.BackStyle = e->BackStyle;
-            } else if (e->Kind == ElementKind::Picture) {
-                r.Picture = CardFileCodec::PictureField(e->Picture);
-            } else {
-                r.Caption = e->Caption;
-                r.FontName = e->FontName;
-                r.FontSize = unzoom(e->FontSize);
-                r.FontBold = e->FontBold;
-                r.FontItalic = e->FontItalic;
-                r.FontUnderline = e->FontUnderline;
-                r.BorderStyle = e->BorderStyle;
-                r.BackStyle = e->BackStyle;
-                r.BackColor = e->BackColor;
-                r.ForeColor = e->ForeColor;
-                r.Alignment = e->Alignment;
-            }
-        }
+        ElementFields::ToRecord(*e, r, FieldUse::FileWrite, divisor);
+        if (e->Kind == ElementKind::Picture) r.Picture = CardFileCodec::PictureField(e->Picture);
         CurrentCard.Elements.push_back(std::move(r));
     }
 
@@ -278,7 +236,6 @@ bool CardDocument::ReadCardFile(const QString& path, bool fromOpenDialog) {
 }
 
 void RebuildElements(picSection& Card, const CardFileCodec::CheckedCard& card, float factor) {
-    const auto zoom = [factor](float v) { return v * factor; };
     const CardRecord& rec = card.Record;
     for (size_t i = 1; i < rec.Elements.size(); ++i) {
         const ElementRecord& r = rec.Elements[i];
@@ -286,70 +243,19 @@ void RebuildElements(picSection& Card, const CardFileCodec::CheckedCard& card, f
         if (std::find(std::begin(kAllKinds), std::end(kAllKinds), kind) == std::end(kAllKinds)) continue;
         Element* e = Card.LoadNext(kind);
         if (!e) continue;
-        const auto setBox = [&] {
-            e->Left = zoom(r.Left);
-            e->Top = zoom(r.Top);
-            e->Width = zoom(r.Width);
-            e->Height = zoom(r.Height);
-        };
         // Only side 0 exists; an element of another side is kept on it rather than lost.
         e->Tag = QString::number(Card.Side);
-        if (IsLabelBased(kind)) e->LinkTimeout = int16_t(kind);
-        switch (kind) {
-            case ElementKind::Line:
-                e->X1 = zoom(r.X1);
-                e->Y1 = zoom(r.Y1);
-                e->X2 = zoom(r.X2);
-                e->Y2 = zoom(r.Y2);
-                e->BorderColor = r.BorderColor;
-                Set16(e->BorderStyle, r.BorderStyle);
-                e->BorderWidth = r.BorderWidth;
-                break;
-            case ElementKind::Shape:
-                setBox();
-                e->FillStyle = r.FillStyle;
-                e->BorderColor = r.BorderColor;
-                e->BorderStyle = r.BorderStyle;
-                e->BorderWidth = r.BorderWidth;
-                e->BackColor = r.BackColor;
-                e->BackStyle = r.BackStyle;
-                e->Shape = r.Shape;
-                break;
-            case ElementKind::TextLabel:
-            case ElementKind::SymbolField:
-                setBox();
-                e->BackStyle = r.BackStyle;
-                e->BackColor = r.BackColor;
-                e->ForeColor = r.ForeColor;
-                e->BorderStyle = r.BorderStyle;
-                e->FontName = r.FontName;
-                e->FontSize = zoom(r.FontSize);
-                e->FontBold = r.FontBold;
-                e->FontItalic = r.FontItalic;
-                e->FontUnderline = r.FontUnderline;
-                Set16(e->Alignment, r.Alignment);
-                e->Caption = r.Caption;
-                // Switched on last: the element takes the size of its text, not the stored one.
-                e->AutoSize = true;
-                e->FitToCaption();
-                break;
-            case ElementKind::Picture:
-                setBox();
-                e->BorderStyle = r.BorderStyle;
-                if (!card.Pictures[i].isNull()) e->Picture = card.Pictures[i];
-                break;
-            case ElementKind::ColorBlock:
-                setBox();
-                e->BackColor = r.BackColor;
-                break;
-            case ElementKind::None:
-                break;
+        ElementFields::ToElement(*e, r, FieldUse::FileRead, factor);
+        if (kind == ElementKind::Picture && !card.Pictures[i].isNull()) e->Picture = card.Pictures[i];
+        if (kind == ElementKind::TextLabel || kind == ElementKind::SymbolField) {
+            // Switched on last: the element takes the size of its text, not the stored one.
+            e->AutoSize = true;
+            e->FitToCaption();
         }
         e->Visible = true;
         Card.S.SelectedElement = e->Ref();
         Card.AddToZOrderList();
     }
-
 }
 
 void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
