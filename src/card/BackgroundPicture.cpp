@@ -22,6 +22,5 @@ void picSection::SetBackgroundPicture(const QImage& picture, bool tile) {
     OriginalPicture = bg;
     Picture = bg;
     FitBackgroundTo(Width, Height);
-    S.DocumentSaved = false;
-    Repaint();
+    Changed();
 }

@@ -16,8 +16,6 @@ bool IsLine(const Element& e) { return e.Kind == ElementKind::Line; }
 
 float Plus(float v, double d) { return float(double(v) + d); }
 
-void RecordChanged(CardHooks& hooks) { CardHooks::Call(hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed); }
-
 // Moves both ends of a line by the same offset along one axis.
 void ShiftLine(Element& e, bool horizontal, float offset) {
     if (horizontal) {
@@ -44,6 +42,7 @@ void picSection::RefreshSingleMarks() {
 }
 
 void picSection::SizeCommand(DesignCommand command) {
+    bool changed = false;
     using D = DesignCommand;
     const bool width = command == D::Wider || command == D::Narrower;
     const bool grow = command == D::Wider || command == D::Taller;
@@ -55,28 +54,29 @@ void picSection::SizeCommand(DesignCommand command) {
             p = Plus(p, -kStep);
     };
     if (S.SingleSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         Element* e = Selected();
         if (e && !IsLine(*e)) {
             change(*e);
             RefreshSingleMarks();
-            S.DocumentSaved = false;
+            changed = true;
         }
     }
     if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements()) {
             if (IsLine(*e)) continue;
             change(*e);
-            S.DocumentSaved = false;
+            changed = true;
         }
         ReHiliteObjects(-1);
     }
     StoreSelectionBounds();
-    Repaint();
+    EndCommand(changed);
 }
 
 void picSection::NudgeCommand(DesignCommand command) {
+    bool changed = false;
     using D = DesignCommand;
     const bool vertical = command == D::NudgeUp || command == D::NudgeDown;
     const double d = (command == D::NudgeUp || command == D::NudgeLeft) ? -kStep : kStep;
@@ -93,24 +93,25 @@ void picSection::NudgeCommand(DesignCommand command) {
             float& p = vertical ? e.Top : e.Left;
             p = Plus(p, d);
         }
-        S.DocumentSaved = false;
+        changed = true;
     };
     if (S.SingleSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         if (Element* e = Selected()) {
             move(*e);
             RefreshSingleMarks();
         }
     }
     if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements()) move(*e);
     }
     ReHiliteObjects(-1);
-    Repaint();
+    EndCommand(changed);
 }
 
 void picSection::StretchCommand(DesignCommand command) {
+    bool changed = false;
     auto stretch = [&](Element& e) {
         if (command == DesignCommand::StretchToCardWidth) {
             e.Left = 0;
@@ -119,28 +120,29 @@ void picSection::StretchCommand(DesignCommand command) {
             e.Top = 0;
             e.Height = Height;
         }
-        S.DocumentSaved = false;
+        changed = true;
     };
     if (S.SingleSelected) {
         Element* e = Selected();
         if (e && IsLabelBased(e->Kind)) {
-            RecordChanged(Hooks);
+            RecordStep(UndoAction::Changed);
             stretch(*e);
             ShowGrips(e->Tag.toShort());
         }
     } else if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements())
             if (IsLabelBased(e->Kind)) stretch(*e);
     }
     FitSelectBox();
-    Repaint();
+    EndCommand(changed);
 }
 
 void picSection::AlignCommand(DesignCommand command) {
+    bool changed = false;
     using D = DesignCommand;
     if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         // The reference box is read as last stored and not renewed during the loop.
         const float left = S.SelectionLeft, right = S.SelectionRight;
         const float top = S.SelectionTop, bottom = S.SelectionBottom;
@@ -162,14 +164,15 @@ void picSection::AlignCommand(DesignCommand command) {
                     default: e->Top = bottom - e->Height; break;
                 }
             }
-            S.DocumentSaved = false;
+            changed = true;
         }
     }
     ReHiliteObjects(-1);
-    Repaint();
+    EndCommand(changed);
 }
 
 void picSection::CenterCommand(DesignCommand command) {
+    bool changed = false;
     const bool horizontal = command == DesignCommand::CenterHorizontally;
     const float W = Width, H = Height;
     auto centreBox = [&](Element& e) {
@@ -179,7 +182,7 @@ void picSection::CenterCommand(DesignCommand command) {
             e.Top = float((H - e.Height) / 2.0);
     };
     if (S.SingleSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         if (Element* e = Selected()) {
             if (IsLine(*e)) {
                 // A selected line's reference box is its own extent.
@@ -190,12 +193,12 @@ void picSection::CenterCommand(DesignCommand command) {
             } else {
                 centreBox(*e);
             }
-            S.DocumentSaved = false;
+            changed = true;
             RefreshSingleMarks();
         }
     }
     if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements()) {
             if (IsLine(*e)) {
                 const float extent = horizontal ? std::fabs(e->X2 - e->X1) : std::fabs(e->Y2 - e->Y1);
@@ -206,27 +209,28 @@ void picSection::CenterCommand(DesignCommand command) {
                 centreBox(*e);
             }
         }
-        S.DocumentSaved = false;
+        changed = true;
     }
     ReHiliteObjects(-1);
-    Repaint();
+    EndCommand(changed);
 }
 
 void picSection::SameSizeCommand(DesignCommand command) {
+    bool changed = false;
     if (S.GroupSelected) {
         // One step before the change, so the members' old sizes can be put back.
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements()) {
             if (IsLine(*e)) continue;
             if (command == DesignCommand::SameWidth)
                 e->Width = S.SelectionRight - S.SelectionLeft;
             else
                 e->Height = S.SelectionBottom - S.SelectionTop;
-            S.DocumentSaved = false;
+            changed = true;
         }
     }
     ReHiliteObjects(-1);
-    Repaint();
+    EndCommand(changed);
 }
 
 void picSection::StraightenLines(int16_t mode) {
@@ -254,16 +258,16 @@ void picSection::StraightenLines(int16_t mode) {
 void picSection::StraightenCommand(DesignCommand command) {
     // Without a selection there is nothing to straighten and nothing to show grips on.
     if (!S.SingleSelected && !S.GroupSelected) return;
-    RecordChanged(Hooks);
+    RecordStep(UndoAction::Changed);
     StraightenLines(command == DesignCommand::LineHorizontal ? 0 : 1);
     RefreshSingleMarks();
     SelectBox.Visible = false;
     StoreSelectionBounds();
-    S.DocumentSaved = false;
-    Repaint();
+    Changed();
 }
 
 void picSection::MoveToEdgeCommand(DesignCommand command) {
+    bool changed = false;
     using D = DesignCommand;
     const bool horizontal = command == D::MoveToLeftEdge || command == D::MoveToRightEdge;
     const bool toLow = command == D::MoveToLeftEdge || command == D::MoveToTopEdge;  // the left or top edge
@@ -300,21 +304,21 @@ void picSection::MoveToEdgeCommand(DesignCommand command) {
             lineRule(e, member);
         else
             boxRule(e);
-        S.DocumentSaved = false;
+        changed = true;
     };
     if (S.SingleSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         if (Element* e = Selected()) {
             place(*e, false);
             RefreshSingleMarks();
         }
     }
     if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements()) place(*e, true);
     }
     ReHiliteObjects(-1);
-    Repaint();
+    EndCommand(changed);
 }
 
 int picSection::CardCommandIndex(const QString& name) {

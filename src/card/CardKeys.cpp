@@ -80,12 +80,11 @@ void picSection::picSection_KeyDown(int KeyCode, int Shift) {
             for (Element* e : targets) {
                 e->Picture = picture;
                 CardHooks::Call(Hooks.LogoPictureReplaced, picture);
-                // A new picture is a change of the card, whatever the panel did.
-                S.DocumentSaved = false;
             }
             if (!anySelected) CardHooks::Call(Hooks.ApplyBackgroundPicture, picture);
             if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
-            Repaint();
+            // A new picture is a change of the card, whatever the panel did.
+            EndCommand(!targets.empty());
             return;
         }
         case VkLeft:

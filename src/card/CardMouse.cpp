@@ -22,7 +22,7 @@ void picSection::picSection_MouseDown(int16_t Index, int16_t Button, int16_t Shi
         case EditState::Insert: S.CreatingElement = true; break;
         case EditState::Resize:
             S.CreatingElement = false;
-            CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Resized);
+            RecordStep(UndoAction::Resized);
             if (S.OverElementEdge) {
                 S.SelectedElement = S.ScanControl;
                 StoreGrabOffsets(X, Y);
@@ -116,7 +116,7 @@ void picSection::picSection_MouseUp(int16_t Index, int16_t Button, int16_t Shift
             }
             if (S.CreatingElement) {
                 // After the symbol dialog, so the step holds the chosen symbol.
-                CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Added);
+                RecordStep(UndoAction::Added);
                 S.CreatingElement = false;
             }
             break;
@@ -166,7 +166,7 @@ void picSection::DragOnCard(int16_t side, EditState state, float X, float Y) {
         case EditState::Idle: SetPointer(PointerShape::Default); break;
         case EditState::Insert: InsertStep(side, X, Y); break;
         case EditState::Resize: {
-            S.DocumentSaved = false;
+            Changed();
             const Element* e = Selected();
             if (S.SingleSelected) {
                 if (e && e->Kind == ElementKind::Line) DragLineEnd(side, X, Y);
@@ -178,7 +178,7 @@ void picSection::DragOnCard(int16_t side, EditState state, float X, float Y) {
             break;
         }
         case EditState::Move:
-            S.DocumentSaved = false;
+            Changed();
             if (S.GroupSelected) MoveGroup(side, X, Y);
             else MoveLineOrShape(side, X, Y);
             break;

@@ -48,28 +48,28 @@ void picSection::ForgetElement(ElementRef ref) {
         if (m.Element == ref) m.Element = {};
 }
 
+// Each of the Edit menu's commands marks the card unsaved, copying as well.
 void picSection::CopyObj_Click() {
     CopySelection();
-    S.DocumentSaved = false;
+    Changed();
 }
 
 void picSection::CutObj_Click() {
     CutSelection();
-    S.DocumentSaved = false;
+    Changed();
 }
 
 void picSection::PasteObj_Click() {
     PasteSelection();
-    S.DocumentSaved = false;
+    Changed();
 }
 
 void picSection::DelObj_Click() {
     DeleteSelectedCtlObject();
     S.ClipboardFilled = false;
-    S.DocumentSaved = false;
     wxz();
     wxz();
-    CardHooks::Call(Hooks.UpdateCommandStates);
+    Changed();
 }
 
 void picSection::CopySelection() {
@@ -143,7 +143,7 @@ void picSection::PasteSelection() {
             }
             S.GroupLastIndex = int16_t(copies.size() - 1);
         }
-        CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Added);
+        RecordStep(UndoAction::Added);
         S.GroupSelection = savedGroup;
         S.GroupLastIndex = savedLast;
         S.SingleSelected = savedSingle;
@@ -197,8 +197,8 @@ void picSection::DeleteSelectedCtlObject() {
             S.SingleSelected = false;
         }
     }
-    S.DocumentSaved = false;
     S.MouseIsDown = false;
     S.CurrentEditState = EditState::Idle;
-    Repaint();
+    // The Delete key deletes only: the buttons keep the states they had.
+    Changed(CommandStatesAfter::Kept);
 }

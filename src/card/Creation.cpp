@@ -30,7 +30,7 @@ const InsertRow kInsertRows[] = {
 }  // namespace
 
 void picSection::InsertStep(int16_t side, float X, float Y) {
-    S.DocumentSaved = false;
+    Changed();
     HideSelectionMarks();
     for (const InsertRow& row : kInsertRows) {
         if (row.kind != S.CurrentKind) continue;

@@ -264,8 +264,7 @@ void Dialog2::cool_Click(int Index) {
     CardHooks::Call(card_.Hooks.CardSizeChanged);
     // The background kept at opening, stretched to the new size straight from the picture.
     card_.FitBackgroundTo(card_.Width, card_.Height);
-    S.DocumentSaved = false;
-    card_.Repaint();
+    card_.Changed();
     accept();
 }
 

@@ -93,13 +93,12 @@ void picSection::ElementRelease(Element& e) {
         if (e.Kind == ElementKind::TextLabel) CardHooks::Call(Hooks.GetTextFormat);
         ShowGrips(SideOfTag(e.Tag));
     }
-    S.DocumentSaved = false;
     S.CurrentEditState = e.Kind == ElementKind::SymbolField ? S.PreviousEditState : EditState::OverElement;
     HideGuides();
     StoreSelectionBounds();
     S.CurrentKind = e.Kind;
     CardHooks::Call(Hooks.FocusCard);
-    Repaint();
+    Changed();
 }
 
 void picSection::DragElement(float X, float Y) {
@@ -110,7 +109,7 @@ void picSection::DragElement(float X, float Y) {
     S.CurrentEditState = EditState::Move;
     if (S.SingleSelected) {
         if (!S.DragStarted) {
-            CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Moved);
+            RecordStep(UndoAction::Moved);
             HideSelectionMarks();
             S.DragStarted = true;
         }
@@ -121,7 +120,7 @@ void picSection::DragElement(float X, float Y) {
     }
     if (S.GroupSelected) {
         if (!S.DragStarted) {
-            CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Moved);
+            RecordStep(UndoAction::Moved);
             S.DragStarted = true;
         }
         SelectBox.Left = X - S.GrabOffsetX + S.AnchorX;

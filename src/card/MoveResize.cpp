@@ -98,7 +98,7 @@ void picSection::StoreGrabOffsets(float X, float Y) {
 void picSection::MoveGroup(int16_t side, float X, float Y) {
     (void)side;
     if (!S.DragStarted) {
-        CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Moved);
+        RecordStep(UndoAction::Moved);
         S.DragStarted = true;
     }
     const Element* current = Selected();
@@ -124,7 +124,7 @@ void picSection::MoveGroup(int16_t side, float X, float Y) {
 void picSection::MoveLineOrShape(int16_t side, float X, float Y) {
     (void)side;
     if (!S.DragStarted) {
-        CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Moved);
+        RecordStep(UndoAction::Moved);
         HideSelectionMarks();
         S.DragStarted = true;
     }

@@ -35,22 +35,20 @@ void picSection::RemoveFromZOrderList(ElementRef ref) {
 void picSection::BringFront_Click() {
     const Element* e = Selected();
     if (!e) return;  // the current element is gone: there is nothing to reorder
-    CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed);
+    RecordStep(UndoAction::Changed);
     const int p = PlaceOf(S, *e);
     if (p >= 0) {
         const int last = std::min<int>(S.ZOrderCount, int(S.ZOrderList.size())) - 1;
         std::rotate(S.ZOrderList.begin() + p, S.ZOrderList.begin() + p + 1, S.ZOrderList.begin() + last + 1);
     }
-    S.DocumentSaved = false;
-    Repaint();
+    Changed();
 }
 
 void picSection::SendBack_Click() {
     const Element* e = Selected();
     if (!e) return;
-    CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed);
+    RecordStep(UndoAction::Changed);
     const int p = PlaceOf(S, *e);
     if (p >= 0) std::rotate(S.ZOrderList.begin(), S.ZOrderList.begin() + p, S.ZOrderList.begin() + p + 1);
-    S.DocumentSaved = false;
-    Repaint();
+    Changed();
 }

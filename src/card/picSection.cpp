@@ -118,6 +118,19 @@ void picSection::ClearZOrderList() {
     S.ZOrderList.assign(1, ZOrderEntry{});
 }
 
+void picSection::Changed(CommandStatesAfter states) {
+    S.DocumentSaved = false;
+    Repaint();
+    if (states == CommandStatesAfter::Refreshed) CardHooks::Call(Hooks.UpdateCommandStates);
+}
+
+void picSection::EndCommand(bool changed) {
+    if (changed)
+        Changed();
+    else
+        Repaint();
+}
+
 void picSection::HideSelectionMarks() {
     for (OverlayBox& g : Grip) g.Visible = false;
     ClearDrawing();

@@ -88,7 +88,14 @@ public:
     float UnzoomedWidth() const { return S.Zoomed ? Width / S.ZoomFactor : Width; }
     float UnzoomedHeight() const { return S.Zoomed ? Height / S.ZoomFactor : Height; }
 
+    // The card's look changed (marks, guides, a drag in progress): the view repaints.
     void Repaint() { CardHooks::Call(Hooks.Repaint); }
+    // The one road of a change to the card: DocumentSaved cleared, the view repainted and the
+    // command states refreshed (unless the change's own command leaves them as they were).
+    // The undo step due before a change is recorded with RecordStep.
+    enum class CommandStatesAfter { Refreshed, Kept };
+    void Changed(CommandStatesAfter states = CommandStatesAfter::Refreshed);
+    void RecordStep(UndoAction action) { CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, action); }
 
     // ---- Editing with the mouse ----------------------------------------------------------
     // Mouse buttons and the shift mask as the handlers receive them.
@@ -252,6 +259,8 @@ private:
     std::vector<Element*> GroupElements();
     void ScaleForZoom(bool zoomIn);
     void RefreshSingleMarks();
+    // The end of a command: Changed when it changed the card, else a repaint of its marks.
+    void EndCommand(bool changed);
     bool OnClipboard(ElementRef ref) const;
     Element* BeginCreate(ElementKind kind);
     void FinishCreate();

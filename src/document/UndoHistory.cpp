@@ -119,18 +119,17 @@ void UndoHistory::RecreateElement(const ElementRecord& r) {
 }
 
 void UndoHistory::mnuUndo_Click() {
+    // An edit not yet in the history becomes a step of its own, so redo can return to it.
     if (UndoPending) RecordUndoStep(UndoKind::Elements, LastUndoAction);
     ApplyUndoRedo(-1);
     Card.HideSelectionMarks();
     S.SingleSelected = false;
-    CardHooks::Call(Card.Hooks.UpdateCommandStates);
-    S.DocumentSaved = false;
+    Card.Changed();
 }
 
 void UndoHistory::mnuRedo_Click() {
     ApplyUndoRedo(0);
-    CardHooks::Call(Card.Hooks.UpdateCommandStates);
-    S.DocumentSaved = false;
+    Card.Changed();
 }
 
 void UndoHistory::InstallInto(CardHooks& hooks) {

@@ -36,13 +36,14 @@ void ConnectCommandArms(frmDesign& d) {
         const UndoHistory& u = d.Document->Undo;
         return UndoStatus{u.UndoPosition, int(u.UndoSteps.size()) - 1, u.UndoPending, u.LastUndoAction};
     };
-    a.ApplyUndoRedo = [&d](int direction) { d.Document->Undo.ApplyUndoRedo(int16_t(direction)); };
+    a.UndoCommand = [&d] { d.Document->Undo.mnuUndo_Click(); };
+    a.RedoCommand = [&d] { d.Document->Undo.mnuRedo_Click(); };
 
     // The card's editing commands.
     a.CutObj = [&d] { d.Card.CutObj_Click(); };
     a.CopyObj = [&d] { d.Card.CopyObj_Click(); };
     a.DelObj = [&d] { d.Card.DelObj_Click(); };
-    a.PasteSelection = [&d] { d.Card.PasteSelection(); };
+    a.PasteObj = [&d] { d.Card.PasteObj_Click(); };
     a.BringFront = [&d] { d.Card.BringFront_Click(); };
     a.SendBack = [&d] { d.Card.SendBack_Click(); };
     a.ZoomIn = [&d] { d.Card.fdxsmpk_Click(); };

@@ -223,31 +223,14 @@ void frmDesign::mLastFile_Click(int index) { Arms.OpenRecentFile(index); }
 
 // ---- Edit menu ----
 
-void frmDesign::mnuUndo_Click() {
-    const UndoStatus u = Arms.Undo();
-    // An edit not yet in the history becomes a step of its own, so redo can return to it.
-    if (u.UndoPending) CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, u.LastUndoAction);
-    Guarded([&] { Arms.ApplyUndoRedo(-1); });
-    Card.HideSelectionMarks();
-    S.SingleSelected = false;
-    UpdateCommandStates();
-    S.DocumentSaved = false;
-}
-
-void frmDesign::mnuRedo_Click() {
-    Guarded([&] { Arms.ApplyUndoRedo(0); });
-    UpdateCommandStates();
-    S.DocumentSaved = false;
-}
+void frmDesign::mnuUndo_Click() { Guarded([&] { Arms.UndoCommand(); }); }
+void frmDesign::mnuRedo_Click() { Guarded([&] { Arms.RedoCommand(); }); }
 
 void frmDesign::CutObj_Click() { Arms.CutObj(); }
 void frmDesign::CopyObj_Click() { Arms.CopyObj(); }
 void frmDesign::DelObj_Click() { Arms.DelObj(); }
 
-void frmDesign::PasteObj_Click() {
-    Guarded([&] { Arms.PasteSelection(); });
-    S.DocumentSaved = false;
-}
+void frmDesign::PasteObj_Click() { Guarded([&] { Arms.PasteObj(); }); }
 
 void frmDesign::BringFront_Click() { Arms.BringFront(); }
 void frmDesign::SendBack_Click() { Arms.SendBack(); }

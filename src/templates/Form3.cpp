@@ -110,8 +110,7 @@ void Form3::cool_Click(int index) {
                                                                 int(std::lround(px.height() / S.ZoomFactor))),
                                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                          : card_.Picture;
-        S.DocumentSaved = false;
-        card_.Repaint();
+        card_.Changed();
     }
     accept();
 }

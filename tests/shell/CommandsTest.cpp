@@ -46,11 +46,12 @@ struct Designer : testing::Test {
         a.SaveAsBitmap = rec("SaveAsBitmap");
         a.OpenRecentFile = [this](int i) { log << QStringLiteral("OpenRecentFile %1").arg(i); };
         a.Undo = [this] { return undo; };
-        a.ApplyUndoRedo = [this](int dir) { log << QStringLiteral("ApplyUndoRedo %1").arg(dir); };
+        a.UndoCommand = rec("UndoCommand");
+        a.RedoCommand = rec("RedoCommand");
         a.CutObj = rec("CutObj");
         a.CopyObj = rec("CopyObj");
         a.DelObj = rec("DelObj");
-        a.PasteSelection = rec("PasteSelection");
+        a.PasteObj = rec("PasteObj");
         a.BringFront = rec("BringFront");
         a.SendBack = rec("SendBack");
         a.ZoomIn = rec("ZoomIn");
@@ -186,9 +187,9 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
         {2, {"SaveCardFile 0"}, true},
         {3, {"HideGuides", "ShowPrintPreview"}, true},
         {5, {"ShowAbout"}, true},
-        {7, {"ApplyUndoRedo -1"}, true},
-        {8, {"ApplyUndoRedo 0"}, true},
-        {9, {"CutObj"}, true}, {10, {"CopyObj"}, true}, {11, {"PasteSelection"}, true},
+        {7, {"UndoCommand"}, true},
+        {8, {"RedoCommand"}, true},
+        {9, {"CutObj"}, true}, {10, {"CopyObj"}, true}, {11, {"PasteObj"}, true},
         {12, {"BringFront"}, true}, {13, {"SendBack"}, true}, {14, {"DelObj"}, true},
         {20, {"CardCommand 20"}, true}, {29, {"CardCommand 29"}, true}, {50, {"CardCommand 50"}, true},
         {62, {"CardCommand 62"}, true},
@@ -301,9 +302,9 @@ TEST_F(Designer, ShortcutsReachTheirCommands) {
         {Qt::Key_P, {"HideGuides", "ShowPrintPreview"}},
         {Qt::Key_X, {"CutObj"}},
         {Qt::Key_C, {"CopyObj"}},
-        {Qt::Key_V, {"PasteSelection"}},
-        {Qt::Key_Y, {"ApplyUndoRedo 0"}},
-        {Qt::Key_Z, {"ApplyUndoRedo -1"}},  // drops the single selection: last
+        {Qt::Key_V, {"PasteObj"}},
+        {Qt::Key_Y, {"RedoCommand"}},
+        {Qt::Key_Z, {"UndoCommand"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
@@ -529,26 +530,28 @@ TEST_F(Designer, PrintCapturesTheCardAtZoomOneWithAndWithoutTextAndZoomsBackIn) 
 }
 
 TEST_F(Designer, UndoRecordsAPendingEditFirstAndDropsTheSingleSelection) {
-    std::vector<std::pair<UndoKind, UndoAction>> steps;
-    d->Hooks.RecordUndoStep = [&](UndoKind k, UndoAction a) {
-        steps.emplace_back(k, a);
-        log << "RecordUndoStep";
-    };
-    undo = {1, 1, true, UndoAction::Moved};
+    ConnectCommandArms(*d);  // the document's own history
+    Element* e = d->Card.LoadNext(ElementKind::Shape);
+    e->Tag = QStringLiteral("0");
+    e->Visible = true;
+    e->Left = 100;
+    S.SelectedElement = e->Ref();
     S.SingleSelected = true;
+    d->Card.RecordStep(UndoAction::Moved);
+    e->Left = 400;
+    S.DocumentSaved = true;
     d->mnuUndo_Click();
-    EXPECT_EQ(log, (QStringList{"RecordUndoStep", "ApplyUndoRedo -1"}));
-    ASSERT_EQ(steps.size(), 1u);
-    EXPECT_EQ(steps[0].second, UndoAction::Moved);
+    EXPECT_EQ(e->Left, 100);
+    const UndoHistory& h = d->Document->Undo;
+    EXPECT_EQ(h.UndoSteps.size(), 3u);  // the pending edit became a step of its own
     EXPECT_FALSE(S.SingleSelected);
     EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_TRUE(d->cool(int(DesignCommand::Redo))->isEnabled());
 
-    log.clear();
-    undo.UndoPending = false;
     S.SingleSelected = true;
     S.DocumentSaved = true;
     d->mnuRedo_Click();
-    EXPECT_EQ(log, QStringList{"ApplyUndoRedo 0"});
+    EXPECT_EQ(e->Left, 400);
     EXPECT_TRUE(S.SingleSelected);  // redo leaves the selection alone
     EXPECT_FALSE(S.DocumentSaved);
 }
