@@ -194,20 +194,26 @@ void CardDocument::dkylymb() {
     ReadCardFile(path);
 }
 
-bool CardDocument::ReadCardFile(const QString& path, bool fromOpenDialog) {
-    const QString title = QStringLiteral("提示!");
+std::optional<CardFileCodec::CheckedCard> ReadCheckedCardFile(const QString& path, QString* why) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        MessageBox(QStringLiteral("无法打开名片文件 ") + path + QStringLiteral(" : ") + file.errorString(), MsgButtons::OK,
+        if (why) *why = file.errorString();
+        return std::nullopt;
+    }
+    if (why) why->clear();
+    if (file.size() > kMaxFileBytes) return std::nullopt;
+    return CardFileCodec::Check(file.readAll());
+}
+
+bool CardDocument::ReadCardFile(const QString& path, bool fromOpenDialog) {
+    const QString title = QStringLiteral("提示!");
+    QString why;
+    std::optional<CardFileCodec::CheckedCard> card = ReadCheckedCardFile(path, &why);
+    if (!card && !why.isEmpty()) {
+        MessageBox(QStringLiteral("无法打开名片文件 ") + path + QStringLiteral(" : ") + why, MsgButtons::OK,
                    MsgIcon::Exclamation, title);
         return false;
     }
-    std::optional<CardFileCodec::CheckedCard> card;
-    if (file.size() <= kMaxFileBytes) {
-        const QByteArray bytes = file.readAll();
-        card = CardFileCodec::Check(bytes);
-    }
-    file.close();
     if (!card) {
         // The whole file is checked before the card is touched: a damaged file changes nothing.
         MessageBox(QStringLiteral("无法打开名片文件 ") + path + QStringLiteral(" : 文件已损坏或不是名片文件."), MsgButtons::OK,
@@ -258,8 +264,9 @@ void RebuildElements(picSection& Card, const CardFileCodec::CheckedCard& card, f
     }
 }
 
-void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
-    const auto zoom = [this](float v) { return S.Zoomed ? v * S.ZoomFactor : v; };
+void ApplyCheckedCard(picSection& Card, const CardFileCodec::CheckedCard& card) {
+    DesignerState& S = Card.S;
+    const float factor = S.Zoomed ? S.ZoomFactor : 1.0f;
     UnloadEveryElement(Card);
     Card.HideSelectionMarks();
     Card.Picture = QImage();
@@ -274,16 +281,21 @@ void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
     for (ElementKind k : kAllKinds) S.CounterOf(k) = 0;
 
     const CardRecord& rec = card.Record;
-    Card.Width = zoom(rec.Width);
-    Card.Height = zoom(rec.Height);
+    Card.Width = rec.Width * factor;
+    Card.Height = rec.Height * factor;
     Card.BackColor = rec.BackColors[0];
 
-    RebuildElements(Card, card, S.Zoomed ? S.ZoomFactor : 1.0f);
+    RebuildElements(Card, card, factor);
 
     if (!card.Background.isNull()) {
         Card.OriginalPicture = card.Background;
         Card.Picture = StretchTo(card.Background, Units::PixelSizeOf(Card.Width, Card.Height));
     }
+    Card.Repaint();
+}
+
+void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
+    ApplyCheckedCard(Card, card);
     CurrentCard = std::move(card.Record);
     CardHooks::Call(Hooks.CardGeometryChanged);
     Card.Repaint();

@@ -40,6 +40,14 @@ struct DocumentHooks {
 // font size times `factor`, appending each to the z-order list. The card is expected empty.
 void RebuildElements(picSection& card, const CardFileCodec::CheckedCard& checked, float factor);
 
+// A card file read and checked whole; nullopt when it cannot be read or is damaged, with the
+// reason in `why` ("" for a damaged file).
+std::optional<CardFileCodec::CheckedCard> ReadCheckedCardFile(const QString& path, QString* why);
+// A checked card in place of whatever the card surface holds: its elements and their
+// selection, clipboard, z-order and counters go; the card takes the file's size, colour,
+// elements and background, at the designer state's zoom.
+void ApplyCheckedCard(picSection& card, const CardFileCodec::CheckedCard& checked);
+
 // How a save ended; commands that would discard the card stop only on Failed.
 enum class SaveOutcome { Saved, NothingToSave, Cancelled, Declined, Failed };
 

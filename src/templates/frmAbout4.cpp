@@ -23,27 +23,6 @@
 #include "platform/Units.h"
 
 namespace {
-// The preview reads a template as the designer's reader does, at zoom 1, into the chooser's
-// own card; its background lies at the corner at the picture's own size.
-bool ReadTemplateFile(const QString& path, picSection& into) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > (qint64(1) << 28)) return false;
-    const auto checked = CardFileCodec::Check(f.readAll());
-    if (!checked) return false;
-    into.Width = checked->Record.Width;
-    into.Height = checked->Record.Height;
-    into.BackColor = checked->Record.BackColors[0];
-    RebuildElements(into, *checked, 1.0f);
-    into.Picture = checked->Background;
-    into.OriginalPicture = checked->Background;
-    into.Repaint();
-    return true;
-}
-}  // namespace
-
-std::function<bool(const QString&, picSection&)> frmAbout4::ReadTemplate = ReadTemplateFile;
-
-namespace {
 QAbstractButton* MakeButton(frmAbout4* owner, int index, const QString& caption, const QString& tip, QRect px) {
     zrButtons_H* b = MakeProgramButtonPx(owner, index, caption, tip, px);
     QObject::connect(b, &zrButtons_H::Click, owner, [owner](int i) { owner->cool_Click(i); });
@@ -157,7 +136,11 @@ void frmAbout4::PreviewTemplate() {
     previewCard_->Picture = QImage();
     previewCard_->OriginalPicture = QImage();
     previewState_ = DesignerState{};
-    const bool read = ReadTemplate && ReadTemplate(designer_.TemplatePath, *previewCard_);
+    // The designer's own reader, into the chooser's own card at zoom 1.
+    QString why;
+    const std::optional<CardFileCodec::CheckedCard> checked = ReadCheckedCardFile(designer_.TemplatePath, &why);
+    if (checked) ApplyCheckedCard(*previewCard_, *checked);
+    const bool read = checked.has_value();
     picture1_->SyncSize();
     // Landscape and portrait cards both sit in the middle of the preview frame.
     const QWidget* frame = picture1_->parentWidget();
