@@ -58,7 +58,6 @@ QTemporaryDir& Dir() {
 void BM_SaveCard(benchmark::State& state) {
     Card c(int(state.range(0)), int(state.range(1)));
     const QString path = Dir().filePath(QStringLiteral("bench.jvk"));
-    c.doc.FileDialog = [&](const FileDialogRequest&) { return path; };
     c.S.CurrentFilePath = path;
     for (auto _ : state) {
         c.S.DocumentSaved = false;

@@ -1,7 +1,5 @@
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "card/picSection.h"
+#include "platform/Desktop.h"
 
 namespace {
 
@@ -26,11 +24,6 @@ DesignCommand ArrowCommand(int key, int shift) {
         case MaskAlt: return pick(D::AlignLeft, D::AlignRight, D::AlignTop, D::AlignBottom);
         default: return pick(D::NudgeLeft, D::NudgeRight, D::NudgeUp, D::NudgeDown);
     }
-}
-
-QImage ClipboardPicture() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->image() : QImage();
 }
 
 }  // namespace
@@ -74,7 +67,7 @@ void picSection::picSection_KeyDown(int KeyCode, int Shift) {
                     if (e->Kind == ElementKind::Picture) targets.push_back(e);
             QImage picture;
             if (!targets.empty() || !anySelected) {
-                picture = ClipboardPicture();
+                picture = Desktop::Current().ClipboardImage();
                 if (picture.isNull()) return;  // no picture: nothing changes, the clipboard keeps its text
             }
             for (Element* e : targets) {
@@ -82,7 +75,7 @@ void picSection::picSection_KeyDown(int KeyCode, int Shift) {
                 CardHooks::Call(Hooks.LogoPictureReplaced, picture);
             }
             if (!anySelected) CardHooks::Call(Hooks.ApplyBackgroundPicture, picture);
-            if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
+            Desktop::Current().ClearClipboard();
             // A new picture is a change of the card, whatever the panel did.
             EndCommand(!targets.empty());
             return;

@@ -1,12 +1,12 @@
 #include "controls/cDIBSection.h"
 
-#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QtEndian>
 
 #include "controls/BitmapFile.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
 #include "platform/WholeFile.h"
@@ -127,7 +127,7 @@ bool cDIBSection::CopyToClipboard(int32_t lSrcLeft, int32_t lSrcTop, int32_t lSr
         return true;
     }
     if (!image_.isNull())
-        QGuiApplication::clipboard()->setImage(image_.copy(lSrcLeft, lSrcTop, lSrcWidth, lSrcHeight));
+        Desktop::Current().SetClipboardImage(image_.copy(lSrcLeft, lSrcTop, lSrcWidth, lSrcHeight));
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "document/CardDocument.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -41,31 +40,19 @@ void UnloadEveryElement(picSection& card) {
 
 }  // namespace
 
-QString ShowQtFileDialog(const FileDialogRequest& request) {
-    // "text|pattern|text|pattern" becomes the toolkit's "text (pattern);;…".
-    const QStringList parts = request.filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + parts[i + 1] + ")");
-    const QString filter = filters.join(QStringLiteral(";;"));
-    if (request.mode == FileDialogRequest::Mode::Save)
-        return QFileDialog::getSaveFileName(request.owner, request.title, request.initDir, filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
-    return QFileDialog::getOpenFileName(request.owner, request.title, request.initDir, filter);
-}
-
 CardDocument::CardDocument(DesignerState& state, picSection& card, DocumentHooks hooks)
     : S(state), Card(card), Hooks(std::move(hooks)), Undo(state, card), Recent(state.SettingsAppName) {}
 
-QString CardDocument::AskFileName(FileDialogRequest::Mode mode, const QString& title, const QString& filter) {
-    if (!FileDialog) return {};
-    FileDialogRequest request;
-    request.mode = mode;
+QString CardDocument::AskFileName(DialogRequest::Kind kind, const QString& title, const QString& filter) {
+    DialogRequest request;
+    request.kind = kind;
     request.title = title;
-    request.filter = filter;
+    // "text|pattern" as the dialog's one (description, patterns) pair
+    request.filters.emplace_back(filter.section(QLatin1Char('|'), 0, 0), filter.section(QLatin1Char('|'), 1, 1));
     request.initDir = AppFolder::File(QStringLiteral("mycard"));  // every card dialog opens in mycard
     request.owner = Hooks.Owner;
-    return FileDialog(request);
+    const DialogAnswer answer = Desktop::Current().AskDialog(request);
+    return answer.accepted ? answer.path : QString();
 }
 
 void CardDocument::SetCaptionTo(const QString& path) {
@@ -126,7 +113,7 @@ SaveOutcome CardDocument::Save(bool saveAs) {
     QString path;
     bool fromDialog = false;
     if (untitled || saveAs) {
-        const QString name = AskFileName(FileDialogRequest::Mode::Save, untitled ? QStringLiteral("保存名片文件...") : QStringLiteral("另存名片文件..."), kCardFilter);
+        const QString name = AskFileName(DialogRequest::Kind::Save, untitled ? QStringLiteral("保存名片文件...") : QStringLiteral("另存名片文件..."), kCardFilter);
         if (name.isEmpty()) return SaveOutcome::Cancelled;
         path = UpToNul(name);
         if (!path.trimmed().endsWith(QStringLiteral(".jvk"))) path += QStringLiteral(".jvk");
@@ -174,7 +161,7 @@ bool CardDocument::ExistsOrSay(const QString& path, bool quiet) {
 
 void CardDocument::OpenCardFile() {
     if (!OfferSave(QStringLiteral("您想保存当前名片吗?"), QStringLiteral("保存名片"), MsgIcon::Question)) return;
-    const QString name = AskFileName(FileDialogRequest::Mode::Open, QStringLiteral("打开名片文件..."), kCardFilter);
+    const QString name = AskFileName(DialogRequest::Kind::Open, QStringLiteral("打开名片文件..."), kCardFilter);
     if (name.isEmpty()) return;
     const QString path = UpToNul(name);
     if (!ExistsOrSay(path, true)) return;
@@ -349,7 +336,7 @@ void CardDocument::ExportBitmap() {
     Card.HideSelectionMarks();
     // Rendered from the card itself; the marks are the view's overlays and never in it.
     ExportSnapshot = CardPainter::Render(Card);
-    const QString chosen = AskFileName(FileDialogRequest::Mode::Save, QStringLiteral("存名片为图片格式文件..."), kBitmapFilter);
+    const QString chosen = AskFileName(DialogRequest::Kind::Save, QStringLiteral("存名片为图片格式文件..."), kBitmapFilter);
     if (chosen.isEmpty()) return;
     QString name = UpToNul(chosen);
     if (!name.trimmed().endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) name += QStringLiteral(".bmp");

@@ -7,24 +7,12 @@
 #include "document/CardRecord.h"
 #include "document/RecentFiles.h"
 #include "document/UndoHistory.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 
 class QWidget;
 class picSection;
 struct DesignerState;
-
-// What the open and save dialogs are asked. The filter is given in the "text|pattern" form.
-struct FileDialogRequest {
-    enum class Mode { Open, Save };
-    Mode mode = Mode::Open;
-    QString title;
-    QString filter;
-    QString initDir;
-    QWidget* owner = nullptr;
-};
-// Returns the chosen path, or an empty text when cancelled. Tests script it.
-using FileDialogHandler = std::function<QString(const FileDialogRequest&)>;
-QString ShowQtFileDialog(const FileDialogRequest& request);
 
 // What the document asks of the designer window.
 struct DocumentHooks {
@@ -60,7 +48,6 @@ public:
     DesignerState& S;
     picSection& Card;
     DocumentHooks Hooks;
-    FileDialogHandler FileDialog = ShowQtFileDialog;
 
     CardRecord CurrentCard;
     UndoHistory Undo;
@@ -96,7 +83,8 @@ public:
 private:
     // Offers to save an unsaved card; false when the save failed and the card must stay.
     bool OfferSave(const QString& text, const QString& title, MsgIcon icon);
-    QString AskFileName(FileDialogRequest::Mode mode, const QString& title, const QString& filter);
+    // The chosen path of the desktop's file dialog (starting in mycard); empty when cancelled.
+    QString AskFileName(DialogRequest::Kind kind, const QString& title, const QString& filter);
     void SetCaptionTo(const QString& path);
     void ApplyRecentMenu();
     void ApplyCardRecord(CardFileCodec::CheckedCard card);

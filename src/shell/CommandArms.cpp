@@ -3,15 +3,13 @@
 #include "shell/CommandArms.h"
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <QComboBox>
 
 #include "document/CardDocument.h"
+#include "platform/Desktop.h"
 #include "shell/Form2.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
@@ -92,14 +90,11 @@ void ConnectCommandArms(frmDesign& d) {
     a.PrinterCount = [] { return int(QPrinterInfo::availablePrinterNames().size()); };
     a.StartAddPrinter = [a = &a] {
         // The desktop's printer settings where installed, else the print server's own pages.
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("system-config-printer"));
-        if (!tool.isEmpty())
-            QProcess::startDetached(tool, {});
-        else
+        if (!Desktop::Current().StartTool(QStringLiteral("system-config-printer"), {}))
             a->OpenUrl(QUrl(QStringLiteral("http://localhost:631/admin")));
     };
     a.PopUpMenu = [](QMenu* menu) { menu->exec(QCursor::pos()); };
-    a.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    a.OpenUrl = [](const QUrl& url) { return Desktop::Current().OpenUrl(url); };
 }
 
 void ShowTemplateChooser(frmDesign& d) {

@@ -15,6 +15,7 @@
 #include "controls/ToolBarLine2.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
+#include "platform/Guarded.h"
 #include "platform/MessageBox.h"
 #include "platform/Units.h"
 #include "shell/CommandButton.h"
@@ -24,15 +25,6 @@
 namespace {
 
 const QString kNotYetAvailable = QStringLiteral("该功能尚未提供");
-
-// Every statement of a command is guarded: one that fails is skipped.
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 }  // namespace
 
 void frmDesign::BuildCommandButtons() {
@@ -100,7 +92,7 @@ void frmDesign::FocusCard() {
 
 void frmDesign::RunDesignCommand(int16_t& index) {
     CommandEnd end = CommandEnd::FocusCard;
-    if (HasCommand(index)) Guarded([&] { end = RunCommandArm(DesignCommand(index)); });
+    if (HasCommand(index)) Guarded("design command", [&] { end = RunCommandArm(DesignCommand(index)); });
     if (end == CommandEnd::FocusCard) FocusCard();
 }
 
@@ -157,29 +149,29 @@ frmDesign::CommandEnd frmDesign::PrintCapture() {
     if (Arms.PrinterCount() < 1) {
         const MsgResult answer = MessageBox(QStringLiteral("系统没有安装打印机,是否现在添加?"), MsgButtons::YesNo,
                                             MsgIcon::Question, QStringLiteral("提示"));
-        if (answer == MsgResult::Yes) Guarded([&] { Arms.StartAddPrinter(); });
+        if (answer == MsgResult::Yes) Guarded("StartAddPrinter", [&] { Arms.StartAddPrinter(); });
         return CommandEnd::EndDispatch;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Guarded([&] {
+    Guarded("PrintCapture: zoom back", [&] {
         if (S.Zoomed) {
             ysdxxs_Click();
             S.PreviewZoomReset = true;
         }
     });
     // The captures are rendered from the card itself, so no repaint has to run in between.
-    Guarded([&] { Card.HideSelectionMarks(); });
-    Guarded([&] { Arms.HideGuides(); });
-    Guarded([&] { PrintCaptureWhole = CardPainter::Render(Card); });
-    Guarded([&] {
+    Guarded("PrintCapture: HideSelectionMarks", [&] { Card.HideSelectionMarks(); });
+    Guarded("PrintCapture: HideGuides", [&] { Arms.HideGuides(); });
+    Guarded("PrintCapture: whole card", [&] { PrintCaptureWhole = CardPainter::Render(Card); });
+    Guarded("PrintCapture: card without text", [&] {
         CardPainter::Options withoutText;
         withoutText.text = false;
         PrintCaptureNoText = CardPainter::Render(Card, 1.0, withoutText);
     });
     Card.Repaint();
-    Guarded([&] { Arms.ShowPrintPreview(); });
+    Guarded("ShowPrintPreview", [&] { Arms.ShowPrintPreview(); });
     // The preview's closing: back to the zoom the card had.
-    Guarded([&] {
+    Guarded("PrintCapture: zoom again", [&] {
         if (S.PreviewZoomReset) {
             fdxsmpk_Click();
             S.PreviewZoomReset = false;
@@ -223,14 +215,14 @@ void frmDesign::mLastFile_Click(int index) { Arms.OpenRecentFile(index); }
 
 // ---- Edit menu ----
 
-void frmDesign::mnuUndo_Click() { Guarded([&] { Arms.UndoCommand(); }); }
-void frmDesign::mnuRedo_Click() { Guarded([&] { Arms.RedoCommand(); }); }
+void frmDesign::mnuUndo_Click() { Guarded("Undo", [&] { Arms.UndoCommand(); }); }
+void frmDesign::mnuRedo_Click() { Guarded("Redo", [&] { Arms.RedoCommand(); }); }
 
 void frmDesign::CutObj_Click() { Arms.CutObj(); }
 void frmDesign::CopyObj_Click() { Arms.CopyObj(); }
 void frmDesign::DelObj_Click() { Arms.DelObj(); }
 
-void frmDesign::PasteObj_Click() { Guarded([&] { Arms.PasteObj(); }); }
+void frmDesign::PasteObj_Click() { Guarded("Paste", [&] { Arms.PasteObj(); }); }
 
 void frmDesign::BringFront_Click() { Arms.BringFront(); }
 void frmDesign::SendBack_Click() { Arms.SendBack(); }
@@ -287,7 +279,7 @@ void frmDesign::mnuAbout_Click() { Arms.ShowAbout(); }
 
 void frmDesign::UpdateCommandStates() {
     UndoStatus u;
-    Guarded([&] { u = Arms.Undo(); });
+    Guarded("UpdateCommandStates: undo status", [&] { u = Arms.Undo(); });
     const CommandStates states = ComputeCommandStates(CommandStateInput::From(S, u.UndoPosition, u.UndoUpperBound));
     for (const auto& [name, on] : states.MenuItems)
         if (QAction* a = MenuItem(name)) a->setEnabled(on);
@@ -310,5 +302,5 @@ void frmDesign::PopUpElementMenu() {
         a->setVisible(S.ZOrderItemsVisible);
         a->setEnabled(S.ZOrderItemsEnabled);
     }
-    Guarded([&] { Arms.PopUpMenu(Menu(QStringLiteral("ReportObjectPopUp"))); });
+    Guarded("element menu", [&] { Arms.PopUpMenu(Menu(QStringLiteral("ReportObjectPopUp"))); });
 }

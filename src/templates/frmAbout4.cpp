@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
@@ -18,6 +17,7 @@
 #include "document/CardFileCodec.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
 #include "platform/Units.h"
@@ -168,10 +168,11 @@ void frmAbout4::cool_Click(int index) {
             break;
         }
         case 2: {
-            bool ok = false;
-            const QString name = QInputDialog::getText(this, PaddedCaption(QStringLiteral("添加类别")), QStringLiteral("类别名称:"),
-                                                       QLineEdit::Normal, QString(), &ok);
-            if (ok) AddCategory(name);
+            TextRequest request;
+            request.owner = this;
+            request.title = PaddedCaption(QStringLiteral("添加类别"));
+            request.label = QStringLiteral("类别名称:");
+            if (const std::optional<QString> name = Desktop::Current().AskText(request)) AddCategory(*name);
             break;
         }
         case 3: DeleteCategory(); break;

@@ -1,12 +1,11 @@
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "CardFixture.h"
+#include "support/FakeDesktop.h"
 
 class CardKeys : public CardFixture {
 protected:
     std::vector<QImage> logoPictures;
     std::vector<QImage> backgrounds;
+    FakeDesktop desktop;
     void SetUp() override {
         hooks.LogoPictureReplaced = [this](const QImage& i) { logoPictures.push_back(i); };
         hooks.ApplyBackgroundPicture = [this](const QImage& i) { backgrounds.push_back(i); };
@@ -16,7 +15,6 @@ protected:
         i.fill(Qt::red);
         return i;
     }
-    static QClipboard* Clip() { return QGuiApplication::clipboard(); }
 };
 
 TEST_F(CardKeys, ArrowsAndModifiersGiveTheirCommands) {
@@ -61,12 +59,12 @@ TEST_F(CardKeys, SpacePastesTheClipboardPictureIntoSelectedPictures) {
     Element* b = Make(ElementKind::Picture, 0, 0, 100, 100);
     Element* label = Make(ElementKind::TextLabel, 0, 0, 100, 100);
     SelectGroup({a, label, b});
-    Clip()->setImage(Red());
+    desktop.clipboardImage = Red();
     card.picSection_KeyDown(32, 2);  // Ctrl+Space pastes like Space
     EXPECT_EQ(a->Picture.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(b->Picture.size(), QSize(8, 6));
     EXPECT_EQ(logoPictures.size(), 2u);
-    EXPECT_TRUE(Clip()->image().isNull());
+    EXPECT_TRUE(desktop.clipboardImage.isNull());
     EXPECT_FALSE(S.DocumentSaved);
     EXPECT_TRUE(steps.empty());
 }
@@ -74,30 +72,30 @@ TEST_F(CardKeys, SpacePastesTheClipboardPictureIntoSelectedPictures) {
 TEST_F(CardKeys, SpaceWithTextOnTheClipboardChangesNothing) {
     Element* a = Make(ElementKind::Picture, 0, 0, 100, 100);
     SelectSingle(a);
-    Clip()->setText(QStringLiteral("文字"));
+    desktop.clipboardText = QStringLiteral("文字");
     const QImage before = a->Picture;
     card.picSection_KeyDown(32, 0);
     EXPECT_EQ(a->Picture, before);
-    EXPECT_EQ(Clip()->text(), QStringLiteral("文字"));
+    EXPECT_EQ(desktop.clipboardText, QStringLiteral("文字"));
     EXPECT_TRUE(S.DocumentSaved);
 }
 
 TEST_F(CardKeys, SpaceOnATextLabelEmptiesTheClipboard) {
     Element* label = Make(ElementKind::TextLabel, 0, 0, 100, 100);
     SelectSingle(label);
-    Clip()->setImage(Red());
+    desktop.clipboardImage = Red();
     card.picSection_KeyDown(32, 0);
-    EXPECT_TRUE(Clip()->image().isNull());
+    EXPECT_TRUE(desktop.clipboardImage.isNull());
     EXPECT_TRUE(logoPictures.empty());
     EXPECT_TRUE(backgrounds.empty());
 }
 
 TEST_F(CardKeys, SpaceWithNothingSelectedMakesTheBackground) {
-    Clip()->setImage(Red());
+    desktop.clipboardImage = Red();
     card.picSection_KeyDown(32, 1);
     ASSERT_EQ(backgrounds.size(), 1u);
     EXPECT_EQ(backgrounds[0].size(), QSize(8, 6));
-    EXPECT_TRUE(Clip()->image().isNull());
+    EXPECT_TRUE(desktop.clipboardImage.isNull());
     backgrounds.clear();
     card.picSection_KeyDown(32, 0);  // no picture any more: nothing
     EXPECT_TRUE(backgrounds.empty());

@@ -175,7 +175,7 @@ TEST_F(DocumentTest, WriteReadWriteIsByteIdentical) {
     CardDocument doc2{S2, card2};
     ASSERT_TRUE(doc2.ReadCardFile(env.tempPath("one.jvk")));
     S2.DocumentSaved = false;
-    doc2.FileDialog = [this](const FileDialogRequest&) { return env.tempPath("two.jvk"); };
+    AnswerFile(env.tempPath("two.jvk"));
     ASSERT_TRUE(doc2.SaveCardFile(true));
     const QByteArray second = ReadAll(env.tempPath("two.jvk"));
     ASSERT_EQ(second.size(), first.size());

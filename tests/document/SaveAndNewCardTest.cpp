@@ -40,7 +40,7 @@ TEST_F(DocumentTest, SaveOfASavedCardDoesNothing) {
     doc.SaveCardFile(true);
     ASSERT_EQ(dialogsShown.size(), 1u);
     EXPECT_EQ(dialogsShown[0].title, "保存名片文件...");
-    EXPECT_EQ(dialogsShown[0].filter, "名片文件 (*.jvk)|*.jvk");
+    EXPECT_EQ(FilterOf(dialogsShown[0]), "名片文件 (*.jvk)|*.jvk");
     EXPECT_EQ(QDir::cleanPath(dialogsShown[0].initDir), QDir::cleanPath(env.appFolder() + "/mycard"));
 }
 
@@ -63,7 +63,7 @@ TEST_F(DocumentTest, ExtensionRule) {
         SCOPED_TRACE(c.saved.toStdString());
         S.DocumentSaved = false;
         S.CurrentFilePath = "新建名片";
-        dialogAnswers.push_back(env.tempPath(c.typed));
+        AnswerFile(env.tempPath(c.typed));
         ASSERT_TRUE(doc.SaveCardFile(false));
         EXPECT_TRUE(QFileInfo::exists(env.tempPath(c.saved)));
         EXPECT_EQ(S.CurrentFilePath, env.tempPath(c.saved));
@@ -146,7 +146,7 @@ TEST(DocumentClose, ClosingAfterAFailedSaveDoesNotQuit) {
         QFile f(env.tempPath("plainfile"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    designer.Document->FileDialog = [&](const FileDialogRequest&) { return env.tempPath("plainfile/x.jvk"); };
+    env.desktop.answerFile(env.tempPath("plainfile/x.jvk"));
     env.answer({MsgResult::Yes, MsgResult::OK});
     bool cancel = false;
     designer.QueryUnload(cancel);
@@ -154,7 +154,7 @@ TEST(DocumentClose, ClosingAfterAFailedSaveDoesNotQuit) {
     ASSERT_EQ(env.asked().size(), 2u);
     EXPECT_TRUE(env.asked()[1].text.startsWith("保存时出错！ '"));
     // A cancelled save dialog does not quit either.
-    designer.Document->FileDialog = [](const FileDialogRequest&) { return QString(); };
+    env.desktop.cancelDialog();
     S.CurrentFilePath = "新建名片";
     env.answer({MsgResult::Yes});
     cancel = false;
@@ -208,7 +208,7 @@ TEST_F(DocumentTest, NewCardAsksAndResetsEverything) {
 TEST_F(DocumentTest, NewCardStopsWhenTheSaveFailed) {
     Make(ElementKind::Line);
     WriteAll(env.tempPath("plainfile"), "x");
-    dialogAnswers.push_back(env.tempPath("plainfile/a.jvk"));
+    AnswerFile(env.tempPath("plainfile/a.jvk"));
     S.DocumentSaved = false;
     env.answer({MsgResult::Yes, MsgResult::OK});
     doc.OpenNewFile();
@@ -225,7 +225,7 @@ TEST_F(DocumentTest, BitmapExport) {
     struct Case { QString typed, written; };
     const Case kCases[] = {{"pic", "pic.bmp"}, {"PIC2.BMP", "PIC2.BMP"}, {"pic3.jpg", "pic3.jpg.bmp"}};
     for (const Case& c : kCases) {
-        dialogAnswers.push_back(env.tempPath(c.typed));
+        AnswerFile(env.tempPath(c.typed));
         doc.ExportBitmap();
         EXPECT_EQ(status, "当前名片已另存为图片格式: " + env.tempPath(c.written));
         const QImage img = BitmapFile::Decode(ReadAll(env.tempPath(c.written)));
@@ -236,10 +236,10 @@ TEST_F(DocumentTest, BitmapExport) {
     EXPECT_FALSE(S.DocumentSaved);
     EXPECT_EQ(S.CurrentFilePath, "新建名片");
     EXPECT_EQ(dialogsShown[0].title, "存名片为图片格式文件...");
-    EXPECT_EQ(dialogsShown[0].filter, "位图文件(*.bmp)|*.bmp");
+    EXPECT_EQ(FilterOf(dialogsShown[0]), "位图文件(*.bmp)|*.bmp");
     // An existing name asks first; No writes nothing.
     env.answer({MsgResult::No});
-    dialogAnswers.push_back(env.tempPath("pic"));
+    AnswerFile(env.tempPath("pic"));
     doc.ExportBitmap();
     EXPECT_EQ(env.asked().back().text, "该文件已经存在.是否覆盖该文件?" + env.tempPath("pic.bmp"));
     EXPECT_EQ(status, "保存为图片文件被用户取消。");
@@ -248,13 +248,13 @@ TEST_F(DocumentTest, BitmapExport) {
     S.ZoomFactor = 1.5f;
     card.Width = 7654.5f;
     card.Height = 4592.7f;
-    dialogAnswers.push_back(env.tempPath("zoomed"));
+    AnswerFile(env.tempPath("zoomed"));
     doc.ExportBitmap();
     EXPECT_EQ(BitmapFile::Decode(ReadAll(env.tempPath("zoomed.bmp"))).size(), QSize(510, 306));
     // A failed write says so instead of reporting success.
     WriteAll(env.tempPath("plainfile"), "x");
     status.clear();
-    dialogAnswers.push_back(env.tempPath("plainfile/x"));
+    AnswerFile(env.tempPath("plainfile/x"));
     doc.ExportBitmap();
     EXPECT_TRUE(status.isEmpty());
     EXPECT_TRUE(env.asked().back().text.startsWith("保存时出错！ '"));
@@ -277,7 +277,7 @@ TEST_F(DocumentTest, TemplateAndMissingFiles) {
     EXPECT_EQ(env.asked()[0].icon, MsgIcon::Information);
     EXPECT_EQ(S.CurrentFilePath, env.tempPath("tpl.jvk"));
     // The open dialog is silent about a missing file.
-    dialogAnswers.push_back(env.tempPath("gone.jvk"));
+    AnswerFile(env.tempPath("gone.jvk"));
     doc.OpenCardFile();
     EXPECT_EQ(env.asked().size(), 1u);
 }
@@ -290,11 +290,11 @@ TEST_F(DocumentTest, QuestionsAndDialogsOfOpenAndSave) {
     // Save As of a titled card has its own dialog title.
     ASSERT_TRUE(SaveTo(env.tempPath("titled.jvk")));
     EXPECT_EQ(dialogsShown.back().title, "另存名片文件...");
-    EXPECT_EQ(dialogsShown.back().mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(dialogsShown.back().kind, DialogRequest::Kind::Save);
     // Open asks about the unsaved card first, then shows the open dialog in mycard.
     S.DocumentSaved = false;
     env.answer({MsgResult::No});
-    dialogAnswers.push_back(env.tempPath("titled.jvk"));
+    AnswerFile(env.tempPath("titled.jvk"));
     doc.OpenCardFile();
     ASSERT_EQ(env.asked().size(), 1u);
     EXPECT_EQ(env.asked()[0].text, "您想保存当前名片吗?");
@@ -302,8 +302,8 @@ TEST_F(DocumentTest, QuestionsAndDialogsOfOpenAndSave) {
     EXPECT_EQ(env.asked()[0].icon, MsgIcon::Question);
     EXPECT_EQ(env.asked()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(dialogsShown.back().title, "打开名片文件...");
-    EXPECT_EQ(dialogsShown.back().mode, FileDialogRequest::Mode::Open);
-    EXPECT_EQ(dialogsShown.back().filter, "名片文件 (*.jvk)|*.jvk");
+    EXPECT_EQ(dialogsShown.back().kind, DialogRequest::Kind::Open);
+    EXPECT_EQ(FilterOf(dialogsShown.back()), "名片文件 (*.jvk)|*.jvk");
     EXPECT_EQ(QDir::cleanPath(dialogsShown.back().initDir), QDir::cleanPath(env.appFolder() + "/mycard"));
     // A recent-file entry asks the same question; a new card asks its own, without an icon.
     doc.LoadRecentFiles();

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <stdexcept>
 
+#include "platform/Guarded.h"
 #include "platform/Units.h"
 #include "platform/WholeFile.h"
 
@@ -35,4 +37,23 @@ TEST(WholeFile, WritesThePiecesInOrderAndSaysWhyAWriteFailed) {
     EXPECT_FALSE(WholeFile::Save(blocked, QByteArray("x"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(WholeFile::Save(dir.filePath(QStringLiteral("missing/card.jvk")), QByteArray("x"), &error));
+}
+
+namespace {
+QStringList g_warnings;
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) g_warnings << text;
+}
+}  // namespace
+
+TEST(GuardedStatement, AFailureIsSkippedAndLoggedWithWhatFailed) {
+    g_warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(KeepWarning);
+    int after = 0;
+    EXPECT_FALSE(Guarded("OpenCard", [] { throw std::runtime_error("disk gone"); }));
+    EXPECT_FALSE(Guarded("Splash", [] { throw 42; }));
+    EXPECT_TRUE(Guarded("Next", [&] { ++after; }));
+    qInstallMessageHandler(before);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(g_warnings, (QStringList{"OpenCard failed: disk gone", "Splash failed"}));
 }

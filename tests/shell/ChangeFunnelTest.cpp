@@ -16,14 +16,13 @@ namespace {
 
 class ChangeFunnel : public testing::Test {
 protected:
-    TestEnv env;
+    TestEnv env;  // its desktop cancels every dialog
     DesignerState S;
     std::unique_ptr<frmDesign> d;
 
     void SetUp() override {
         S.AppTitle = QStringLiteral("【VexmoraV1.0】");
         d = std::make_unique<frmDesign>(S);
-        d->Document->FileDialog = [](const FileDialogRequest&) { return QString(); };  // every dialog cancelled
         d->Form_Load();
         // Windows and system services stay shut; the card's and the document's work is real.
         CommandArms& a = d->Arms;
@@ -98,4 +97,16 @@ TEST_F(ChangeFunnel, ChangingCommandsLeaveTheCardUnsavedAndNoOthers) {
         // A change also refreshes the command states: Undo follows the history.
         if (changing) EXPECT_EQ(d->cool(int(D::Undo))->isEnabled(), d->Document->Undo.UndoEnabled());
     }
+}
+
+TEST_F(ChangeFunnel, AddingAPrinterStartsTheDesktopsToolOrOpensThePrintServer) {
+    ConnectCommandArms(*d);
+    env.desktop.installedTools = {QStringLiteral("system-config-printer")};
+    d->Arms.StartAddPrinter();
+    ASSERT_EQ(env.desktop.started.size(), 1u);
+    EXPECT_EQ(env.desktop.started[0].first, QStringLiteral("system-config-printer"));
+    EXPECT_TRUE(env.desktop.opened.isEmpty());
+    env.desktop.installedTools.clear();
+    d->Arms.StartAddPrinter();
+    EXPECT_EQ(env.desktop.opened, QList<QUrl>{QUrl(QStringLiteral("http://localhost:631/admin"))});
 }

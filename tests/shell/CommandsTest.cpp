@@ -37,7 +37,6 @@ struct Designer : testing::Test {
     void SetUp() override {
         S.AppTitle = QStringLiteral("【VexmoraV1.0】");
         d = std::make_unique<frmDesign>(S);
-        d->Document->FileDialog = [](const FileDialogRequest&) { return QString(); };  // every dialog cancelled
         d->Form_Load();
         CommandArms& a = d->Arms;
         auto rec = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };

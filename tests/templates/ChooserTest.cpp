@@ -136,6 +136,17 @@ TEST_F(Chooser, AddingAndDeletingCategories) {
     EXPECT_FALSE(QDir(AppFolder::File("mycard/医疗")).exists());
 }
 
+TEST_F(Chooser, TheAddButtonAsksForTheCategorysName) {
+    frmAbout4 w(designer);
+    env.desktop.textAnswers = {QStringLiteral("医疗"), std::nullopt};
+    w.cool_Click(2);
+    ASSERT_EQ(env.desktop.texts.size(), 1u);
+    EXPECT_EQ(env.desktop.texts[0].label, QStringLiteral("类别名称:"));
+    EXPECT_TRUE(QDir(AppFolder::File("mycard/医疗")).exists());
+    w.cool_Click(2);  // cancelled: nothing more
+    EXPECT_EQ(w.List1()->count(), 3);
+}
+
 TEST_F(Chooser, AddingAndDeletingTemplates) {
     frmAbout4 w(designer);
     w.List1()->setCurrentItem(w.List1()->findItems("教育", Qt::MatchExactly).first());
