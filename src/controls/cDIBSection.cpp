@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QtEndian>
 
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"

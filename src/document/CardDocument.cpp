@@ -8,7 +8,7 @@
 #include "card/DesignerState.h"
 #include "card/ElementFields.h"
 #include "card/picSection.h"
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 #include "platform/AppFolder.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"

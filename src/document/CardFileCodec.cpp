@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 #include "platform/Cp936.h"
 
 namespace CardFileCodec {

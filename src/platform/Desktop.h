@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/MessageBox.h"
 #include "platform/OleColor.h"
 
 class QWidget;
@@ -43,12 +44,16 @@ struct TextRequest {
     QString text;  // what the box starts with
 };
 
-// The desktop's services, in one place: the file, colour and text dialogs, the clipboard,
-// opening addresses and files, starting the system's tools and reading the screen. The
-// program runs on the real desktop; tests install a scripted one (tests/support/FakeDesktop).
+// The desktop's services, in one place: message boxes, the file, colour and text dialogs,
+// the clipboard, opening addresses and files, starting the system's tools and reading the
+// screen. The program installs the real desktop (platform/desktop) at start; tests install
+// a scripted one (tests/support/FakeDesktop). With none installed every dialog is cancelled,
+// the clipboard lives in memory and nothing is opened or started.
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
+
+    virtual MsgResult ShowMessage(const MessageRequest& request) = 0;
 
     virtual DialogAnswer AskDialog(const DialogRequest& request) = 0;
     // The typed text, or nullopt when the dialog was cancelled.
@@ -71,9 +76,12 @@ public:
 
 namespace Desktop {
 
-// The services in use: the real desktop unless a replacement is installed.
+// The services in use.
 DesktopServices& Current();
-// Installs a replacement (tests); null brings the real desktop back.
+// Installs the services to use; null goes back to none.
 void Install(DesktopServices* services);
+// The answer a message box no one can see gives: Cancel where it has one, else No, else its
+// last button.
+MsgResult ClosedAnswer(MsgButtons buttons);
 
 }  // namespace Desktop

@@ -7,14 +7,14 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "controls/ToolBarLine2.h"
 #include "document/CardDocument.h"
 #include "shell/DesignerHover.h"
-#include "card/Dialog2.h"
-#include "card/Rulers.h"
-#include "card/ToolPalette.h"
-#include "card/frmAbout1.h"
+#include "card/widgets/Dialog2.h"
+#include "card/widgets/Rulers.h"
+#include "card/widgets/ToolPalette.h"
+#include "card/widgets/frmAbout1.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"

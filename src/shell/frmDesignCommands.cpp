@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "card/CardPainter.h"
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "controls/ToolBarLine2.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"

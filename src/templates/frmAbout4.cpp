@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QScreen>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "controls/ProgramButton.h"
 #include "controls/dlgss.h"
 #include "document/CardDocument.h"

@@ -2,7 +2,7 @@
 #include <QMouseEvent>
 
 #include "CardMouseFixture.h"
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 
 // The view turns Qt's events into the handlers: pixels of 15 twips, the frontmost element
 // with events of its own, held until every button is up.

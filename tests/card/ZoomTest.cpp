@@ -1,5 +1,5 @@
 #include "CardFixture.h"
-#include "card/Rulers.h"
+#include "card/widgets/Rulers.h"
 
 class Zoom : public CardFixture {
 protected:

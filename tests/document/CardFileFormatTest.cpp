@@ -3,7 +3,7 @@
 
 #include "DocumentFixture.h"
 #include "document/CardFileCodec.h"
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 #include "platform/Cp936.h"
 
 namespace {

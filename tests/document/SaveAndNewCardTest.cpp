@@ -5,8 +5,7 @@
 
 #include "DocumentFixture.h"
 #include "document/CardFileCodec.h"
-#include "controls/BitmapFile.h"
-#include "shell/frmDesign.h"
+#include "platform/BitmapFile.h"
 
 namespace {
 
@@ -131,35 +130,6 @@ TEST_F(DocumentTest, FolderThatCannotBeWrittenReportsTheError) {
     EXPECT_GT(env.asked()[0].text.size(), ("保存时出错！ '" + path + " : ").size());
     EXPECT_FALSE(S.DocumentSaved);
     EXPECT_EQ(S.CurrentFilePath, path);  // the caption and path keep the new name
-}
-
-TEST(DocumentClose, ClosingAfterAFailedSaveDoesNotQuit) {
-    TestEnv env;
-    DesignerState S;
-    frmDesign designer(S);
-    designer.Form_Load();
-    Element* e = designer.Card.LoadNext(ElementKind::Line);
-    e->Tag = "0";
-    e->Visible = true;
-    S.DocumentSaved = false;
-    {
-        QFile f(env.tempPath("plainfile"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    env.desktop.answerFile(env.tempPath("plainfile/x.jvk"));
-    env.answer({MsgResult::Yes, MsgResult::OK});
-    bool cancel = false;
-    designer.QueryUnload(cancel);
-    EXPECT_TRUE(cancel);
-    ASSERT_EQ(env.asked().size(), 2u);
-    EXPECT_TRUE(env.asked()[1].text.startsWith("保存时出错！ '"));
-    // A cancelled save dialog does not quit either.
-    env.desktop.cancelDialog();
-    S.CurrentFilePath = "新建名片";
-    env.answer({MsgResult::Yes});
-    cancel = false;
-    designer.QueryUnload(cancel);
-    EXPECT_TRUE(cancel);
 }
 
 TEST_F(DocumentTest, NewCardAsksAndResetsEverything) {

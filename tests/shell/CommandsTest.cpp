@@ -11,7 +11,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "controls/zrButtons_H.h"
 #include "shell/CommandIcons.h"
 #include "shell/CommandStates.h"

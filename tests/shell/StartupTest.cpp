@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "shell/DesignerLayout.h"
 #include "shell/frmDesign.h"
 #include "shell/mGlobals.h"

@@ -42,6 +42,12 @@ public:
     QSize screenSize{1920, 1080};
     QImage screen;  // what GrabScreen reads from; white where it holds nothing
 
+    // Message boxes not scripted elsewhere (TestEnv scripts its own) are closed unanswered.
+    MsgResult ShowMessage(const MessageRequest& request) override {
+        messages.push_back(request);
+        return Desktop::ClosedAnswer(request.buttons);
+    }
+    std::vector<MessageRequest> messages;
     DialogAnswer AskDialog(const DialogRequest& request) override;
     std::optional<QString> AskText(const TextRequest& request) override;
     QImage ClipboardImage() override { return clipboardImage; }

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "document/CardFileCodec.h"
 #include "platform/AppFolder.h"
 #include "support/TestEnv.h"

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"
 #include "platform/WholeFile.h"

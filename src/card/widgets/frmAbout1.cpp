@@ -1,4 +1,4 @@
-#include "card/frmAbout1.h"
+#include "card/widgets/frmAbout1.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

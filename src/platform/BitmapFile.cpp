@@ -1,4 +1,4 @@
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "card/Dialog2.h"
+#include "card/widgets/Dialog2.h"
 
 #include "controls/ProgramButton.h"
 #include "controls/SharedRoutines.h"

@@ -1,4 +1,4 @@
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

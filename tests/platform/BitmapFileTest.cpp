@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QtEndian>
 
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 
 namespace {
 QImage Sample(int w, int h) {
