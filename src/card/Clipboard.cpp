@@ -74,7 +74,7 @@ void picSection::DelObj_Click() {
 
 void picSection::CopySelection() {
     S.ClipboardFilled = true;
-    S.MouseIsDown = false;
+    S.Gesture.MouseIsDown = false;
     if (S.GroupSelected) {
         for (GroupMember& m : S.GroupSelection) m.Marked = true;
     } else if (S.SingleSelected) {
@@ -88,7 +88,7 @@ void picSection::CopySelection() {
 
 void picSection::CutSelection() {
     S.ClipboardFilled = true;
-    S.MouseIsDown = false;
+    S.Gesture.MouseIsDown = false;
     HideSelectionMarks();
     if (S.GroupSelected) {
         for (GroupMember& m : S.GroupSelection) {
@@ -121,7 +121,7 @@ void picSection::PasteSelection() {
             const Element src = *found;
             Element* copy = LoadNext(src.Kind);
             if (!copy) continue;
-            CopyProperties(*this, *copy, src, atAnchor, S.AnchorX, S.AnchorY);
+            CopyProperties(*this, *copy, src, atAnchor, S.Gesture.AnchorX, S.Gesture.AnchorY);
             copy->Tag = QString::number(S.CurrentSide);
             copy->Visible = true;
             S.SelectedElement = copy->Ref();
@@ -197,7 +197,7 @@ void picSection::DeleteSelectedCtlObject() {
             S.SingleSelected = false;
         }
     }
-    S.MouseIsDown = false;
+    S.Gesture.MouseIsDown = false;
     S.CurrentEditState = EditState::Idle;
     // The Delete key deletes only: the buttons keep the states they had.
     Changed(CommandStatesAfter::Kept);

@@ -45,6 +45,13 @@ public:
     ElementArray Img{ElementKind::Picture};
     ElementArray BoundImg{ElementKind::ColorBlock};
 
+    // Back to front: the stacking order of the elements.
+    std::vector<ZOrderEntry> ZOrderList = std::vector<ZOrderEntry>(1);
+    int16_t ZOrderCount = 0;
+    // Element counters: the highest index loaded into each array.
+    int16_t LinCount = 0, ShapeCount = 0, LabelCount = 0, FieldCount = 0, ImgCount = 0, BoundImgCount = 0;
+    int16_t& CounterOf(ElementKind kind);
+
     // Selection aids.
     std::array<OverlayBox, 8> Grip{};
     OverlayBox SelectBox{0, 0, 0, 0, false, false};

@@ -83,7 +83,7 @@ void CardDocument::BuildCardRecord() {
     CurrentCard.Height = Card.UnzoomedHeight();
     CurrentCard.BackColors[0] = Card.BackColor;
 
-    for (const ZOrderEntry& entry : S.ZOrderList) {
+    for (const ZOrderEntry& entry : Card.ZOrderList) {
         const Element* e = Card.Find(entry);
         // Hidden elements (cut to the element clipboard) are not part of the card.
         if (!e || !e->Visible || !Card.Visible || e->Tag.toShort() != Card.Side) continue;
@@ -265,7 +265,7 @@ void ApplyCheckedCard(picSection& Card, const CardFileCodec::CheckedCard& card) 
     S.ClipboardSpare = false;
     S.SelectedElement = ElementRef{};
     Card.ClearZOrderList();
-    for (ElementKind k : kAllKinds) S.CounterOf(k) = 0;
+    for (ElementKind k : kAllKinds) Card.CounterOf(k) = 0;
 
     const CardRecord& rec = card.Record;
     Card.Width = rec.Width * factor;
@@ -325,7 +325,7 @@ void CardDocument::ResetCard() {
     // Nothing may still name an element of the old card once indexes start again at 1.
     S.SelectedElement = ElementRef{};
     S.GroupSelection.assign(1, GroupMember{});
-    for (ElementKind k : kAllKinds) S.CounterOf(k) = 0;
+    for (ElementKind k : kAllKinds) Card.CounterOf(k) = 0;
     CardHooks::Call(Card.Hooks.UpdateCommandStates);
     CardHooks::Call(Hooks.ResetLogoRotation);
 }

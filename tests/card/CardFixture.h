@@ -78,8 +78,8 @@ struct CardBench {
 
     std::vector<QString> ZOrderNames() const {
         std::vector<QString> out;
-        for (int i = 0; i < S.ZOrderCount; ++i)
-            out.push_back(S.ZOrderList[size_t(i)].Name + QString::number(S.ZOrderList[size_t(i)].Index));
+        for (int i = 0; i < card.ZOrderCount; ++i)
+            out.push_back(card.ZOrderList[size_t(i)].Name + QString::number(card.ZOrderList[size_t(i)].Index));
         return out;
     }
 };

@@ -36,8 +36,8 @@ TEST_F(ZOrder, BringToFrontAndSendToBack) {
         S.SelectedElement = e[size_t(c.current)]->Ref();
         card.RunCardCommand(c.command);
         EXPECT_EQ(Order(), c.after);
-        EXPECT_EQ(S.ZOrderCount, 4);
-        EXPECT_EQ(S.ZOrderList.size(), 4u);
+        EXPECT_EQ(card.ZOrderCount, 4);
+        EXPECT_EQ(card.ZOrderList.size(), 4u);
         ASSERT_EQ(steps.size(), 1u);  // also when nothing moves
         EXPECT_EQ(steps[0].action, UndoAction::Changed);
         EXPECT_FALSE(S.DocumentSaved);
@@ -93,8 +93,8 @@ TEST_F(ZOrder, DeletionKeepsTheListExact) {
         std::vector<QString> names;
         for (const QString& n : b.ZOrderNames()) names.push_back(QString(QChar('A' + n.mid(5).toInt() - 1)));
         EXPECT_EQ(names, c.after);
-        EXPECT_EQ(int(b.S.ZOrderCount), int(names.size()));
-        EXPECT_EQ(b.S.ZOrderList.size(), std::max<size_t>(1, names.size()));
+        EXPECT_EQ(int(b.card.ZOrderCount), int(names.size()));
+        EXPECT_EQ(b.card.ZOrderList.size(), std::max<size_t>(1, names.size()));
         EXPECT_TRUE(b.steps.empty());  // deletion records no undo step
     }
 }

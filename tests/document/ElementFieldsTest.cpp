@@ -246,7 +246,7 @@ TEST_F(ElementRoads, RedoOfAnAddedStepBringsBackTheSnapshot) {
         SCOPED_TRACE(ArrayName(c.kind).toStdString());
         card.UnloadAllElements();
         doc.Undo.ClearUndoHistory();
-        for (K k : {K::Line, K::Shape, K::Picture, K::TextLabel, K::SymbolField, K::ColorBlock}) S.CounterOf(k) = 0;
+        for (K k : {K::Line, K::Shape, K::Picture, K::TextLabel, K::SymbolField, K::ColorBlock}) card.CounterOf(k) = 0;
         Element* e = Make(c.kind);
         Fill(*e, 1);
         if (IsLabelBased(c.kind)) e->LinkTimeout = int16_t(c.kind);

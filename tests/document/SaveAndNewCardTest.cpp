@@ -156,8 +156,8 @@ TEST_F(DocumentTest, NewCardAsksAndResetsEverything) {
     EXPECT_FLOAT_EQ(card.Height, 4592.7f);
     EXPECT_TRUE(card.Picture.isNull());
     EXPECT_EQ(card.BackColor, 0x00FFFFFFu);
-    EXPECT_EQ(S.LabelCount, 0);
-    EXPECT_EQ(S.ZOrderCount, 0);
+    EXPECT_EQ(card.LabelCount, 0);
+    EXPECT_EQ(card.ZOrderCount, 0);
     EXPECT_FALSE(S.ClipboardFilled);
     EXPECT_FALSE(S.SingleSelected);
     EXPECT_TRUE(S.DocumentSaved);
@@ -237,7 +237,7 @@ TEST_F(DocumentTest, TemplateAndMissingFiles) {
     S.TemplatePath = env.tempPath("tpl.jvk");
     Make(ElementKind::Shape);
     doc.dkylymb();
-    EXPECT_EQ(S.ShapeCount, 0);
+    EXPECT_EQ(card.ShapeCount, 0);
     EXPECT_EQ(S.CurrentFilePath, env.tempPath("tpl.jvk"));
     EXPECT_TRUE(env.asked().empty());  // no save question for the template
     S.TemplatePath = env.tempPath("gone.jvk");

@@ -604,7 +604,7 @@ TEST_F(Designer, ElementMenuSetsTheStackingItemsAndPopsUpTheEditMenu) {
         SCOPED_TRACE(int(c.kind));
         log.clear();
         S.OverElement = c.over;
-        S.MouseIsDown = true;
+        S.Gesture.MouseIsDown = true;
         d->MenuItem("BringFront")->setVisible(false);
         d->ShowElementMenu(c.kind);
         for (const char* item : {"BringFront", "SendBack"}) {
@@ -612,7 +612,7 @@ TEST_F(Designer, ElementMenuSetsTheStackingItemsAndPopsUpTheEditMenu) {
             EXPECT_EQ(d->MenuItem(item)->isEnabled(), c.enabled);
         }
         EXPECT_EQ(log, QStringList{"PopUp ReportObjectPopUp"});
-        EXPECT_FALSE(S.MouseIsDown);
+        EXPECT_FALSE(S.Gesture.MouseIsDown);
     }
     log.clear();
     S.SingleSelected = true;

@@ -82,7 +82,7 @@ TEST_F(Chooser, PreviewFillsTheChoosersOwnCardOnly) {
     w.File1_Click();  // the same template again is not read twice
     EXPECT_EQ(Shown(w), QStringList{"甲"});
     EXPECT_TRUE(designer.DocumentSaved);
-    EXPECT_EQ(designer.ZOrderCount, 0);
+    EXPECT_TRUE(designer.SelectedElement.isNull());
 }
 
 TEST_F(Chooser, MissingTemplateKeepsTheCover) {

@@ -18,7 +18,7 @@ std::vector<int16_t> VisibleIndexes(const ElementArray& array, int16_t count) {
 }  // namespace
 
 CollectedText CollectVisibleTextElements(const picSection& card) {
-    return {VisibleIndexes(card.Label, card.S.LabelCount), VisibleIndexes(card.Field, card.S.FieldCount)};
+    return {VisibleIndexes(card.Label, card.LabelCount), VisibleIndexes(card.Field, card.FieldCount)};
 }
 
 }  // namespace PrintCapture
