@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "card/CardTypes.h"
+#include "controls/GradientState.h"
 #include "platform/OleColor.h"
 
 class ExToolTip;
@@ -100,6 +101,7 @@ struct DesignerState {
     QString TemplatePath;
 
     // Pictures and backgrounds.
+    GradientState Gradient;  // the colour and background panels' two-colour gradient
     bool EditingBackground = false;
     bool BackgroundPickMode = false;
 
