@@ -48,6 +48,7 @@ QByteArray EncodeBits(const QImage& image, int bits) {
                 d[0] = uchar(qBlue(src[x]));
                 d[1] = uchar(qGreen(src[x]));
                 d[2] = uchar(qRed(src[x]));
+                d[3] = 0;
             }
         } else {
             // Four pixels at a time into three words: blue, green, red of each, in memory order.

@@ -59,6 +59,16 @@ TEST(BitmapFile, WritesEachRowBottomUpWithZeroPadding) {
             expected += row;
         }
         EXPECT_EQ(BitmapFile::Encode(img), expected);
+        // 32 bits: blue, green, red and a zero byte a pixel, no padding
+        const QByteArray b32 = BitmapFile::Encode32(img);
+        ASSERT_EQ(b32.size(), 54 + 4 * w * 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = img.pixel(x, 2 - y);
+                const char* at = b32.constData() + 54 + 4 * (y * w + x);
+                const char want[4] = {char(qBlue(p)), char(qGreen(p)), char(qRed(p)), 0};
+                EXPECT_EQ(QByteArray(at, 4), QByteArray(want, 4));
+            }
     }
 }
 

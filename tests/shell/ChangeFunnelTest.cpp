@@ -99,14 +99,15 @@ TEST_F(ChangeFunnel, ChangingCommandsLeaveTheCardUnsavedAndNoOthers) {
     }
 }
 
-TEST_F(ChangeFunnel, AddingAPrinterStartsTheDesktopsToolOrOpensThePrintServer) {
+TEST_F(ChangeFunnel, AddingAPrinterStartsTheDesktopsToolOrSaysThereIsNone) {
     ConnectCommandArms(*d);
     env.desktop.installedTools = {QStringLiteral("system-config-printer")};
     d->Arms.StartAddPrinter();
     ASSERT_EQ(env.desktop.started.size(), 1u);
     EXPECT_EQ(env.desktop.started[0].first, QStringLiteral("system-config-printer"));
-    EXPECT_TRUE(env.desktop.opened.isEmpty());
+    EXPECT_TRUE(env.asked().empty());
     env.desktop.installedTools.clear();
     d->Arms.StartAddPrinter();
-    EXPECT_EQ(env.desktop.opened, QList<QUrl>{QUrl(QStringLiteral("http://localhost:631/admin"))});
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_EQ(env.asked()[0].text, QStringLiteral("没有找到打印机设置程序,请用系统的打印机设置添加打印机."));
 }

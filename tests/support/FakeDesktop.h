@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,4 +70,13 @@ public:
 
 private:
     DesktopServices* before_;
+};
+
+// A fake desktop whose dialogs a function answers, installed over the one in force.
+struct DialogScript : FakeDesktop {
+    std::function<DialogAnswer(const DialogRequest&)> answer;
+    DialogAnswer AskDialog(const DialogRequest& request) override {
+        dialogs.push_back(request);
+        return answer ? answer(request) : DialogAnswer{};
+    }
 };
