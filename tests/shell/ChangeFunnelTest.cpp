@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <set>
 
+#include "card/CardFixture.h"
 #include "document/CardDocument.h"
 #include "shell/CommandArms.h"
 #include "shell/DesignCommand.h"
@@ -35,28 +36,13 @@ protected:
         d->ShowCardSizeDialog = [] {};
     }
 
-    Element* Add(ElementKind kind, float a, float b, float c, float e) {
-        Element* x = d->Card.LoadNext(kind);
-        x->Tag = QStringLiteral("0");
-        x->Visible = true;
-        if (kind == ElementKind::Line) {
-            x->X1 = a, x->Y1 = b, x->X2 = c, x->Y2 = e;
-        } else {
-            x->Left = a, x->Top = b, x->Width = c, x->Height = e;
-        }
-        if (IsLabelBased(kind)) x->LinkTimeout = int16_t(kind);
-        S.SelectedElement = x->Ref();
-        d->Card.AddToZOrderList();
-        return x;
-    }
-
     // A saved card of a label, a shape and a line, selected as a group that is also on the
     // element clipboard, with one step in the history.
     void FreshCard() {
         d->Document->OpenNewFile2();
-        Element* label = Add(ElementKind::TextLabel, 300, 200, 900, 300);
-        Element* shape = Add(ElementKind::Shape, 1500, 900, 600, 450);
-        Element* line = Add(ElementKind::Line, 150, 2000, 1200, 2300);
+        Element* label = AddElement(d->Card, ElementKind::TextLabel, 300, 200, 900, 300);
+        Element* shape = AddElement(d->Card, ElementKind::Shape, 1500, 900, 600, 450);
+        Element* line = AddElement(d->Card, ElementKind::Line, 150, 2000, 1200, 2300);
         S.GroupSelection.clear();
         for (Element* e : {label, shape, line}) S.GroupSelection.push_back(GroupMember{true, {}, e->Ref()});
         S.GroupLastIndex = 2;
