@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include <QFontDatabase>
+
 namespace {
 
 // No desktop: what a headless run gets.
@@ -13,6 +15,12 @@ public:
     void ClearClipboard() override { clipboard_ = QImage(); }
     bool OpenUrl(const QUrl&) override { return false; }
     bool StartTool(const QString&, const QStringList&) override { return false; }
+    // Fonts are the rendering's own, desktop or not.
+    QStringList FontFamilies() override { return QFontDatabase::families(); }
+    QStringList AddFontFile(const QString& path) override {
+        const int id = QFontDatabase::addApplicationFont(path);
+        return id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    }
     QSize ScreenSize() override { return {1024, 768}; }
     QImage GrabScreen(const QRect&) override { return {}; }
 

@@ -45,8 +45,8 @@ struct TextRequest {
 };
 
 // The desktop's services, in one place: message boxes, the file, colour and text dialogs,
-// the clipboard, opening addresses and files, starting the system's tools and reading the
-// screen. The program installs the real desktop (platform/desktop) at start; tests install
+// the clipboard, opening addresses and files, starting the system's tools, fonts and reading
+// the screen. The program installs the real desktop (platform/desktop) at start; tests install
 // a scripted one (tests/support/FakeDesktop). With none installed every dialog is cancelled,
 // the clipboard lives in memory and nothing is opened or started.
 class DesktopServices {
@@ -68,6 +68,11 @@ public:
     // A tool of the system by its program name, with an argument list (never a shell line);
     // false when it is not installed or does not start.
     virtual bool StartTool(const QString& program, const QStringList& arguments) = 0;
+
+    // The installed font families; a font file put at the program's disposal (its families,
+    // empty when it holds no font).
+    virtual QStringList FontFamilies() = 0;
+    virtual QStringList AddFontFile(const QString& path) = 0;
 
     // The screen's size in pixels, and the pixels of a part of it.
     virtual QSize ScreenSize() = 0;

@@ -118,6 +118,12 @@ TEST(Splash, VersionLineAndChineseFonts) {
     QStringList many;
     for (int i = 0; i < 400; ++i) many << QString::fromUtf8("字%1").arg(i);
     EXPECT_EQ(frmSplash::ChineseFontNames(many).size(), 300);
+    // The name takes one of the desktop's Chinese families.
+    FakeDesktop desktop;
+    desktop.fontFamilies = QStringList{"Arial", "黑体"};
+    frmSplash chosen(2, 0, 7);
+    chosen.Form_Load();
+    EXPECT_EQ(chosen.ProductLabel()->font().family(), QStringLiteral("黑体"));
 }
 
 TEST(Splash, TheBackgroundCoversThePictureBox) {

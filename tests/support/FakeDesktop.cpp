@@ -1,5 +1,6 @@
 #include "support/FakeDesktop.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 
 namespace {
@@ -36,6 +37,14 @@ bool FakeDesktop::StartTool(const QString& program, const QStringList& arguments
     if (!installedTools.contains(program)) return false;
     started.emplace_back(program, arguments);
     return true;
+}
+
+QStringList FakeDesktop::FontFamilies() { return fontFamilies ? *fontFamilies : QFontDatabase::families(); }
+
+QStringList FakeDesktop::AddFontFile(const QString& path) {
+    fontFilesAdded << path;
+    const int id = QFontDatabase::addApplicationFont(path);
+    return id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
 }
 
 QImage FakeDesktop::GrabScreen(const QRect& area) {

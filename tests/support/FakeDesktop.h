@@ -65,6 +65,11 @@ public:
         return openSucceeds;
     }
     bool StartTool(const QString& program, const QStringList& arguments) override;
+    // The families the rendering has unless a case sets its own; font files are loaded for real.
+    std::optional<QStringList> fontFamilies;
+    QStringList fontFilesAdded;
+    QStringList FontFamilies() override;
+    QStringList AddFontFile(const QString& path) override;
     QSize ScreenSize() override { return screenSize; }
     QImage GrabScreen(const QRect& area) override;
 

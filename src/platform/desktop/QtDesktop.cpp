@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -131,6 +132,12 @@ public:
     bool StartTool(const QString& program, const QStringList& arguments) override {
         const QString tool = QStandardPaths::findExecutable(program);
         return !tool.isEmpty() && QProcess::startDetached(tool, arguments);
+    }
+
+    QStringList FontFamilies() override { return QFontDatabase::families(); }
+    QStringList AddFontFile(const QString& path) override {
+        const int id = QFontDatabase::addApplicationFont(path);
+        return id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     }
 
     QSize ScreenSize() override {
