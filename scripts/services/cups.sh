@@ -61,11 +61,14 @@ CONF
   for i in $(seq 1 50); do [ -S "$CUPS_SERVER" ] && lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
   if ! lpstat -r >/dev/null 2>&1; then
     echo "cups.sh: the private cupsd did not start:" >&2; cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null
-    kill "$cupsd_pid" 2>/dev/null; unset CUPS_SERVER; return 0
+    kill "$cupsd_pid" 2>/dev/null; unset CUPS_SERVER
+    # in CI the printing tests must really run, not skip
+    [ -z "${CI:-}" ] || return 1
+    return 0
   fi
   lpadmin -p VexmoraPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -o PageSize=A4 &&
     lpadmin -d VexmoraPDF ||
-    { echo "cups.sh: could not add the PDF queue" >&2; cat "$dir/log/error_log" >&2; }
+    { echo "cups.sh: could not add the PDF queue" >&2; cat "$dir/log/error_log" >&2; [ -z "${CI:-}" ] || return 1; }
   export VEXMORA_CUPS_PDF_DIR=$dir/pdf
   vexmora_cleanup+=("kill $cupsd_pid; wait $cupsd_pid 2>/dev/null; rm -rf '$dir'")
 }
