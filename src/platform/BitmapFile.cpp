@@ -215,7 +215,17 @@ QImage DecodeBmp(const QByteArray& b) {
             break;
         case 24:
             rows([&](const uchar* src, QRgb* dst) {
-                for (qint64 x = 0; x < w; ++x, src += 3) dst[x] = qRgb(src[2], src[1], src[0]);
+                // Four pixels at a time out of three words: blue, green, red of each, in memory order.
+                qint64 x = 0;
+                for (; x + 4 <= w; x += 4, src += 12) {
+                    const uint32_t w0 = qFromLittleEndian<uint32_t>(src), w1 = qFromLittleEndian<uint32_t>(src + 4),
+                                   w2 = qFromLittleEndian<uint32_t>(src + 8);
+                    dst[x] = 0xFF000000u | (w0 & 0xFFFFFFu);
+                    dst[x + 1] = 0xFF000000u | (w0 >> 24) | ((w1 & 0xFFFFu) << 8);
+                    dst[x + 2] = 0xFF000000u | (w1 >> 16) | ((w2 & 0xFFu) << 16);
+                    dst[x + 3] = 0xFF000000u | (w2 >> 8);
+                }
+                for (; x < w; ++x, src += 3) dst[x] = qRgb(src[2], src[1], src[0]);
             });
             break;
         case 32:
