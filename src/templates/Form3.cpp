@@ -11,6 +11,7 @@
 #include "controls/ProgramButton.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
+#include "platform/BitmapFile.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
 #include "platform/Units.h"
@@ -83,7 +84,7 @@ void Form3::List_Click() {
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     // A picture that claims an absurd size is not decoded.
-    if (size.isValid() && qint64(size.width()) * size.height() > 60'000'000) {
+    if (size.isValid() && qint64(size.width()) * size.height() > BitmapFile::MaxPixels) {
         chosen_ = QImage();
         preview_->setText(QStringLiteral("图片太大，无法显示"));
         return;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QtEndian>
 
 #include "card/widgets/CardView.h"
 #include "document/CardFileCodec.h"
@@ -202,4 +203,32 @@ TEST(Gallery, SamplesFollowTheOrientation) {
     w.cool_Click(1);
     EXPECT_TRUE(card.Picture.isNull());  // samples are for looking at
     EXPECT_TRUE(S.DocumentSaved);
+}
+
+TEST(Gallery, APictureBeyondTheBitmapLimitIsNotDecoded) {
+    TestEnv env;
+    DesignerState S;
+    CardHooks hooks;
+    picSection card(S, hooks);
+    S.BackgroundPickMode = true;
+    // a bitmap header claiming 12000 x 9000 pixels: more than the program reads anywhere
+    QByteArray huge(54, '\0');
+    huge[0] = 'B';
+    huge[1] = 'M';
+    auto put32 = [&](int at, uint32_t v) { qToLittleEndian(v, huge.data() + at); };
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 12000);
+    put32(22, 9000);
+    huge[26] = 1;
+    huge[28] = 24;
+    Touch(AppFolder::File("lsbjt/huge.bmp"), huge);
+    Form3 w(S, card);
+    w.Form_Load();
+    ASSERT_EQ(w.Files()->count(), 1);
+    w.Files()->setCurrentRow(0);
+    w.List_Click();
+    EXPECT_TRUE(w.Chosen().isNull());
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Picture1"))->text(), QStringLiteral("图片太大，无法显示"));
 }
