@@ -321,31 +321,9 @@ void picSection::MoveToEdgeCommand(DesignCommand command) {
     EndCommand(changed);
 }
 
-int picSection::CardCommandIndex(const QString& name) {
-    const std::optional<DesignCommand> command = DesignCommandNamed(name);
-    return command && IsCardCommand(*command) ? int(*command) : -1;
-}
-
 bool picSection::RunCardCommand(const QString& name) {
     const std::optional<DesignCommand> command = DesignCommandNamed(name);
     return command && RunCardCommand(*command);
-}
-
-bool picSection::IsCardCommand(DesignCommand command) {
-    using D = DesignCommand;
-    switch (command) {
-        case D::Cut: case D::Copy: case D::Paste: case D::BringToFront: case D::SendToBack: case D::Delete:
-        case D::Wider: case D::Narrower: case D::Taller: case D::Shorter:
-        case D::NudgeUp: case D::NudgeDown: case D::NudgeLeft: case D::NudgeRight:
-        case D::AlignLeft: case D::AlignRight: case D::AlignTop: case D::AlignBottom:
-        case D::LineHorizontal: case D::LineVertical: case D::CenterHorizontally: case D::CenterVertically:
-        case D::SameWidth: case D::SameHeight:
-        case D::MoveToLeftEdge: case D::MoveToRightEdge: case D::MoveToTopEdge: case D::MoveToBottomEdge:
-        case D::StretchToCardWidth: case D::StretchToCardHeight: case D::ZoomOriginal: case D::ZoomIn:
-            return true;
-        default:
-            return false;
-    }
 }
 
 bool picSection::RunCardCommand(DesignCommand command) {

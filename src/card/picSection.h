@@ -239,9 +239,6 @@ public:
     bool RunCardCommand(DesignCommand command);
     // The same by the command's name ("Wider", "AlignLeft" ...).
     bool RunCardCommand(const QString& name);
-    static bool IsCardCommand(DesignCommand command);
-    // The index of a card command by its name; -1 for a name that is no card command.
-    static int CardCommandIndex(const QString& name);
 
     // Keys on the card: Windows key code and the mask Shift 1, Ctrl 2, Alt 4.
     void picSection_KeyDown(int KeyCode, int Shift);

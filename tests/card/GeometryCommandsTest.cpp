@@ -192,15 +192,17 @@ TEST_F(GeometryCommands, MembersThatAreGoneOrTwiceAreSafe) {
 }
 
 TEST(CardCommandNames, EveryNameRunsItsIndex) {
-    EXPECT_EQ(picSection::CardCommandIndex("Narrower"), 21);
-    EXPECT_EQ(picSection::CardCommandIndex("MoveToBottomEdge"), 50);
-    EXPECT_EQ(picSection::CardCommandIndex("StretchToCardHeight"), 62);
-    EXPECT_EQ(picSection::CardCommandIndex("NoSuchCommand"), -1);
+    EXPECT_EQ(DesignCommandNamed("Narrower"), D::Narrower);
+    EXPECT_EQ(DesignCommandNamed("MoveToBottomEdge"), D::MoveToBottomEdge);
+    EXPECT_EQ(int(*DesignCommandNamed("StretchToCardHeight")), 62);
+    EXPECT_EQ(DesignCommandNamed("NoSuchCommand"), std::nullopt);
+    for (int i = 0; i < DesignCommandCount; ++i) EXPECT_EQ(DesignCommandNamed(DesignCommandName(D(i))), D(i)) << i;
+    EXPECT_STREQ(DesignCommandName(D(DesignCommandCount)), "");
     DesignerState S;
     CardHooks hooks;
     picSection card{S, hooks};
     EXPECT_FALSE(card.RunCardCommand(D::PrintPreview));  // the shell's own
     EXPECT_FALSE(card.RunCardCommand(DesignCommand(-1)));
-    EXPECT_EQ(picSection::CardCommandIndex("PrintPreview"), -1);
+    EXPECT_FALSE(card.RunCardCommand(QStringLiteral("PrintPreview")));
     EXPECT_FALSE(card.RunCardCommand(QStringLiteral("NoSuchCommand")));
 }
