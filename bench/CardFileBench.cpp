@@ -66,6 +66,21 @@ void BM_SaveCard(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
 
+// Every picture changed before each save: nothing of the last save's bytes can be reused.
+void BM_SaveChangedCard(benchmark::State& state) {
+    Card c(int(state.range(0)), int(state.range(1)));
+    const QString path = Dir().filePath(QStringLiteral("bench-changed.jvk"));
+    c.S.CurrentFilePath = path;
+    int n = 0;
+    for (auto _ : state) {
+        for (Element* e : c.card.Img.Loaded()) e->Picture.setPixel(0, 0, qRgb(n % 256, 0, 0));
+        ++n;
+        c.S.DocumentSaved = false;
+        if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveChangedCard)->Args({1000, 600})->Unit(benchmark::kMillisecond);
+
 void BM_OpenCard(benchmark::State& state) {
     const QString path = Dir().filePath(QStringLiteral("bench-open.jvk"));
     {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <unordered_map>
 
 #include "card/CardPainter.h"
 #include "card/DesignerState.h"
@@ -83,6 +84,8 @@ void CardDocument::BuildCardRecord() {
     CurrentCard.Height = Card.UnzoomedHeight();
     CurrentCard.BackColors[0] = Card.BackColor;
 
+    // A picture unchanged since the last record keeps its bytes: saving again encodes only what changed.
+    std::unordered_map<qint64, QByteArray> fields;
     for (const ZOrderEntry& entry : Card.ZOrderList) {
         const Element* e = Card.Find(entry);
         // Hidden elements (cut to the element clipboard) are not part of the card.
@@ -90,9 +93,15 @@ void CardDocument::BuildCardRecord() {
         ElementRecord r;
         r.Side = e->Tag.toShort();
         ElementFields::ToRecord(*e, r, FieldUse::FileWrite, divisor);
-        if (e->Kind == ElementKind::Picture) r.Picture = CardFileCodec::PictureField(e->Picture);
+        if (e->Kind == ElementKind::Picture) {
+            const qint64 key = e->Picture.cacheKey();
+            const auto known = pictureFields_.find(key);
+            r.Picture = known != pictureFields_.end() ? known->second : CardFileCodec::PictureField(e->Picture);
+            fields[key] = r.Picture;
+        }
         CurrentCard.Elements.push_back(std::move(r));
     }
+    pictureFields_ = std::move(fields);
 
     // The background goes with the last record, stretched to the card at zoom 1.
     const QImage& bg = Card.OriginalPicture.isNull() ? Card.Picture : Card.OriginalPicture;

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <unordered_map>
 
 #include "document/CardFileCodec.h"
 #include "document/CardRecord.h"
@@ -89,4 +90,7 @@ private:
     void ApplyRecentMenu();
     void ApplyCardRecord(CardFileCodec::CheckedCard card);
     bool ExistsOrSay(const QString& path, bool quiet);
+
+    // The picture fields of the last record, by the picture's cache key.
+    std::unordered_map<qint64, QByteArray> pictureFields_;
 };

@@ -132,6 +132,25 @@ TEST_F(DocumentTest, FolderThatCannotBeWrittenReportsTheError) {
     EXPECT_EQ(S.CurrentFilePath, path);  // the caption and path keep the new name
 }
 
+TEST_F(DocumentTest, APictureChangedSinceTheLastSaveIsWrittenAfresh) {
+    BuildSampleCard();
+    const QString path = env.tempPath("again.jvk");
+    ASSERT_TRUE(SaveTo(path));
+    Element* pic = card.Img.At(1);
+    ASSERT_NE(pic, nullptr);
+    pic->Picture.setPixel(0, 0, qRgb(1, 2, 3));
+    S.DocumentSaved = false;
+    ASSERT_TRUE(doc.SaveCardFile(false));
+    DesignerState S2;
+    CardHooks hooks2;
+    picSection card2{S2, hooks2};
+    CardDocument doc2{S2, card2};
+    ASSERT_TRUE(doc2.ReadCardFile(path));
+    ASSERT_NE(card2.Img.At(1), nullptr);
+    EXPECT_EQ(card2.Img.At(1)->Picture.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(card2.Img.At(1)->Picture.pixel(1, 1), qRgb(200, 100, 50));
+}
+
 TEST_F(DocumentTest, NewCardAsksAndResetsEverything) {
     Make(ElementKind::TextLabel);
     Element* cut = Make(ElementKind::TextLabel);
