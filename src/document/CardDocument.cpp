@@ -197,7 +197,15 @@ std::optional<CardFileCodec::CheckedCard> ReadCheckedCardFile(const QString& pat
         return std::nullopt;
     }
     if (why) why->clear();
-    if (file.size() > kMaxFileBytes) return std::nullopt;
+    const qint64 size = file.size();
+    if (size > kMaxFileBytes) return std::nullopt;
+    // Read in place where the file can be mapped: the checked card copies out what it keeps.
+    if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
+        std::optional<CardFileCodec::CheckedCard> card =
+            CardFileCodec::Check(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size));
+        file.unmap(mapped);
+        return card;
+    }
     return CardFileCodec::Check(file.readAll());
 }
 

@@ -93,7 +93,7 @@ public:
             Fail(QStringLiteral("text of %1 bytes at %2 runs past the end").arg(n).arg(pos_ - 2));
             return {};
         }
-        const QByteArray b = d_.mid(pos_, n);
+        const QByteArray b(d_.constData() + pos_, n);  // its own copy: the file may be read in place
         pos_ += n;
         return Cp936::Decode(b);
     }
@@ -122,7 +122,7 @@ public:
             Fail(QStringLiteral("byte array of %1 at %2 runs past the end").arg(n).arg(pos_));
             return {};
         }
-        const QByteArray b = d_.mid(pos_, n);
+        const QByteArray b(d_.constData() + pos_, n);  // its own copy: the file may be read in place
         pos_ += n;
         return b;
     }
