@@ -4,15 +4,9 @@
 
 namespace CardEdit {
 
-void RecordUndo(picSection& card) {
-    CardHooks::Call(card.Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed);
-    CardHooks::Call(card.Hooks.UpdateCommandStates);
-}
+void RecordUndo(picSection& card) { card.RecordStep(UndoAction::Changed); }
 
-void Modified(picSection& card) {
-    card.S.DocumentSaved = false;
-    card.Repaint();
-}
+void Modified(picSection& card) { card.Changed(); }
 
 Element* Single(picSection& card) {
     if (!card.S.SingleSelected) return nullptr;

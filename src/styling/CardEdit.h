@@ -5,13 +5,12 @@
 class picSection;
 struct Element;
 
-// The few ways the styling panels touch the card: every panel change goes through these,
-// so the card's own change handling sits in one place.
+// The few ways the styling panels touch the card: every panel change goes through these.
 namespace CardEdit {
 
 // One undo step (elements, changed) with snapshots of the selection.
 void RecordUndo(picSection& card);
-// The card has changed: it is no longer saved and is painted again.
+// The card has changed: the card's own change funnel (not saved, repainted, command states).
 void Modified(picSection& card);
 // SelectedElement while exactly one element is selected; null otherwise.
 Element* Single(picSection& card);

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "card/picSection.h"
-#include "controls/GradientState.h"
 #include "controls/dlgss.h"
 #include "platform/Settings.h"
 #include "platform/Units.h"
@@ -258,7 +257,7 @@ void ColorPanels::SetCardBackground(OleColor c) {
 }
 
 void ColorPanels::SetGradientColor(ColorSwatch swatch, OleColor c) {
-    (swatch == ColorSwatch::GradientStart ? GradientState::GradientStartColor : GradientState::GradientEndColor) = c;
+    (swatch == ColorSwatch::GradientStart ? Card.S.Gradient.GradientStartColor : Card.S.Gradient.GradientEndColor) = c;
     SetSwatch(swatch, c);
     Card.Picture = QImage();
     Card.OriginalPicture = QImage();
@@ -435,7 +434,7 @@ void ColorPanels::Picture3_Click(ColorSwatch swatch) {
         case ColorSwatch::GradientStart:
         case ColorSwatch::GradientEnd: {
             const bool start = swatch == ColorSwatch::GradientStart;
-            c = start ? GradientState::GradientStartColor : GradientState::GradientEndColor;
+            c = start ? Card.S.Gradient.GradientStartColor : Card.S.Gradient.GradientEndColor;
             ChooseColor(c);  // a cancel keeps the colour the gradient had
             Option2[start ? 3 : 4]->setChecked(true);
             Option2_Click(start ? 3 : 4);

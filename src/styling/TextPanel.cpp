@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +9,7 @@
 #include <cmath>
 
 #include "card/picSection.h"
+#include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"
@@ -231,7 +231,7 @@ void TextPanel::combo1_Click() {
 void TextPanel::FillFontList(bool chineseOnly) {
     const QString text = combo1->currentText();
     combo1->clear();
-    for (const QString& family : QFontDatabase::families())
+    for (const QString& family : Desktop::Current().FontFamilies())
         if (!chineseOnly || Fonts::SupportsSimplifiedChinese(family)) combo1->addItem(family);
     combo1->setEditText(text);  // refilling the list leaves the box's text alone
 }

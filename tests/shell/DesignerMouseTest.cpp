@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "card/CardView.h"
-#include "card/ToolPalette.h"
+#include "card/widgets/CardView.h"
+#include "card/widgets/ToolPalette.h"
 #include "sources/frmAbout1.h"
 #include <QCheckBox>
 

@@ -156,23 +156,15 @@ TEST(ColorRouting, DisabledTextBackgroundOptionPicksNothing) {
 }
 
 namespace {
-// Answers the colour dialog: a colour, or a cancel when empty.
+// Answers the colour dialog with a colour, or cancels it when there is none.
 struct ColorDialogScript {
+    TestEnv env;
     std::optional<OleColor> answer;
-    int asked = 0;
-    ColorDialogScript() {
-        dlgss::SetHandler([this](const DialogRequest& r) {
-            ++asked;
-            DialogAnswer a;
-            EXPECT_EQ(r.kind, DialogRequest::Kind::Color);
-            if (answer) {
-                a.accepted = true;
-                a.color = *answer;
-            }
-            return a;
-        });
+    void Arm() {
+        if (answer) env.desktop.answerColor(*answer);
+        else env.desktop.cancelDialog();
     }
-    ~ColorDialogScript() { dlgss::SetHandler({}); }
+    int asked() const { return int(env.desktop.dialogs.size()); }
 };
 }  // namespace
 
@@ -186,8 +178,10 @@ TEST(ColorSwatches, CancelChangesNothingButTheFillSwatchReappliesTheDefaults) {
         const Element keep = *label;
         const OleColor cardColour = b.card.BackColor;
         b.StartClean();
+        dialog.Arm();
         b.colors().Picture3_Click(ColorSwatch(s));
-        EXPECT_EQ(dialog.asked, 1);
+        ASSERT_EQ(dialog.asked(), 1);
+        EXPECT_EQ(dialog.env.desktop.dialogs[0].kind, DialogRequest::Kind::Color);
         EXPECT_EQ(label->ForeColor, keep.ForeColor);
         EXPECT_EQ(label->BackColor, keep.BackColor);
         EXPECT_EQ(label->BackStyle, keep.BackStyle);
@@ -202,6 +196,7 @@ TEST(ColorSwatches, CancelChangesNothingButTheFillSwatchReappliesTheDefaults) {
     b.SelectSingle(shape);
     b.colors().Option4[0]->setChecked(true);
     b.StartClean();
+    dialog.Arm();
     b.colors().Picture3_Click(ColorSwatch::FillColor);
     EXPECT_EQ(shape->BackStyle, 1);
     EXPECT_EQ(shape->BackColor, b.S.DefaultBackColor);
@@ -219,6 +214,7 @@ TEST(ColorSwatches, ChosenColours) {
         Element* a = b.Add(K::TextLabel);
         Element* line = b.Add(K::Line);
         b.SelectGroup({a, line});
+        dialog.Arm();
         b.colors().Picture3_Click(ColorSwatch::TextColor);
         EXPECT_EQ(a->ForeColor, kPicked);
         EXPECT_EQ(b.S.DefaultForeColor, kPicked);
@@ -234,6 +230,7 @@ TEST(ColorSwatches, ChosenColours) {
         Element* f = b.Add(K::SymbolField);
         Element* s = b.Add(K::Shape);
         b.SelectGroup({a, f, s});
+        dialog.Arm();
         b.colors().Picture3_Click(ColorSwatch::TextBackground);
         EXPECT_TRUE(TookColour(ColorTarget::TextBackground, *a));
         EXPECT_TRUE(TookColour(ColorTarget::TextBackground, *f));
@@ -245,6 +242,7 @@ TEST(ColorSwatches, ChosenColours) {
         ColorDialogScript dialog;
         dialog.answer = kPicked;
         b.colors().Option4[1]->setChecked(true);
+        dialog.Arm();
         b.colors().Picture3_Click(ColorSwatch::BorderColor);
         EXPECT_EQ(b.S.DefaultBorderColor, kPicked);
         EXPECT_EQ(b.colors().SwatchColor(ColorSwatch::BorderColor), 0u);

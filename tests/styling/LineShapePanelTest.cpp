@@ -115,7 +115,7 @@ TEST(LineShapePanel, NewLinesTakeTheChosenStyle) {
     EXPECT_EQ(b.colors().Shape1->BorderWidth, 2);
     b.S.CurrentSide = 0;
     b.card.CreateLine(0, 100, 100);
-    const Element* line = b.card.Lin.At(b.S.LinCount);
+    const Element* line = b.card.Lin.At(b.card.LinCount);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->BorderStyle, 2);
 }

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/Fonts.h"
+#include "support/TestEnv.h"
 #include "styling/ColorControls.h"
 #include "styling/StylingBench.h"
 
@@ -177,9 +178,10 @@ TEST(TextPanel, AutoSizeAndTransparentBackground) {
 }
 
 TEST(TextPanel, FontListAndItsChineseOnlyBox) {
+    TestEnv env;
     StylingBench b;
     const int all = b.text().combo1->count();
-    EXPECT_EQ(all, QFontDatabase::families().size());
+    EXPECT_EQ(all, env.desktop.FontFamilies().size());
     b.text().combo1->setEditText(QStringLiteral("宋体"));
     b.text().Check1->setChecked(true);
     b.text().Check1_Click();
@@ -187,4 +189,12 @@ TEST(TextPanel, FontListAndItsChineseOnlyBox) {
         EXPECT_TRUE(Fonts::SupportsSimplifiedChinese(b.text().combo1->itemText(i)));
     EXPECT_LE(b.text().combo1->count(), all);
     EXPECT_EQ(b.text().combo1->currentText(), QStringLiteral("宋体")) << "refilling keeps the box's text";
+
+    // Without Chinese fonts the Chinese-only list is empty.
+    env.desktop.fontFamilies = QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono")};
+    b.text().Check1_Click();
+    EXPECT_EQ(b.text().combo1->count(), 0);
+    b.text().Check1->setChecked(false);
+    b.text().Check1_Click();
+    EXPECT_EQ(b.text().combo1->count(), 2);
 }
