@@ -99,6 +99,8 @@ void ConnectCommandArms(frmDesign& d) {
     };
     a.ShowFontDownload = [&d] {
         mmmmmss fonts(&d);
+        // a font installed here is offered by the text panel at once, under its Chinese-only choice
+        fonts.FontsInstalled = [&d](const QStringList&) { d.Styling->Text.Check1_Click(); };
         fonts.Form_Load();
         fonts.exec();
     };
