@@ -69,7 +69,18 @@ void ConnectCommandArms(frmDesign& d) {
         TextCommandContext context{d.Card, d.Styling->Text, d.PinyinConverter, d.Arms.ShowJobTitleWindow};
         return RunTextCommand(c, context);
     };
-    a.BackgroundCommand = notYetCommand;
+    a.BackgroundCommand = [&d, notYetCommand](DesignCommand c) {
+        BackgroundPanel& panel = d.Styling->Background;
+        using D = DesignCommand;
+        switch (c) {
+            case D::ClearBackground: panel.ClearBackground(); return false;
+            case D::DotsRandomSize: panel.GenerateDotBackground(DotPatternMode::RandomDotSize); return false;
+            case D::DotsRandomColors: panel.GenerateDotBackground(DotPatternMode::RandomColors); return false;
+            case D::DotsRandomImageSize: panel.GenerateDotBackground(DotPatternMode::RandomImageSize); return false;
+            case D::DotsMixed: panel.GenerateDotBackground(DotPatternMode::Mixed); return false;
+            default: return notYetCommand(c);
+        }
+    };
 
     // Other windows.
     a.ShowAbout = [&d] {
