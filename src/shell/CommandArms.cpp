@@ -74,6 +74,16 @@ void ConnectCommandArms(frmDesign& d) {
         using D = DesignCommand;
         switch (c) {
             case D::ClearBackground: panel.ClearBackground(); return false;
+            case D::BackgroundFromFile: panel.BackgroundFromFile(); return false;
+            case D::SearchWebBackgrounds: Desktop::Current().OpenUrl(BackgroundPanel::SearchWebBackgroundsUrl()); return false;
+            case D::BackgroundLibrary: {
+                d.S.BackgroundPickMode = true;
+                Form3 gallery(d.S, d.Card, &d);
+                gallery.setWindowTitle(QStringLiteral("背景图片"));
+                gallery.Form_Load();
+                gallery.exec();
+                return false;
+            }
             case D::DotsRandomSize: panel.GenerateDotBackground(DotPatternMode::RandomDotSize); return false;
             case D::DotsRandomColors: panel.GenerateDotBackground(DotPatternMode::RandomColors); return false;
             case D::DotsRandomImageSize: panel.GenerateDotBackground(DotPatternMode::RandomImageSize); return false;

@@ -4,6 +4,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QUrlQuery>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +20,10 @@
 #include "card/picSection.h"
 #include "platform/Units.h"
 #include "controls/Class11.h"
+#include "platform/AppFolder.h"
+#include "platform/BitmapFile.h"
+#include "platform/Desktop.h"
+#include "platform/MessageBox.h"
 #include "platform/Runtime.h"
 #include "styling/CardEdit.h"
 #include "styling/ColorControls.h"
@@ -397,4 +404,54 @@ void BackgroundPanel::GenerateDotBackground(DotPatternMode mode) {
     QApplication::restoreOverrideCursor();
     CardHooks::Call(Card.Hooks.SetStatusText, QStringLiteral("处理完毕"));
     EnableDotControls(true);
+}
+
+QImage ReadPictureFile(const QString& path, QString* error) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > BitmapFile::MaxPixels) {
+        if (error) *error = QStringLiteral("图片太大，无法使用");
+        return QImage();
+    }
+    QImage picture = reader.read();
+    if (picture.isNull() && error) *error = QStringLiteral("无法读取该图片文件");
+    return picture;
+}
+
+void BackgroundPanel::BackgroundFromFile() {
+    DialogRequest request;
+    request.kind = DialogRequest::Kind::Open;
+    request.owner = Picture8 ? Picture8->window() : nullptr;
+    request.title = QStringLiteral("打开背景图片文件...");
+    request.initDir = AppFolder::File(QStringLiteral("bj"));
+    request.filters = {
+        {QStringLiteral("所有图片文件"), QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur")},
+        {QStringLiteral("位图(*.bmp;*.dib)"), QStringLiteral("*.bmp;*.dib")},
+        {QStringLiteral("GIF图像(*.gif)"), QStringLiteral("*.gif")},
+        {QStringLiteral("JPEG图像(*.jpg)"), QStringLiteral("*.jpg")},
+        {QStringLiteral("元文件(*.wmf;*.emf)"), QStringLiteral("*.wmf;*.emf")},
+        {QStringLiteral("图标文件(*.ico;*.cur)"), QStringLiteral("*.ico;*.cur")},
+        {QStringLiteral("所有文件(*.*)"), QStringLiteral("*.*")},
+    };
+    request.flags = 526340;
+    const DialogAnswer answer = Desktop::Current().AskDialog(request);
+    if (!answer.accepted || answer.path.isEmpty()) return;
+    QString error;
+    const QImage picture = ReadPictureFile(answer.path, &error);
+    if (picture.isNull()) {
+        MessageBox(QStringLiteral("%1：%2").arg(error, QFileInfo(answer.path).fileName()), MsgButtons::OK,
+                   MsgIcon::Exclamation, QStringLiteral("提示"));
+        return;
+    }
+    // Shown stretched while the question is up.
+    Card.SetBackgroundPicture(picture, false);
+    const MsgResult tile = MessageBox(QStringLiteral("当前效果为拉伸,您决定平铺此图片做背景吗?(是--平铺,否--拉伸,)"),
+                                      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("询问"));
+    if (tile == MsgResult::Yes) Card.SetBackgroundPicture(picture, true);
+}
+
+QUrl BackgroundPanel::SearchWebBackgroundsUrl() {
+    return QUrl(QStringLiteral("https://image.baidu.com/i?tn=baiduimage&ct=201326592&cl=2&lm=-1&pv=&word=%B1%B3%BE%B0%CB%D8%B2%C4&z=0"),
+                QUrl::StrictMode);
 }

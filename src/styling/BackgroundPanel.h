@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -50,6 +51,9 @@ struct DotResult {
 // the given pixel size; the draws come from the program's generator.
 DotResult GenerateDots(QSize canvas, DotPatternMode mode, DotSettings& settings);
 
+// A picture read from a file; null, with the reason in `error`, when it cannot be read.
+QImage ReadPictureFile(const QString& path, QString* error);
+
 // The background panel Picture10(3): colour modes, gradient angle, presets and the
 // multicolour dot generator.
 class BackgroundPanel : public QObject {
@@ -93,6 +97,10 @@ public:
     void ClearBackground();
     void GenerateDotBackground(DotPatternMode mode);
     void EnableDotControls(bool enabled);
+    // A picture file as the background, tiled or stretched as the user answers.
+    void BackgroundFromFile();
+    // The address of the web search for background material.
+    static QUrl SearchWebBackgroundsUrl();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include "platform/Units.h"
 #include "styling/ColorControls.h"
 #include "styling/StylingBench.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -210,4 +212,79 @@ TEST(DotBackground, CommandInstallsThePicture) {
     EXPECT_EQ(b.undoSteps, 0);
     EXPECT_TRUE(p.Label4_19->text().startsWith(QStringLiteral("彩点大小:  ")));
     EXPECT_TRUE(p.HScroll4->isEnabled());
+}
+
+TEST(BackgroundPicture, TilePositionsOfAHundredPixelPicture) {
+    const std::vector<QRectF> tiles = picSection::BackgroundTiles(5103, 3062, QSize(100, 100));
+    const std::vector<QRectF> expected = {{0, 0, 2646, 2646}, {0, 2636, 2646, 2646}, {2636, 0, 2646, 2646},
+                                          {2636, 2636, 2646, 2646}};
+    EXPECT_EQ(tiles, expected);
+    // A one-pixel picture is 26 twips, so it steps by 16: more than a pixel, never zero.
+    const std::vector<QRectF> tiny = picSection::BackgroundTiles(150, 15, QSize(1, 1));
+    ASSERT_EQ(tiny.size(), 10u);
+    EXPECT_EQ(tiny[1], QRectF(16, 0, 26, 26));
+    EXPECT_TRUE(picSection::BackgroundTiles(150, 15, QSize(0, 0)).empty());
+}
+
+TEST(BackgroundPicture, FromFileStretchedOrTiledAndUnreadableFiles) {
+    TestEnv env;
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(QColor(0, 128, 0));
+    picture.setPixelColor(99, 99, QColor(255, 0, 0));
+    const QString good = env.tempPath(QStringLiteral("bg.bmp"));
+    ASSERT_TRUE(picture.save(good));
+    const QString bad = env.tempPath(QStringLiteral("bad.jpg"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    struct Case { QString path; bool cancel; MsgResult answer; const char* what; };
+    const Case kCases[] = {
+        {good, false, MsgResult::No, "stretched"},
+        {good, false, MsgResult::Yes, "tiled"},
+        {bad, false, MsgResult::OK, "unreadable"},
+        {QString(), true, MsgResult::OK, "cancelled"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        StylingBench b;
+        b.StartClean();
+        const size_t asked = env.asked().size();
+        if (c.cancel) env.desktop.cancelDialog();
+        else env.desktop.answerFile(c.path);
+        env.answer({c.answer});
+        Panel(b).BackgroundFromFile();
+        EXPECT_EQ(env.desktop.dialogs.back().title, QStringLiteral("打开背景图片文件..."));
+        EXPECT_TRUE(env.desktop.dialogs.back().initDir.endsWith(QStringLiteral("bj")));
+        if (c.cancel || c.path == bad) {
+            EXPECT_TRUE(b.card.Picture.isNull());
+            EXPECT_TRUE(b.S.DocumentSaved);
+            EXPECT_EQ(env.asked().size(), asked + (c.cancel ? 0 : 1));
+            if (!c.cancel) EXPECT_TRUE(env.asked().back().text.contains(QStringLiteral("无法读取")));
+            env.answer({});
+            continue;
+        }
+        ASSERT_EQ(env.asked().size(), asked + 1);
+        EXPECT_EQ(env.asked().back().title, QStringLiteral("询问"));
+        EXPECT_EQ(b.card.Picture.size(), Units::PixelSizeOf(b.card.Width, b.card.Height));
+        EXPECT_FALSE(b.S.DocumentSaved);
+        EXPECT_EQ(b.undoSteps, 0);
+        const QImage& pic = b.card.Picture;
+        if (c.answer == MsgResult::Yes) {
+            // A tile is 2646 twips (176.4 px): its red corner lies inside the card.
+            EXPECT_EQ(pic.pixelColor(175, 175), QColor(255, 0, 0));
+            EXPECT_EQ(pic.pixelColor(180, 180), QColor(0, 128, 0));  // the next tile begins at 175.7
+        } else {
+            EXPECT_EQ(pic.pixelColor(pic.width() - 1, pic.height() - 1).red() > 100, true);
+            EXPECT_EQ(pic.pixelColor(175, 175), QColor(0, 128, 0));
+        }
+    }
+}
+
+TEST(BackgroundPicture, SearchAddress) {
+    const QUrl url = BackgroundPanel::SearchWebBackgroundsUrl();
+    EXPECT_EQ(url.path(), QStringLiteral("/i"));
+    EXPECT_EQ(url.query(QUrl::FullyEncoded),
+              QStringLiteral("tn=baiduimage&ct=201326592&cl=2&lm=-1&pv=&word=%B1%B3%BE%B0%CB%D8%B2%C4&z=0"));
 }
