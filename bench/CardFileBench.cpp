@@ -80,6 +80,29 @@ void BM_OpenCard(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCard)->Unit(benchmark::kMillisecond);
 
+// A card of 200 labels, each one line of 16,000 characters mixing Chinese and Latin letters
+// (a 4.8 MB file): opening fits every label to its text, which must stay well under a second.
+void BM_OpenLongLabels(benchmark::State& state) {
+    const QString path = Dir().filePath(QStringLiteral("bench-long.jvk"));
+    {
+        Card c;
+        QString caption;
+        for (int i = 0; i < 16000; ++i) caption += i % 2 ? QChar(u'a' + (i % 26)) : QChar(u'名' + (i % 64));
+        for (int i = 0; i < 200; ++i) {
+            Element* e = c.Make(ElementKind::TextLabel);
+            e->Caption = caption;
+            e->Top = float(20 * i);
+        }
+        c.S.CurrentFilePath = path;
+        c.S.DocumentSaved = false;
+        c.doc.SaveCardFile(false);
+    }
+    Card reader;
+    for (auto _ : state)
+        if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
+}
+BENCHMARK(BM_OpenLongLabels)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
