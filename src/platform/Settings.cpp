@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/Runtime.h"
+
 namespace Settings {
 namespace {
 QString g_folder;
@@ -38,6 +40,15 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
     QSettings s(IniPath(app), QSettings::IniFormat);
     const QVariant v = s.value(SectionKey(section, key));
     return v.isValid() ? v.toString() : defaultValue;
+}
+
+int32_t GetNumber(const QString& app, const QString& section, const QString& key, int32_t defaultValue,
+                  int32_t lo, int32_t hi) {
+    const QString text = GetSetting(app, section, key);
+    if (text.isNull()) return defaultValue;
+    const double v = Runtime::Val(text);
+    if (!(v >= double(lo) && v <= double(hi)) || v != Runtime::Int(v)) return defaultValue;
+    return int32_t(v);
 }
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
