@@ -252,6 +252,10 @@ std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
         if (why) *why = QStringLiteral("card of no size");
         return std::nullopt;
     }
+    if (record->Width >= MaxCardLength || record->Height >= MaxCardLength) {
+        if (why) *why = QStringLiteral("card of %1 x %2 twips").arg(record->Width).arg(record->Height);
+        return std::nullopt;
+    }
     CheckedCard out;
     out.Pictures.resize(record->Elements.size());
     // Small files can describe large pictures; all of them together stay within one budget.
@@ -277,6 +281,16 @@ std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
             return std::nullopt;
         }
         out.Background = *bg;
+        // Opening stretches the background to the card as shown: that picture is in the budget too,
+        // so nothing after the check can run out once the old card is gone.
+        if (!bg->isNull()) {
+            const auto side = [](float twips) { return qint64(std::ceil(twips * MaxZoomFactor / 15.0f)) + 1; };
+            pixels += side(record->Width) * side(record->Height);
+            if (pixels > MaxTotalPixels) {
+                if (why) *why = QStringLiteral("the pictures of the card take too much memory");
+                return std::nullopt;
+            }
+        }
     }
     out.Record = std::move(*record);
     return out;
