@@ -114,7 +114,8 @@ TEST_F(DocumentTest, FailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_FALSE(S.DocumentSaved);
     ASSERT_EQ(env.asked().size(), 1u);
-    EXPECT_TRUE(env.asked()[0].text.startsWith("保存时出错！ '" + path + " : ")) << env.asked()[0].text.toStdString();
+    // A write cut short has no error text of its own: the message says what happened.
+    EXPECT_EQ(env.asked()[0].text, "保存时出错！ '" + path + " : 磁盘已满或文件过大");
     EXPECT_EQ(env.asked()[0].buttons, MsgButtons::OK);
     EXPECT_EQ(QDir(env.tempPath("")).entryList({"kept*"}, QDir::Files), QStringList{"kept.jvk"});
 }
@@ -243,6 +244,14 @@ TEST_F(DocumentTest, BitmapExport) {
     doc.ExportBitmap();
     EXPECT_EQ(env.asked().back().text, "该文件已经存在.是否覆盖该文件?" + env.tempPath("pic.bmp"));
     EXPECT_EQ(status, "保存为图片文件被用户取消。");
+    // A blank after the name: the trimmed name is the file written, so it is the one asked about.
+    WriteAll(env.tempPath("keep.bmp"), "mine");
+    env.answer({MsgResult::No});
+    dialogAnswers.push_back(env.tempPath("keep.bmp "));
+    doc.ExportBitmap();
+    EXPECT_EQ(env.asked().back().text, "该文件已经存在.是否覆盖该文件?" + env.tempPath("keep.bmp"));
+    EXPECT_EQ(status, "保存为图片文件被用户取消。");
+    EXPECT_EQ(ReadAll(env.tempPath("keep.bmp")), "mine");
     // Zoomed: one and a half times the size.
     S.Zoomed = true;
     S.ZoomFactor = 1.5f;
@@ -258,6 +267,19 @@ TEST_F(DocumentTest, BitmapExport) {
     doc.ExportBitmap();
     EXPECT_TRUE(status.isEmpty());
     EXPECT_TRUE(env.asked().back().text.startsWith("保存时出错！ '"));
+}
+
+TEST_F(DocumentTest, BitmapExportOfACardBeyondTheSizeDialogSaysSo) {
+    // Such a card is no longer read from a file; whatever put it on the surface, no picture of
+    // 66,667 pixels a side is made and nothing is written.
+    card.Width = 1.0e6f;
+    card.Height = 1.0e6f;
+    dialogAnswers.push_back(env.tempPath("huge"));
+    doc.ExportBitmap();
+    EXPECT_TRUE(dialogsShown.empty());
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_EQ(env.asked()[0].text, "名片太大，无法保存为图片。");
+    EXPECT_FALSE(QFile::exists(env.tempPath("huge.bmp")));
 }
 
 TEST_F(DocumentTest, TemplateAndMissingFiles) {
