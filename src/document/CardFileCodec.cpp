@@ -1,6 +1,7 @@
 #include "document/CardFileCodec.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -281,11 +282,15 @@ std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
             return std::nullopt;
         }
         out.Background = *bg;
-        // Opening stretches the background to the card as shown: that picture is in the budget too,
-        // so nothing after the check can run out once the old card is gone.
+        // Opening stretches the background to the card as shown, and saving stores it at the
+        // card's own size: both count, so nothing after the check can run out once the old card
+        // is gone, and a card that opened saves to a file that opens again.
         if (!bg->isNull()) {
-            const auto side = [](float twips) { return qint64(std::ceil(twips * MaxZoomFactor / 15.0f)) + 1; };
-            pixels += side(record->Width) * side(record->Height);
+            const auto pixelsAt = [&record](float zoom) {
+                const auto side = [zoom](float twips) { return qint64(std::ceil(twips * zoom / 15.0f)) + 1; };
+                return side(record->Width) * side(record->Height);
+            };
+            pixels += std::max<qint64>(0, pixelsAt(1.0f) - qint64(bg->width()) * bg->height()) + pixelsAt(MaxZoomFactor);
             if (pixels > MaxTotalPixels) {
                 if (why) *why = QStringLiteral("the pictures of the card take too much memory");
                 return std::nullopt;
