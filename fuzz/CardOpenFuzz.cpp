@@ -24,13 +24,15 @@ struct Surface {
     CardDocument doc{S, card};
 };
 
+// Made once and never destroyed: the process ends without tearing the toolkit down.
+QApplication* g_app = nullptr;
 QTemporaryDir* g_dir = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    g_app = new QApplication(*argc, *argv);
     SetMessageBoxHandler([](const MessageRequest&) { return MsgResult::OK; });
     g_dir = new QTemporaryDir;
     return 0;
