@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "card/picSection.h"
 #include "document/CardDocument.h"
@@ -66,10 +67,12 @@ void BM_SaveCard(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCard)->Unit(benchmark::kMillisecond);
 
-void BM_OpenCard(benchmark::State& state) {
-    const QString path = Dir().filePath(QStringLiteral("bench-open.jvk"));
+// Saves the card `fill` leaves under `name`, then times opening that file.
+void OpenRepeatedly(benchmark::State& state, const QString& name, const std::function<void(Card&)>& fill) {
+    const QString path = Dir().filePath(name);
     {
         Card c;
+        fill(c);
         c.S.CurrentFilePath = path;
         c.S.DocumentSaved = false;
         c.doc.SaveCardFile(false);
@@ -78,14 +81,16 @@ void BM_OpenCard(benchmark::State& state) {
     for (auto _ : state)
         if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
 }
+
+void BM_OpenCard(benchmark::State& state) {
+    OpenRepeatedly(state, QStringLiteral("bench-open.jvk"), [](Card&) {});
+}
 BENCHMARK(BM_OpenCard)->Unit(benchmark::kMillisecond);
 
 // A card of 200 labels, each one line of 16,000 characters mixing Chinese and Latin letters
 // (a 4.8 MB file): opening fits every label to its text, which must stay well under a second.
 void BM_OpenLongLabels(benchmark::State& state) {
-    const QString path = Dir().filePath(QStringLiteral("bench-long.jvk"));
-    {
-        Card c;
+    OpenRepeatedly(state, QStringLiteral("bench-long.jvk"), [](Card& c) {
         QString caption;
         for (int i = 0; i < 16000; ++i) caption += i % 2 ? QChar(u'a' + (i % 26)) : QChar(u'名' + (i % 64));
         for (int i = 0; i < 200; ++i) {
@@ -93,13 +98,7 @@ void BM_OpenLongLabels(benchmark::State& state) {
             e->Caption = caption;
             e->Top = float(20 * i);
         }
-        c.S.CurrentFilePath = path;
-        c.S.DocumentSaved = false;
-        c.doc.SaveCardFile(false);
-    }
-    Card reader;
-    for (auto _ : state)
-        if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
+    });
 }
 BENCHMARK(BM_OpenLongLabels)->Unit(benchmark::kMillisecond);
 
