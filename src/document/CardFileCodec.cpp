@@ -21,7 +21,10 @@ public:
     void I32(int32_t v) { Raw(qToLittleEndian(v)); }
     void Colour(OleColor c) { Raw(qToLittleEndian(c)); }
     void Bool(bool b) { I16(b ? -1 : 0); }
-    void F32(float f) {
+    // Kept within what the reader takes: a label fitted to a long caption in a large font, or
+    // a length taken through the zoom and back, must not make a file that no longer opens.
+    void F32(float f, float lo, float hi) {
+        f = std::isnan(f) ? lo : std::clamp(f, lo, hi);
         uint32_t bits;
         std::memcpy(&bits, &f, 4);
         Raw(qToLittleEndian(bits));
@@ -140,7 +143,7 @@ void WriteElement(Writer& w, const ElementRecord& r) {
     w.I32(r.Index);
     w.I16(r.Kind);
     w.I16(r.Side);
-    for (float f : {r.X1, r.Y1, r.X2, r.Y2, r.Left, r.Top, r.Width, r.Height}) w.F32(f);
+    for (float f : {r.X1, r.Y1, r.X2, r.Y2, r.Left, r.Top, r.Width, r.Height}) w.F32(f, -MaxLength, MaxLength);
     w.I16(r.BorderWidth);
     w.I32(r.BorderStyle);
     w.Colour(r.BorderColor);
@@ -148,7 +151,7 @@ void WriteElement(Writer& w, const ElementRecord& r) {
     w.Colour(r.BackColor);
     w.Colour(r.ForeColor);
     w.Text(r.FontName);
-    w.F32(r.FontSize);
+    w.F32(r.FontSize, 0, MaxFontSize);
     w.Bool(r.FontBold);
     w.Bool(r.FontItalic);
     w.Bool(r.FontUnderline);
@@ -196,9 +199,9 @@ void ReadElement(Reader& rd, ElementRecord& r) {
 QByteArray Write(const CardRecord& card) {
     Writer w;
     w.I16(card.ElementCount());
-    w.F32(card.Width);
+    w.F32(card.Width, 0, std::nextafter(MaxCardLength, 0.0f));
     w.Bool(card.Visible);
-    w.F32(card.Height);
+    w.F32(card.Height, 0, std::nextafter(MaxCardLength, 0.0f));
     for (OleColor c : card.BackColors) w.Colour(c);
     w.ArrayHeader(qsizetype(card.Elements.size()));
     for (const ElementRecord& r : card.Elements) WriteElement(w, r);

@@ -344,3 +344,28 @@ TEST_F(DocumentTest, QuestionsAndDialogsOfOpenAndSave) {
     EXPECT_EQ(env.asked()[2].icon, MsgIcon::None);
     EXPECT_EQ(env.asked()[2].buttons, MsgButtons::YesNo);
 }
+
+TEST_F(DocumentTest, WhatIsSavedOpensAgain) {
+    // A label fitted to a long caption in the largest font is wider than any length a file may
+    // hold, and the zoom takes lengths through a factor and back: the file written still opens.
+    Element* wide = Make(ElementKind::TextLabel);
+    wide->FontSize = CardFileCodec::MaxFontSize;
+    wide->Caption = QString(200, u'W');
+    wide->FitToCaption();
+    ASSERT_GT(wide->Width, CardFileCodec::MaxLength);
+    Element* edge = Make(ElementKind::ColorBlock);
+    edge->Left = CardFileCodec::MaxLength;
+    card.Width = std::nextafter(CardFileCodec::MaxCardLength, 0.0f);
+    for (const bool zoomed : {false, true}) {
+        SCOPED_TRACE(zoomed);
+        S.Zoomed = zoomed;
+        S.ZoomFactor = zoomed ? 1.5f : 1.0f;
+        if (zoomed) {
+            card.Width *= 1.5f;
+            edge->Left *= 1.5f;
+        }
+        const QString path = env.tempPath(zoomed ? "zoomed.jvk" : "plain.jvk");
+        ASSERT_TRUE(SaveTo(path));
+        EXPECT_TRUE(CardFileCodec::Check(ReadAll(path)));
+    }
+}
