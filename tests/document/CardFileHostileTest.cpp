@@ -164,13 +164,13 @@ TEST_F(HostileFiles, ACardBeyondTheSizeDialogIsRejectedBeforeTheCardGoes) {
 
     // One tenth of a millimetre more than the size dialog makes is refused; the largest card it
     // makes opens, its background stretched.
-    CardRecord rec = *CardFileCodec::Parse(huge);
     struct Case { float tenths; bool reads; };
     for (const Case& c : {Case{10000, false}, Case{9999, true}}) {
         SCOPED_TRACE(c.tenths);
-        rec.Width = float(c.tenths * 5.67);
-        rec.Height = 3061.8f;
-        const QByteArray bytes = CardFileCodec::Write(rec);
+        const float width = float(c.tenths * 5.67), height = 3061.8f;
+        QByteArray bytes = huge;  // the writer keeps to the limit, so the sizes are put in by hand
+        bytes.replace(2, 4, QByteArray(reinterpret_cast<const char*>(&width), 4));
+        bytes.replace(8, 4, QByteArray(reinterpret_cast<const char*>(&height), 4));
         if (!c.reads) {
             ExpectRejected(bytes, QStringLiteral("10000 tenths"));
             continue;
@@ -178,7 +178,7 @@ TEST_F(HostileFiles, ACardBeyondTheSizeDialogIsRejectedBeforeTheCardGoes) {
         const QString path = env.tempPath("largest.jvk");
         WriteAll(path, bytes);
         ASSERT_TRUE(doc.ReadCardFile(path));
-        EXPECT_EQ(card.Width, rec.Width);
+        EXPECT_EQ(card.Width, width);
         EXPECT_EQ(card.Picture.size(), QSize(3780, 204));
     }
 }
