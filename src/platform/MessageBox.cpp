@@ -13,7 +13,9 @@ MsgResult ShowReal(const MessageRequest& r) {
     QWidget* parent = g_parent ? g_parent.data() : QApplication::activeWindow();
     QMessageBox box(parent);
     box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Vexmora") : r.title);
-    box.setText(r.text);
+    box.setTextFormat(Qt::PlainText);  // texts may carry names from files and servers: never markup
+    // a line may end in CR LF or in LF CR; either pair is one line break on the screen
+    box.setText(QString(r.text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1String("\n\r"), QLatin1String("\n")));
     switch (r.icon) {
         case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
         case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
