@@ -17,7 +17,7 @@ RecentFiles::RecentFiles(const QString& appName, const QString& section) : app_(
 
 int RecentFiles::First() const {
     // Only an outside edit of the store gives a slot outside the ring; it counts as slot 0.
-    return Settings::GetNumber(app_, section_, QStringLiteral("FirstFile"), 0, 0, kSlots - 1);
+    return int(Settings::GetNumber(app_, section_, QStringLiteral("FirstFile"), 0, 0, kSlots - 1));
 }
 
 void RecentFiles::SetFirst(int first) {

@@ -42,13 +42,13 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
     return v.isValid() ? v.toString() : defaultValue;
 }
 
-int32_t GetNumber(const QString& app, const QString& section, const QString& key, int32_t defaultValue,
-                  int32_t lo, int32_t hi) {
+double GetNumber(const QString& app, const QString& section, const QString& key, double defaultValue, double lo,
+                 double hi, bool whole) {
     const QString text = GetSetting(app, section, key);
     if (text.isNull()) return defaultValue;
     const double v = Runtime::Val(text);
-    if (!(v >= double(lo) && v <= double(hi)) || v != Runtime::Int(v)) return defaultValue;
-    return int32_t(v);
+    if (!(v >= lo && v <= hi) || (whole && v != Runtime::Int(v))) return defaultValue;
+    return v;
 }
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <cstdint>
 
 // The per-user settings store: application, section, key, string value.
 // Backed by one INI file per application name in the settings folder.
@@ -16,11 +15,11 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 void DeleteSetting(const QString& app, const QString& section, const QString& key = QString());
 
-// A whole number kept as text, the one way every number is read from the store: the leading
-// number of the text (Val); the default when the key is missing or the number is not a whole
-// one within lo..hi, so no stored text can make a value its reader cannot hold.
-int32_t GetNumber(const QString& app, const QString& section, const QString& key, int32_t defaultValue,
-                  int32_t lo, int32_t hi);
+// A number kept as text, the one way every number is read from the store: the leading number
+// of the text (Val); the default when the key is missing, the number lies outside lo..hi or,
+// unless `whole` is false, has a fraction. So no stored text makes a value its reader cannot hold.
+double GetNumber(const QString& app, const QString& section, const QString& key, double defaultValue, double lo,
+                 double hi, bool whole = true);
 
 // Booleans are stored as -1 and 0.
 inline QString BoolText(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }

@@ -144,6 +144,11 @@ TEST(Settings, NumbersOutsideTheirRangeKeepTheDefault) {
         else Settings::DeleteSetting("tormel", "Options", "n");
         EXPECT_EQ(Settings::GetNumber("tormel", "Options", "n", 7, -100, 300), c.expect);
     }
+    // Where a fraction is allowed it is kept; the range still holds.
+    Settings::SaveSetting("tormel", "Options", "n", "2.5");
+    EXPECT_EQ(Settings::GetNumber("tormel", "Options", "n", 7, -100, 300, false), 2.5);
+    Settings::SaveSetting("tormel", "Options", "n", "1e300");
+    EXPECT_EQ(Settings::GetNumber("tormel", "Options", "n", 7, -100, 300, false), 7);
 }
 
 TEST(AppFolder, JoinsWithoutDoublingTheSeparator) {
