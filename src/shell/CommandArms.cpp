@@ -12,6 +12,7 @@
 #include <QComboBox>
 
 #include "document/CardDocument.h"
+#include "imaging/window/FMain.h"
 #include "shell/Form2.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
@@ -61,7 +62,22 @@ void ConnectCommandArms(frmDesign& d) {
 
     // The designer's own text, background and logo commands.
     a.TextCommand = notYetCommand;
-    a.BackgroundCommand = notYetCommand;
+    a.BackgroundCommand = [&d](DesignCommand c) {
+        switch (c) {
+            case DesignCommand::ProcessBackground:
+                d.S.EditingBackground = true;
+                ShowPictureEditor(d);
+                break;
+            case DesignCommand::ProcessLogo:
+                // Only for exactly one element; the editor itself tells whether it is a picture.
+                if (d.S.GroupSelected || !d.S.SingleSelected) break;
+                d.S.EditingBackground = false;
+                ShowPictureEditor(d);
+                break;
+            default: d.NotYetAvailable(); break;
+        }
+        return false;
+    };
 
     // Other windows.
     a.ShowAbout = [&d] {
@@ -99,6 +115,13 @@ void ConnectCommandArms(frmDesign& d) {
     };
     a.PopUpMenu = [](QMenu* menu) { menu->exec(QCursor::pos()); };
     a.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+void ShowPictureEditor(frmDesign& d) {
+    // One editor for the designer's lifetime: its panels keep their settings between jobs.
+    auto* editor = d.findChild<FMain*>(QStringLiteral("FMain"), Qt::FindDirectChildrenOnly);
+    if (!editor) editor = new FMain(d.S, d.Card, &d);
+    editor->ShowModal();
 }
 
 void ShowTemplateChooser(frmDesign& d) {

@@ -66,5 +66,7 @@ struct CommandArms {
 
 // Sets every arm of the designer: the real work where it exists, the status-line notice elsewhere.
 void ConnectCommandArms(frmDesign& designer);
+// The picture editor over the designer, on the job EditingBackground names; returns when it closes.
+void ShowPictureEditor(frmDesign& designer);
 // The template chooser over the designer, its two buttons opening into the designer's card.
 void ShowTemplateChooser(frmDesign& designer);
