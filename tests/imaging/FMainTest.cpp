@@ -264,3 +264,28 @@ TEST(FMainView, LargePictureScrollsInsideTheViewport) {
     EXPECT_EQ(e.w->Pic1()->x(), -50);
     EXPECT_EQ(e.w->Pic1()->size(), QSize(600, 6));
 }
+
+TEST(FMainBusy, ProgressShowsWhileAnEffectRunsAndNoCommandStartsUntilItEnds) {
+    Editor e;
+    e.OpenBackground();
+    e.Click("mnuCol", 9);  // one step to undo
+    std::vector<QString> seen;
+    const auto show = e.w->P.hooks.ShowProgress;
+    e.w->P.hooks.ShowProgress = [&](const QString& percent) {
+        show(percent);
+        seen.push_back(e.w->ProgressText());
+        EXPECT_TRUE(e.w->Busy());
+        // What a user's click would start in the middle of the effect.
+        e.w->cool_Click(2);
+        e.Click("mnuCol", 13);
+        e.w->cool_Click(0);
+    };
+    e.Click("mnuSpFil", 4);
+    e.w->P.hooks.ShowProgress = show;
+    EXPECT_FALSE(seen.empty());
+    EXPECT_FALSE(seen.back().isEmpty());
+    EXPECT_FALSE(e.w->Busy());
+    EXPECT_EQ(e.w->State.UndoCount, 2);
+    EXPECT_TRUE(e.card.Picture.isNull());
+    EXPECT_EQ(e.w->ProgressText(), QString());
+}
