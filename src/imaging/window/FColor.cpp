@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr OleColor kBackColor = 0x00FBDBC4;
 constexpr int kRowHeight = 24;
 
 QString Key(const char* array, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index); }
@@ -93,27 +92,11 @@ void Paint(QWidget* w, OleColor colour) {
 }  // namespace
 
 FColor::FColor(ImageState& state, const int16_t& currentEffect, QWidget* parent)
-    : QDialog(parent), Session(state), currentEffect_(currentEffect) {
-    setObjectName(QStringLiteral("FColor"));
-    setWindowTitle(QStringLiteral("颜色"));
-    // A tool window without a control box: it leaves only through its buttons.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Paint(this, kBackColor);
+    : EffectPanel(state, QStringLiteral("FColor"), QStringLiteral("颜色"), parent), currentEffect_(currentEffect) {
     move(0, 22);
     setFixedSize(268, 169);
     for (int code = 0; code < EffectCodeCount; ++code) buildFrame(code);
-    struct Button { int index; const char* caption; const char* tip; int left; };
-    const Button buttons[] = {{0, "显 示(&D)  ", "显示", 4}, {2, "应 用(&Y)    ", "应用", 86}, {1, "取 消(&C)    ", "关闭", 168}};
-    for (const Button& b : buttons) {
-        zrButtons_H* button = MakeProgramButtonPx(this, b.index, QString::fromUtf8(b.caption),
-                                                  QString::fromUtf8(b.tip), QRect(b.left, 146, 79, 25));
-        button->setEnabled(b.index == 1);
-        connect(button, &zrButtons_H::Click, this, [this](int i) { cool_Click(i); });
-        cool_[size_t(b.index)] = button;
-    }
-    Session.hooks.SetPreviewEnabled = [this](bool on) { cool_[0]->setEnabled(on); };
-    Session.hooks.SetApplyEnabled = [this](bool on) { cool_[2]->setEnabled(on); };
-    Session.hooks.HidePanel = [this] { hide(); };
+    MakeButtons({4, 86, 168}, 146, QSize(79, 25), false);
 }
 
 void FColor::buildFrame(int code) {
@@ -218,18 +201,13 @@ bool FColor::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return EffectPanel::eventFilter(watched, event);
 }
 
 void FColor::SetColour(const char* array, int index, OleColor colour) {
     const QString key = Key(array, index);
     if (QLabel* swatch = swatches_.value(key)) Paint(swatch, colour);
     colours_.insert(key, colour);
-}
-
-void FColor::ShowModal() {
-    Form_Activate();
-    exec();
 }
 
 void FColor::Form_Activate() {
@@ -243,24 +221,12 @@ void FColor::Form_Activate() {
     for (int k = 0; k < PairCount; ++k) DrawGradientStrip(k);
 }
 
-void FColor::cool_Click(int index) {
-    switch (index) {
-        case 0: PreviewEffect(); break;
-        case 1: CancelEffect(); break;
-        case 2: ApplyEffect(); break;
-        default: break;
-    }
-}
-
 void FColor::PreviewEffect() {
     Session.PreviewEffect([this] {
         if (PanelPreview run = PreviewOf(currentEffect_)) run(Session.S.P, *this);
     });
 }
 
-void FColor::ApplyEffect() { Session.ApplyEffect(); }
-void FColor::CancelEffect() { Session.CancelEffect(); }
-void FColor::reject() { CancelEffect(); }
 
 void FColor::ChooseColour(const char* array, int k) {
     dialogs_.hwnd = this;

@@ -1,5 +1,4 @@
 #pragma once
-#include <QDialog>
 #include <QHash>
 #include <QImage>
 #include <array>
@@ -7,34 +6,27 @@
 
 #include "controls/dlgss.h"
 #include "imaging/window/EffectCode.h"
-#include "imaging/window/EffectPanelSession.h"
+#include "imaging/window/EffectPanel.h"
 #include "imaging/window/EffectPreviews.h"
 
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QScrollBar;
-class zrButtons_H;
 struct EffectSliderRun;
 
 // The parameter panel of the image window: one frame of sliders, colour swatches, colour
 // pairs and check boxes per effect code, and preview, apply and cancel over the working
 // picture. It is hidden, not destroyed, after apply or cancel, so its colours persist.
-class FColor : public QDialog, public PanelValues {
+class FColor : public EffectPanel, public PanelValues {
     Q_OBJECT
 public:
     // currentEffect: the window's CurrentEffect, set by the menus before each showing.
     FColor(ImageState& state, const int16_t& currentEffect, QWidget* parent = nullptr);
 
-    EffectPanelSession Session;
-
-    // Activation (frame, base picture, buttons, slider values, strips), then shown modally.
-    void ShowModal();
-    void Form_Activate();
-    void cool_Click(int index);
-    void PreviewEffect();
-    void ApplyEffect();
-    void CancelEffect();
+    // Frame, base picture, buttons, slider values and strips.
+    void Form_Activate() override;
+    void PreviewEffect() override;
 
     // Colour chooser of swatch array(k); "Ficolor" and "SColor" also redraw strip k.
     void ChooseColour(const char* array, int k);
@@ -52,7 +44,6 @@ public:
     void SetColour(const char* array, int index, OleColor colour);
     QCheckBox* CheckBox(const char* name) const;
     QFrame* Frame(int code) const { return frames_[size_t(code)]; }
-    zrButtons_H* cool(int index) const { return cool_[size_t(index)]; }
     QImage Strip(int k) const { return strips_[size_t(k)]; }
 
     static constexpr int PairCount = 12;
@@ -60,7 +51,6 @@ public:
     static QImage GradientStrip(int w, int h, OleColor start, OleColor end);
 
 protected:
-    void reject() override;  // Escape cancels, as the cancel button does
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -72,7 +62,6 @@ private:
     dlgss dialogs_;
     const int16_t& currentEffect_;
     std::array<QFrame*, EffectCodeCount> frames_{};
-    std::array<zrButtons_H*, 3> cool_{};
     QHash<QString, QScrollBar*> sliders_;
     QHash<QString, QLabel*> valueLabels_;
     QHash<QString, QLabel*> swatches_;

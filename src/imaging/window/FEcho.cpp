@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "controls/ProgramButton.h"
 #include "controls/zrButtons_H.h"
 #include "imaging/window/EffectPreviews.h"
 #include "imaging/window/EffectSliders.h"
@@ -31,14 +30,8 @@ const EchoRow kRows[4] = {
 
 }  // namespace
 
-FEcho::FEcho(ImageState& state, QWidget* parent) : QDialog(parent), Session(state) {
-    setObjectName(QStringLiteral("FEcho"));
-    setWindowTitle(QStringLiteral("变形"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
-    setPalette(pal);
-    setAutoFillBackground(true);
+FEcho::FEcho(ImageState& state, QWidget* parent)
+    : EffectPanel(state, QStringLiteral("FEcho"), QStringLiteral("变形"), parent) {
     setFixedSize(262, 196);
     auto* frame = new QGroupBox(QStringLiteral("设置"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -77,35 +70,11 @@ FEcho::FEcho(ImageState& state, QWidget* parent) : QDialog(parent), Session(stat
     check1_ = new QCheckBox(QStringLiteral("Check1"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
     check1_->setGeometry(400, 10, 80, 20);
-    struct Button { int index; const char* caption; const char* tip; int left; };
-    const Button buttons[] = {{0, "显 示(&D)  ", "显示", 6}, {2, "应 用(&Y)    ", "应用", 90}, {1, "取 消(&C)    ", "关闭", 174}};
-    for (const Button& b : buttons) {
-        zrButtons_H* button = MakeProgramButtonPx(this, b.index, QString::fromUtf8(b.caption),
-                                                  QString::fromUtf8(b.tip), QRect(b.left, 162, 80, 25));
-        connect(button, &zrButtons_H::Click, this, [this](int i) { cool_Click(i); });
-        cool_[size_t(b.index)] = button;
-    }
-    cool_[2]->setEnabled(false);
-    Session.hooks.SetApplyEnabled = [this](bool on) { cool_[2]->setEnabled(on); };
-    Session.hooks.HidePanel = [this] { hide(); };
+    MakeButtons({6, 90, 174}, 162, QSize(80, 25), true);
     for (int i = 0; i < 4; ++i) bars_[size_t(i)]->setValue(kRows[i].start);
 }
 
-void FEcho::ShowModal() {
-    Form_Activate();
-    exec();
-}
-
 void FEcho::Form_Activate() { Session.Activate(); }
-
-void FEcho::cool_Click(int index) {
-    switch (index) {
-        case 0: PreviewEffect(); break;
-        case 1: CancelEffect(); break;
-        case 2: ApplyEffect(); break;
-        default: break;
-    }
-}
 
 void FEcho::PreviewEffect() {
     Session.PreviewEffect([this] {
@@ -116,7 +85,3 @@ void FEcho::PreviewEffect() {
         echo(Session.S.P, count, decrease, dx, dy, check1_->isChecked());
     });
 }
-
-void FEcho::ApplyEffect() { Session.ApplyEffect(); }
-void FEcho::CancelEffect() { Session.CancelEffect(); }
-void FEcho::reject() { CancelEffect(); }

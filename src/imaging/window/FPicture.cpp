@@ -36,10 +36,7 @@ QImage LoadPicture(const QString& path) {
 }  // namespace
 
 FPicture::FPicture(ImageState& state, const int16_t& fillSource, QWidget* parent)
-    : QDialog(parent), Session(state), fillSource_(fillSource) {
-    setObjectName(QStringLiteral("FPicture"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    : EffectPanel(state, QStringLiteral("FPicture"), QStringLiteral("Form1"), parent), fillSource_(fillSource) {
     setFixedSize(420, 380);
     canvas_ = QImage(size(), QImage::Format_RGB32);
     canvas_.fill(Ole::ToQColor(kBackColor));
@@ -103,17 +100,7 @@ FPicture::FPicture(ImageState& state, const int16_t& fillSource, QWidget* parent
         options_[size_t(i)]->setGeometry(8, 50 + 28 * i, 170, 22);
     }
 
-    struct Button { int index; const char* caption; const char* tip; int left; };
-    const Button buttons[] = {{0, "显 示(&D)  ", "显示", 40}, {2, "应 用(&Y)    ", "应用", 165}, {1, "取 消(&C)    ", "关闭", 290}};
-    for (const Button& b : buttons) {
-        zrButtons_H* button = MakeProgramButtonPx(this, b.index, QString::fromUtf8(b.caption),
-                                                  QString::fromUtf8(b.tip), QRect(b.left, 344, 90, 26));
-        button->setEnabled(b.index == 1);
-        connect(button, &zrButtons_H::Click, this, [this](int i) { cool_Click(i); });
-        cool_[size_t(b.index)] = button;
-    }
-    Session.hooks.SetApplyEnabled = [this](bool on) { cool_[2]->setEnabled(on); };
-    Session.hooks.HidePanel = [this] { hide(); };
+    MakeButtons({40, 165, 290}, 344, QSize(90, 26), false);
 
     SetFolder(AppFolder::File(QStringLiteral("bj")));
     options_[0]->setChecked(true);
@@ -127,11 +114,6 @@ const QStringList& FPicture::FilePatterns() {
 void FPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, canvas_);
-}
-
-void FPicture::ShowModal() {
-    Form_Activate();
-    exec();
 }
 
 void FPicture::Form_Activate() {
@@ -205,15 +187,6 @@ ThumbnailFit FPicture::FitThumbnail(int16_t w, int16_t h) {
     return {tw, th, QPointF((100 - tw) / 2.0 + kThumbBox.x(), (100 - th) / 2.0 + kThumbBox.y())};
 }
 
-void FPicture::cool_Click(int index) {
-    switch (index) {
-        case 0: PreviewEffect(); break;
-        case 1: CancelEffect(); break;
-        case 2: ApplyEffect(); break;
-        default: break;
-    }
-}
-
 void FPicture::PreviewEffect() {
     Session.PreviewEffect([this] {
         if (pic2_.isNull()) return;
@@ -228,7 +201,3 @@ void FPicture::PreviewEffect() {
         }
     });
 }
-
-void FPicture::ApplyEffect() { Session.ApplyEffect(); }
-void FPicture::CancelEffect() { Session.CancelEffect(); }
-void FPicture::reject() { CancelEffect(); }

@@ -1,11 +1,10 @@
 #pragma once
-#include <QDialog>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
 #include <array>
 
-#include "imaging/window/EffectPanelSession.h"
+#include "imaging/window/EffectPanel.h"
 
 class QComboBox;
 class QGroupBox;
@@ -13,7 +12,6 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 class QScrollBar;
-class zrButtons_H;
 
 // Where a file's thumbnail goes in its 100 x 100 box at (88, 210).
 struct ThumbnailFit {
@@ -24,20 +22,14 @@ struct ThumbnailFit {
 // The blending panel: a file browser with thumbnail and size, a transparency per mode, and
 // preview, apply and cancel of blending the file into the whole working picture, stretched
 // or at its own size (picture mode) or as tiles (pattern mode).
-class FPicture : public QDialog {
+class FPicture : public EffectPanel {
     Q_OBJECT
 public:
     // fillSource: the window's CurrentFillSource, 0 picture, 1 pattern.
     FPicture(ImageState& state, const int16_t& fillSource, QWidget* parent = nullptr);
 
-    EffectPanelSession Session;
-
-    void ShowModal();
-    void Form_Activate();
-    void cool_Click(int index);
-    void PreviewEffect();
-    void ApplyEffect();
-    void CancelEffect();
+    void Form_Activate() override;
+    void PreviewEffect() override;
 
     // The browser: a new folder lists its files and loads the first.
     void SetFolder(const QString& path);
@@ -52,13 +44,11 @@ public:
     QLabel* SizeLabel() const { return sizeLabel_; }
     QLabel* Image1() const { return thumb_; }
     QRadioButton* Option1(int i) const { return options_[size_t(i)]; }
-    zrButtons_H* cool(int index) const { return cool_[size_t(index)]; }
     const QImage& Pic2() const { return pic2_; }
 
     static const QStringList& FilePatterns();
 
 protected:
-    void reject() override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -79,5 +69,4 @@ private:
     std::array<QScrollBar*, 2> bars_{};
     std::array<QLabel*, 2> values_{};
     std::array<QRadioButton*, 2> options_{};
-    std::array<zrButtons_H*, 3> cool_{};
 };
