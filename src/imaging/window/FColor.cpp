@@ -212,6 +212,7 @@ void FColor::SetColour(const char* array, int index, OleColor colour) {
 
 void FColor::Form_Activate() {
     for (QFrame* f : frames_) f->setVisible(false);
+    setFixedSize(259, 203);
     Session.Activate();
     if (currentEffect_ >= 0 && currentEffect_ < EffectCodeCount) frames_[size_t(currentEffect_)]->setVisible(true);
     for (const EffectSliderRun& run : EffectSliderRuns)

@@ -24,13 +24,17 @@ namespace {
 constexpr OleColor kBackColor = 0x00FBDBC4;
 const QPoint kThumbBox(88, 210);
 
-// A picture file as the browser loads it; null when unreadable or too large to hold.
+// A picture file as the browser loads it; null when unreadable or too large to hold (the
+// thumbnail's size is worked out in 16 bits).
 QImage LoadPicture(const QString& path) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > BitmapFile::MaxPixels) return QImage();
-    return reader.read();
+    if (size.isValid() && (size.width() > 32767 || size.height() > 32767 ||
+                           qint64(size.width()) * size.height() > BitmapFile::MaxPixels))
+        return QImage();
+    const QImage picture = reader.read();
+    return picture.width() > 32767 || picture.height() > 32767 ? QImage() : picture;
 }
 
 }  // namespace
