@@ -92,6 +92,7 @@ TEST(FMainWriteBack, OkWritesTheBackgroundOnceAndCloseWritesNothing) {
     Editor::WhileModal([&] { e.w->cool_Click(1); }, [&] { e.w->ShowModal(); });
     EXPECT_TRUE(e.card.Picture.isNull());
     EXPECT_TRUE(e.S.DocumentSaved);
+    EXPECT_EQ(e.repaints, 0);
 
     Editor::WhileModal(
         [&] {
@@ -105,6 +106,7 @@ TEST(FMainWriteBack, OkWritesTheBackgroundOnceAndCloseWritesNothing) {
     // The inversion runs up to the selection's last column and row, which select-all makes
     // the picture's own last ones.
     EXPECT_EQ(e.card.Picture.pixel(0, 0), qRgb(155, 155, 155));
+    EXPECT_EQ(e.repaints, 1);
     EXPECT_EQ(e.logoRefreshes, 0);
 }
 
