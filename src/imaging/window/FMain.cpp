@@ -457,7 +457,6 @@ void FMain::OK_Click() {
     if (S.EditingBackground) {
         // Setting the background marks the card unsaved and repaints it.
         Card.SetBackgroundPicture(P.Pic1, false);
-        S.DocumentSaved = false;
     } else if (S.SingleSelected) {
         Element* e = Card.Find(S.SelectedElement);
         if (e && e->Kind == ElementKind::Picture) {
