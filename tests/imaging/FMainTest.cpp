@@ -7,25 +7,19 @@
 #include <QScrollBar>
 
 #include "EditorFixture.h"
-#include "controls/BitmapFile.h"
-#include "controls/dlgss.h"
+#include "platform/BitmapFile.h"
 #include "controls/zrButtons_H.h"
 #include "imaging/window/FColor.h"
 #include "platform/AppFolder.h"
 
 namespace {
 
-// The save dialog answers with `path` (or is cancelled when it is empty).
-struct SaveDialog {
-    explicit SaveDialog(const QString& path) {
-        dlgss::SetHandler([path](const DialogRequest& r) {
-            EXPECT_EQ(r.title, QStringLiteral("保存图片..."));
-            EXPECT_EQ(r.initDir, AppFolder::File(QStringLiteral("lsbjt")));
-            return DialogAnswer{!path.isEmpty(), path, 0};
-        });
-    }
-    ~SaveDialog() { dlgss::SetHandler({}); }
-};
+// The save dialog of the editor as the user sees it asked.
+void ExpectSaveDialog(const DialogRequest& r) {
+    EXPECT_EQ(r.kind, DialogRequest::Kind::Save);
+    EXPECT_EQ(r.title, QStringLiteral("保存图片..."));
+    EXPECT_EQ(r.initDir, AppFolder::File(QStringLiteral("lsbjt")));
+}
 
 QByteArray Read(const QString& path) {
     QFile f(path);
@@ -179,10 +173,10 @@ TEST(FMainSave, ExtensionIsAddedAndAnExistingFileIsReplacedOnlyAfterYes) {
     Editor e;
     e.OpenBackground();
     const QString bare = e.env.tempPath(QStringLiteral("card"));
-    {
-        SaveDialog dialog(QStringLiteral("  ") + bare + QStringLiteral(" "));
-        e.w->SavePicture();
-    }
+    e.env.desktop.answerFile(QStringLiteral("  ") + bare + QStringLiteral(" "));
+    e.w->SavePicture();
+    ASSERT_EQ(e.env.desktop.dialogs.size(), 1u);
+    ExpectSaveDialog(e.env.desktop.dialogs[0]);
     const QString file = bare + QStringLiteral(".bmp");
     EXPECT_EQ(e.w->Label2()->text(), QStringLiteral("图片已被保存: ") + file);
     EXPECT_EQ(BitmapFile::Decode(Read(file)).pixel(9, 5), qRgb(100, 100, 100));
@@ -190,7 +184,8 @@ TEST(FMainSave, ExtensionIsAddedAndAnExistingFileIsReplacedOnlyAfterYes) {
 
     e.Click("mnuCol", 9);
     e.env.answer({MsgResult::No, MsgResult::Yes});
-    SaveDialog dialog(bare);
+    e.env.desktop.answerFile(bare);
+    e.env.desktop.answerFile(bare);
     e.w->SavePicture();
     EXPECT_EQ(e.env.asked()[0].text, QStringLiteral("该文件已经存在.是否覆盖该文件?") + file);
     EXPECT_EQ(e.env.asked()[0].title, QStringLiteral("提示"));
@@ -211,7 +206,7 @@ TEST(FMainSave, UpperCaseExtensionIsKeptAndAFailedSaveKeepsTheOldFileAndSaysSo) 
         old.write("old");
     }
     e.env.answer({MsgResult::Yes});
-    SaveDialog dialog(file);
+    e.env.desktop.answerFile(file);
     e.w->SavePicture();
     EXPECT_EQ(Read(file), QByteArray("old"));
     EXPECT_EQ(e.w->Label2()->text(), QStringLiteral("图片未能保存: ") + file);

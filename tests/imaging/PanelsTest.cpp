@@ -5,7 +5,6 @@
 #include <QScrollBar>
 
 #include "EditorFixture.h"
-#include "controls/dlgss.h"
 #include "controls/zrButtons_H.h"
 #include "imaging/window/FColor.h"
 #include "imaging/window/FEcho.h"
@@ -32,11 +31,10 @@ TEST(FColorFrames, ColoursPersistAndSwapRedrawsTheStrip) {
     Editor e;
     e.OpenBackground();
     FColor* panel = e.w->Color();
-    dlgss::SetHandler([](const DialogRequest&) { return DialogAnswer{true, QString(), 0x00FFFFFF}; });
+    e.env.desktop.answerColor(0x00FFFFFF);
     panel->ChooseColour("SColor", 4);
-    dlgss::SetHandler([](const DialogRequest&) { return DialogAnswer{false, QString(), 0x0000FF}; });
+    e.env.desktop.cancelDialog();
     panel->ChooseColour("Ficolor", 4);  // cancelled: nothing changes
-    dlgss::SetHandler({});
     panel->SetColour("Ficolor", 4, 0);
     panel->DrawGradientStrip(4);
     panel->Form_Activate();

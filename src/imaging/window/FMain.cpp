@@ -7,14 +7,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
 #include <new>
 
 #include "card/picSection.h"
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 #include "controls/ProgramButton.h"
 #include "controls/zrButtons_H.h"
 #include "imaging/window/EffectMenus.h"
@@ -27,6 +26,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"
+#include "platform/WholeFile.h"
 
 namespace ImageWindow {
 
@@ -114,15 +114,13 @@ private:
     QString text_;
 };
 
-// A whole bitmap file written beside the target and renamed over it only when complete.
 bool WriteBitmap(const QImage& picture, const QString& path, QString* error) {
     const QByteArray bytes = BitmapFile::Encode(picture);
-    QSaveFile file(path);
-    if (!bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *error = bytes.isEmpty() ? QStringLiteral("图片为空") : file.errorString();
-    file.cancelWriting();
-    return false;
+    if (bytes.isEmpty()) {
+        *error = QStringLiteral("图片为空");
+        return false;
+    }
+    return WholeFile::Save(path, bytes, error);
 }
 
 }  // namespace ImageWindow

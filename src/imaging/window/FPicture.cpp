@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 #include "controls/ProgramButton.h"
 #include "controls/zrButtons_H.h"
 #include "imaging/window/Draw3DFrame.h"
