@@ -3,32 +3,30 @@
 #include "shell/CommandArms.h"
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QMenu>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <QComboBox>
 
 #include "document/CardDocument.h"
+#include "imaging/window/FMain.h"
 #include "online/Dialog3.h"
 #include "online/mmmmmss.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
-#include "platform/Printers.h"
+#include "platform/desktop/Printers.h"
 #include "print/preview/Form2.h"
 #include "shell/HoverHelp.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
+#include "shell/TextCommands.h"
 #include "shell/frmTip.h"
+#include "sources/yhdz.h"
+#include "styling/StylingPanels.h"
 #include "templates/Form3.h"
 #include "templates/frmAbout4.h"
 
 void ConnectCommandArms(frmDesign& d) {
     CommandArms& a = d.Arms;
-    auto notYetCommand = [&d](DesignCommand) {
-        d.NotYetAvailable();
-        return false;
-    };
 
     // Card file and undo history.
     a.OpenCardFile = [&d] { d.Document->OpenCardFile(); };
@@ -39,13 +37,14 @@ void ConnectCommandArms(frmDesign& d) {
         const UndoHistory& u = d.Document->Undo;
         return UndoStatus{u.UndoPosition, int(u.UndoSteps.size()) - 1, u.UndoPending, u.LastUndoAction};
     };
-    a.ApplyUndoRedo = [&d](int direction) { d.Document->Undo.ApplyUndoRedo(int16_t(direction)); };
+    a.UndoCommand = [&d] { d.Document->Undo.mnuUndo_Click(); };
+    a.RedoCommand = [&d] { d.Document->Undo.mnuRedo_Click(); };
 
     // The card's editing commands.
     a.CutObj = [&d] { d.Card.CutObj_Click(); };
     a.CopyObj = [&d] { d.Card.CopyObj_Click(); };
     a.DelObj = [&d] { d.Card.DelObj_Click(); };
-    a.PasteSelection = [&d] { d.Card.PasteSelection(); };
+    a.PasteObj = [&d] { d.Card.PasteObj_Click(); };
     a.BringFront = [&d] { d.Card.BringFront_Click(); };
     a.SendBack = [&d] { d.Card.SendBack_Click(); };
     a.ZoomIn = [&d] { d.Card.fdxsmpk_Click(); };
@@ -58,13 +57,31 @@ void ConnectCommandArms(frmDesign& d) {
     };
     // The card's own commands; false for an index it has none for, so the dispatch goes on.
     a.CardCommand = [&d](DesignCommand c) {
-        d.Card.RunCardCommand(int(c));
+        d.Card.RunCardCommand(c);
         return false;
     };
 
     // The designer's own text, background and logo commands.
-    a.TextCommand = notYetCommand;
-    a.BackgroundCommand = notYetCommand;
+    a.TextCommand = [&d](DesignCommand c) {
+        TextCommandContext context{d.Card, d.Styling->Text, d.PinyinConverter, d.Arms.ShowJobTitleWindow};
+        return RunTextCommand(c, context);
+    };
+    a.BackgroundCommand = [&d](DesignCommand c) {
+        switch (c) {
+            case DesignCommand::ProcessBackground:
+                d.S.EditingBackground = true;
+                d.Arms.ShowPictureEditor();
+                break;
+            case DesignCommand::ProcessLogo:
+                // Only for exactly one element; the editor itself tells whether it is a picture.
+                if (d.S.GroupSelected || !d.S.SingleSelected) break;
+                d.S.EditingBackground = false;
+                d.Arms.ShowPictureEditor();
+                break;
+            default: d.NotYetAvailable(); break;
+        }
+        return false;
+    };
 
     // Other windows.
     a.ShowAbout = [&d] {
@@ -88,11 +105,18 @@ void ConnectCommandArms(frmDesign& d) {
         feedback.Form_Load(d.S.PresetFeedbackKind);
         feedback.exec();
     };
+    a.ShowJobTitleWindow = [&d] {
+        TextPanel& panel = d.Styling->Text;
+        ShowJobTitleWindow(&d, panel.Text1Text(), [&panel](const QString& title) { panel.SetText1(title); });
+    };
     a.ShowFontDownload = [&d] {
         mmmmmss fonts(&d);
+        // a font installed here is offered by the text panel at once, under its Chinese-only choice
+        fonts.FontsInstalled = [&d](const QStringList&) { d.Styling->Text.Check1_Click(); };
         fonts.Form_Load();
         fonts.exec();
     };
+    a.ShowPictureEditor = [&d] { ShowPictureEditor(d); };
     a.ShowPrintPreview = [&d, session = std::make_shared<PrintSession>()] {
         PreviewCard card;
         card.WholeCardCapture = d.PrintCaptureWhole;
@@ -121,13 +145,19 @@ void ConnectCommandArms(frmDesign& d) {
     a.PrinterCount = [] { return int(Printers::System().PrinterNames().size()); };
     a.StartAddPrinter = [] {
         // the desktop's printer settings tool, when one is installed
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("system-config-printer"));
-        if (tool.isEmpty() || !QProcess::startDetached(tool, {}))
+        if (!Desktop::Current().StartTool(QStringLiteral("system-config-printer"), {}))
             MessageBox(QStringLiteral("没有找到打印机设置程序,请用系统的打印机设置添加打印机."), MsgButtons::OK,
                        MsgIcon::Information, QStringLiteral("提示"));
     };
     a.PopUpMenu = [](QMenu* menu) { menu->exec(QCursor::pos()); };
-    a.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    a.OpenUrl = [](const QUrl& url) { return Desktop::Current().OpenUrl(url); };
+}
+
+void ShowPictureEditor(frmDesign& d) {
+    // One editor for the designer's lifetime: its panels keep their settings between jobs.
+    auto* editor = d.findChild<FMain*>(QStringLiteral("FMain"), Qt::FindDirectChildrenOnly);
+    if (!editor) editor = new FMain(d.S, d.Card, &d);
+    editor->ShowModal();
 }
 
 void ShowTemplateChooser(frmDesign& d) {

@@ -29,10 +29,10 @@ struct CommandArms {
     std::function<void()> SaveAsBitmap;
     std::function<void(int)> OpenRecentFile;  // entry 0 … 8 of the recent-file list
     std::function<UndoStatus()> Undo;         // the history's position and state
-    std::function<void(int)> ApplyUndoRedo;   // -1 undo, 0 redo
+    std::function<void()> UndoCommand, RedoCommand;  // the history's Undo and Redo
 
     // The card's editing commands.
-    std::function<void()> CutObj, CopyObj, DelObj, PasteSelection, BringFront, SendBack;
+    std::function<void()> CutObj, CopyObj, DelObj, PasteObj, BringFront, SendBack;
     std::function<void()> ZoomIn, ZoomOriginal;
     std::function<void()> HideGuides;       // the two dotted guide labels
     std::function<void()> ReHiliteObjects;  // redraw the group marks
@@ -52,7 +52,9 @@ struct CommandArms {
     std::function<void(bool landscape)> ShowSampleGallery;
     std::function<void()> ShowFeedbackWindow;  // opens with PresetFeedbackKind selected
     std::function<void()> ShowFontDownload;
+    std::function<void()> ShowJobTitleWindow;  // modal; a chosen title goes into the text panel's caption box
     std::function<void()> ShowPrintPreview;    // modal; reads the designer's two captures
+    std::function<void()> ShowPictureEditor;   // modal, on the job EditingBackground names
 
     // System services.
     std::function<int()> PrinterCount;
@@ -66,5 +68,7 @@ struct CommandArms {
 
 // Sets every arm of the designer: the real work where it exists, the status-line notice elsewhere.
 void ConnectCommandArms(frmDesign& designer);
+// The picture editor over the designer, on the job EditingBackground names; returns when it closes.
+void ShowPictureEditor(frmDesign& designer);
 // The template chooser over the designer, its two buttons opening into the designer's card.
 void ShowTemplateChooser(frmDesign& designer);

@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "controls/zrButtons_H.h"
+#include "imaging/window/FMain.h"
 #include "shell/CommandIcons.h"
 #include "shell/CommandStates.h"
 #include "shell/DesignCommand.h"
@@ -37,7 +39,6 @@ struct Designer : testing::Test {
     void SetUp() override {
         S.AppTitle = QStringLiteral("【VexmoraV1.0】");
         d = std::make_unique<frmDesign>(S);
-        d->Document->FileDialog = [](const FileDialogRequest&) { return QString(); };  // every dialog cancelled
         d->Form_Load();
         CommandArms& a = d->Arms;
         auto rec = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };
@@ -46,11 +47,12 @@ struct Designer : testing::Test {
         a.SaveAsBitmap = rec("SaveAsBitmap");
         a.OpenRecentFile = [this](int i) { log << QStringLiteral("OpenRecentFile %1").arg(i); };
         a.Undo = [this] { return undo; };
-        a.ApplyUndoRedo = [this](int dir) { log << QStringLiteral("ApplyUndoRedo %1").arg(dir); };
+        a.UndoCommand = rec("UndoCommand");
+        a.RedoCommand = rec("RedoCommand");
         a.CutObj = rec("CutObj");
         a.CopyObj = rec("CopyObj");
         a.DelObj = rec("DelObj");
-        a.PasteSelection = rec("PasteSelection");
+        a.PasteObj = rec("PasteObj");
         a.BringFront = rec("BringFront");
         a.SendBack = rec("SendBack");
         a.ZoomIn = rec("ZoomIn");
@@ -115,7 +117,7 @@ TEST(CommandTable, RowsDescribeTheirButtons) {
     const auto& table = CommandTable();
     int pictured = 0, hidden = 0, disabled = 0;
     for (const CommandRow& row : table) {
-        SCOPED_TRACE(row.Member);
+        SCOPED_TRACE(row.Member());
         EXPECT_EQ(CommandIcon(DesignCommand(row.Index)).isNull(), !row.Picture);
         pictured += row.Picture;
         hidden += row.Starts == CommandStart::Hidden;
@@ -149,7 +151,7 @@ TEST(CommandTable, IndexesWithACommand) {
 
 TEST_F(Designer, ButtonsSitInTheirContainersAsTheTableSays) {
     for (const CommandRow& row : CommandTable()) {
-        SCOPED_TRACE(row.Member);
+        SCOPED_TRACE(row.Member());
         QAbstractButton* b = d->cool(row.Index);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->objectName(), QStringLiteral("cool(%1)").arg(row.Index));
@@ -186,9 +188,9 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
         {2, {"SaveCardFile 0"}, true},
         {3, {"HideGuides", "ShowPrintPreview"}, true},
         {5, {"ShowAbout"}, true},
-        {7, {"ApplyUndoRedo -1"}, true},
-        {8, {"ApplyUndoRedo 0"}, true},
-        {9, {"CutObj"}, true}, {10, {"CopyObj"}, true}, {11, {"PasteSelection"}, true},
+        {7, {"UndoCommand"}, true},
+        {8, {"RedoCommand"}, true},
+        {9, {"CutObj"}, true}, {10, {"CopyObj"}, true}, {11, {"PasteObj"}, true},
         {12, {"BringFront"}, true}, {13, {"SendBack"}, true}, {14, {"DelObj"}, true},
         {20, {"CardCommand 20"}, true}, {29, {"CardCommand 29"}, true}, {50, {"CardCommand 50"}, true},
         {62, {"CardCommand 62"}, true},
@@ -205,21 +207,21 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
         EXPECT_EQ(log, c.expected);
         EXPECT_EQ(CardHasFocus(), c.focus);
     }
-    // The card's hook takes a wider number: one beyond 16 bits is out of range, not wrapped.
+    // The card's hook reaches the same dispatcher: a command out of range runs nothing.
     log.clear();
-    d->Hooks.RunDesignCommand(65536 + 1);
+    d->Hooks.RunDesignCommand(DesignCommand(-1));
     EXPECT_TRUE(log.isEmpty());
+    d->Hooks.RunDesignCommand(DesignCommand::Cut);
+    EXPECT_EQ(log, QStringList{"CutObj"});
 }
 
 TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
     ConnectCommandArms(*d);  // the real arms
     using D = DesignCommand;
-    // The text panel's and the background panel's commands arrive with the styling work.
-    const D kWaiting[] = {D::ToTraditional, D::ToSimplified, D::ToPinyin, D::LookUpJobTitle, D::FontSizeUp,
-                          D::FontSizeDown, D::VerticalText, D::HorizontalText, D::StyleRegular, D::StyleBold,
-                          D::StyleItalic, D::StyleBoldItalic, D::ToggleUnderline, D::BackgroundLibrary,
+    // The background panel's commands arrive with the background work.
+    const D kWaiting[] = {D::BackgroundLibrary,
                           D::BackgroundFromFile, D::ClearBackground, D::LogoFromFile, D::LogoFromCamera,
-                          D::SearchWebBackgrounds, D::ProcessBackground, D::ProcessLogo, D::DotsRandomSize,
+                          D::SearchWebBackgrounds, D::DotsRandomSize,
                           D::DotsRandomColors, D::DotsRandomImageSize, D::DotsMixed};
     for (D c : kWaiting) {
         SCOPED_TRACE(int(c));
@@ -227,6 +229,41 @@ TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
         Run(int(c));
         EXPECT_EQ(d->Label2()->text(), QStringLiteral("该功能尚未提供"));
     }
+}
+
+TEST_F(Designer, PictureEditorOpensOnTheBackgroundOrOnTheOneSelectedElement) {
+    ConnectCommandArms(*d);
+    int shown = 0;
+    // Each opening closes itself at once, noting the job it was given.
+    auto closeNext = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* editor = d->findChild<FMain*>(QStringLiteral("FMain"), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_TRUE(editor->isVisible());
+            ++shown;
+            editor->cool_Click(1);
+        });
+    };
+    closeNext();
+    Run(int(DesignCommand::ProcessBackground));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(S.EditingBackground);
+
+    S.SingleSelected = false;
+    Run(int(DesignCommand::ProcessLogo));  // nothing selected: no editor
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(S.EditingBackground);
+
+    Element* logo = d->Card.LoadNext(ElementKind::Picture);
+    logo->Tag = "0";
+    logo->Picture = QImage(4, 4, QImage::Format_RGB32);
+    S.SelectedElement = logo->Ref();
+    S.SingleSelected = true;
+    closeNext();
+    Run(int(DesignCommand::ProcessLogo));
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(S.EditingBackground);
+    EXPECT_EQ(d->findChildren<FMain*>().size(), 1);
 }
 
 TEST_F(Designer, ArmsThatEndEarlyKeepTheFocusWhereItWas) {
@@ -299,9 +336,9 @@ TEST_F(Designer, ShortcutsReachTheirCommands) {
         {Qt::Key_P, {"HideGuides", "ShowPrintPreview"}},
         {Qt::Key_X, {"CutObj"}},
         {Qt::Key_C, {"CopyObj"}},
-        {Qt::Key_V, {"PasteSelection"}},
-        {Qt::Key_Y, {"ApplyUndoRedo 0"}},
-        {Qt::Key_Z, {"ApplyUndoRedo -1"}},  // drops the single selection: last
+        {Qt::Key_V, {"PasteObj"}},
+        {Qt::Key_Y, {"RedoCommand"}},
+        {Qt::Key_Z, {"UndoCommand"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
@@ -381,7 +418,7 @@ TEST(CommandStates, TruthTable) {
             if (on) items << name;
         std::vector<int> buttons;
         for (const auto& [i, on] : st.Buttons)
-            if (on) buttons.push_back(i);
+            if (on) buttons.push_back(int(i));
         std::sort(buttons.begin(), buttons.end());
         EXPECT_EQ(items, c.enabledItems);
         EXPECT_EQ(buttons, c.enabledButtons);
@@ -527,26 +564,28 @@ TEST_F(Designer, PrintCapturesTheCardAtZoomOneWithAndWithoutTextAndZoomsBackIn) 
 }
 
 TEST_F(Designer, UndoRecordsAPendingEditFirstAndDropsTheSingleSelection) {
-    std::vector<std::pair<UndoKind, UndoAction>> steps;
-    d->Hooks.RecordUndoStep = [&](UndoKind k, UndoAction a) {
-        steps.emplace_back(k, a);
-        log << "RecordUndoStep";
-    };
-    undo = {1, 1, true, UndoAction::Moved};
+    ConnectCommandArms(*d);  // the document's own history
+    Element* e = d->Card.LoadNext(ElementKind::Shape);
+    e->Tag = QStringLiteral("0");
+    e->Visible = true;
+    e->Left = 100;
+    S.SelectedElement = e->Ref();
     S.SingleSelected = true;
+    d->Card.RecordStep(UndoAction::Moved);
+    e->Left = 400;
+    S.DocumentSaved = true;
     d->mnuUndo_Click();
-    EXPECT_EQ(log, (QStringList{"RecordUndoStep", "ApplyUndoRedo -1"}));
-    ASSERT_EQ(steps.size(), 1u);
-    EXPECT_EQ(steps[0].second, UndoAction::Moved);
+    EXPECT_EQ(e->Left, 100);
+    const UndoHistory& h = d->Document->Undo;
+    EXPECT_EQ(h.UndoSteps.size(), 3u);  // the pending edit became a step of its own
     EXPECT_FALSE(S.SingleSelected);
     EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_TRUE(d->cool(int(DesignCommand::Redo))->isEnabled());
 
-    log.clear();
-    undo.UndoPending = false;
     S.SingleSelected = true;
     S.DocumentSaved = true;
     d->mnuRedo_Click();
-    EXPECT_EQ(log, QStringList{"ApplyUndoRedo 0"});
+    EXPECT_EQ(e->Left, 400);
     EXPECT_TRUE(S.SingleSelected);  // redo leaves the selection alone
     EXPECT_FALSE(S.DocumentSaved);
 }
@@ -600,7 +639,7 @@ TEST_F(Designer, ElementMenuSetsTheStackingItemsAndPopsUpTheEditMenu) {
         SCOPED_TRACE(int(c.kind));
         log.clear();
         S.OverElement = c.over;
-        S.MouseIsDown = true;
+        S.Gesture.MouseIsDown = true;
         d->MenuItem("BringFront")->setVisible(false);
         d->ShowElementMenu(c.kind);
         for (const char* item : {"BringFront", "SendBack"}) {
@@ -608,7 +647,7 @@ TEST_F(Designer, ElementMenuSetsTheStackingItemsAndPopsUpTheEditMenu) {
             EXPECT_EQ(d->MenuItem(item)->isEnabled(), c.enabled);
         }
         EXPECT_EQ(log, QStringList{"PopUp ReportObjectPopUp"});
-        EXPECT_FALSE(S.MouseIsDown);
+        EXPECT_FALSE(S.Gesture.MouseIsDown);
     }
     log.clear();
     S.SingleSelected = true;
