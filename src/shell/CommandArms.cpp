@@ -3,16 +3,18 @@
 #include "shell/CommandArms.h"
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QMenu>
-#include <QPrinterInfo>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <QComboBox>
 
 #include "document/CardDocument.h"
-#include "shell/Form2.h"
+#include "online/Dialog3.h"
+#include "online/mmmmmss.h"
+#include "platform/Desktop.h"
+#include "platform/MessageBox.h"
+#include "platform/desktop/Printers.h"
+#include "print/preview/Form2.h"
+#include "shell/HoverHelp.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
 #include "shell/frmTip.h"
@@ -21,7 +23,6 @@
 
 void ConnectCommandArms(frmDesign& d) {
     CommandArms& a = d.Arms;
-    auto notYet = [&d] { d.NotYetAvailable(); };
     auto notYetCommand = [&d](DesignCommand) {
         d.NotYetAvailable();
         return false;
@@ -36,13 +37,14 @@ void ConnectCommandArms(frmDesign& d) {
         const UndoHistory& u = d.Document->Undo;
         return UndoStatus{u.UndoPosition, int(u.UndoSteps.size()) - 1, u.UndoPending, u.LastUndoAction};
     };
-    a.ApplyUndoRedo = [&d](int direction) { d.Document->Undo.ApplyUndoRedo(int16_t(direction)); };
+    a.UndoCommand = [&d] { d.Document->Undo.mnuUndo_Click(); };
+    a.RedoCommand = [&d] { d.Document->Undo.mnuRedo_Click(); };
 
     // The card's editing commands.
     a.CutObj = [&d] { d.Card.CutObj_Click(); };
     a.CopyObj = [&d] { d.Card.CopyObj_Click(); };
     a.DelObj = [&d] { d.Card.DelObj_Click(); };
-    a.PasteSelection = [&d] { d.Card.PasteSelection(); };
+    a.PasteObj = [&d] { d.Card.PasteObj_Click(); };
     a.BringFront = [&d] { d.Card.BringFront_Click(); };
     a.SendBack = [&d] { d.Card.SendBack_Click(); };
     a.ZoomIn = [&d] { d.Card.fdxsmpk_Click(); };
@@ -55,7 +57,7 @@ void ConnectCommandArms(frmDesign& d) {
     };
     // The card's own commands; false for an index it has none for, so the dispatch goes on.
     a.CardCommand = [&d](DesignCommand c) {
-        d.Card.RunCardCommand(int(c));
+        d.Card.RunCardCommand(c);
         return false;
     };
 
@@ -80,25 +82,50 @@ void ConnectCommandArms(frmDesign& d) {
         gallery.Combo1()->setCurrentIndex(landscape ? 0 : 1);
         gallery.exec();
     };
-    a.ShowFeedbackWindow = notYet;  // Dialog3
-    a.ShowFontDownload = notYet;    // mmmmmss
-    a.ShowPrintPreview = [&d] {
-        Form2 preview(d.PrintCaptureWhole, d.PrintCaptureNoText, &d);
+    a.ShowFeedbackWindow = [&d] {
+        Dialog3 feedback(QStringLiteral("%1.%2.%3").arg(VEXMORA_VERSION_MAJOR).arg(VEXMORA_VERSION_MINOR).arg(VEXMORA_VERSION_PATCH), &d);
+        feedback.Form_Load(d.S.PresetFeedbackKind);
+        feedback.exec();
+    };
+    a.ShowFontDownload = [&d] {
+        mmmmmss fonts(&d);
+        fonts.Form_Load();
+        fonts.exec();
+    };
+    a.ShowPrintPreview = [&d, session = std::make_shared<PrintSession>()] {
+        PreviewCard card;
+        card.WholeCardCapture = d.PrintCaptureWhole;
+        card.TextlessCapture = d.PrintCaptureNoText;
+        card.SurfaceImage = d.Card.Picture;
+        card.CardWidth = d.Card.Width;
+        card.CardHeight = d.Card.Height;
+        card.Card = &d.Card;
+        HoverHelp hover(d.S, {});
+        PreviewHost host;
+        host.SettingsAppName = d.S.SettingsAppName;
+        host.AttachHover = [&hover](QWidget* w, const QString& title) {
+            HoverText t;
+            t.hasBalloon = true;
+            t.balloon = title;
+            t.icon = 2;
+            hover.Attach(w, t);
+        };
+        host.AttachHoverBackground = [&hover](QWidget* w) { hover.AttachBackground(w); };
+        Form2 preview(card, *session, host, &d);
+        preview.Form_Load();
         preview.exec();
     };
 
     // System services.
-    a.PrinterCount = [] { return int(QPrinterInfo::availablePrinterNames().size()); };
-    a.StartAddPrinter = [a = &a] {
-        // The desktop's printer settings where installed, else the print server's own pages.
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("system-config-printer"));
-        if (!tool.isEmpty())
-            QProcess::startDetached(tool, {});
-        else
-            a->OpenUrl(QUrl(QStringLiteral("http://localhost:631/admin")));
+    a.PrinterCount = [] { return int(Printers::System().PrinterNames().size()); };
+    a.StartAddPrinter = [] {
+        // the desktop's printer settings tool, when one is installed
+        if (!Desktop::Current().StartTool(QStringLiteral("system-config-printer"), {}))
+            MessageBox(QStringLiteral("没有找到打印机设置程序,请用系统的打印机设置添加打印机."), MsgButtons::OK,
+                       MsgIcon::Information, QStringLiteral("提示"));
     };
     a.PopUpMenu = [](QMenu* menu) { menu->exec(QCursor::pos()); };
-    a.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    a.OpenUrl = [](const QUrl& url) { return Desktop::Current().OpenUrl(url); };
 }
 
 void ShowTemplateChooser(frmDesign& d) {
