@@ -8,6 +8,7 @@
 #include <QComboBox>
 
 #include "document/CardDocument.h"
+#include "imaging/window/FMain.h"
 #include "online/Dialog3.h"
 #include "online/mmmmmss.h"
 #include "platform/Desktop.h"
@@ -17,16 +18,15 @@
 #include "shell/HoverHelp.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
+#include "shell/TextCommands.h"
 #include "shell/frmTip.h"
+#include "sources/yhdz.h"
+#include "styling/StylingPanels.h"
 #include "templates/Form3.h"
 #include "templates/frmAbout4.h"
 
 void ConnectCommandArms(frmDesign& d) {
     CommandArms& a = d.Arms;
-    auto notYetCommand = [&d](DesignCommand) {
-        d.NotYetAvailable();
-        return false;
-    };
 
     // Card file and undo history.
     a.OpenCardFile = [&d] { d.Document->OpenCardFile(); };
@@ -62,8 +62,26 @@ void ConnectCommandArms(frmDesign& d) {
     };
 
     // The designer's own text, background and logo commands.
-    a.TextCommand = notYetCommand;
-    a.BackgroundCommand = notYetCommand;
+    a.TextCommand = [&d](DesignCommand c) {
+        TextCommandContext context{d.Card, d.Styling->Text, d.PinyinConverter, d.Arms.ShowJobTitleWindow};
+        return RunTextCommand(c, context);
+    };
+    a.BackgroundCommand = [&d](DesignCommand c) {
+        switch (c) {
+            case DesignCommand::ProcessBackground:
+                d.S.EditingBackground = true;
+                d.Arms.ShowPictureEditor();
+                break;
+            case DesignCommand::ProcessLogo:
+                // Only for exactly one element; the editor itself tells whether it is a picture.
+                if (d.S.GroupSelected || !d.S.SingleSelected) break;
+                d.S.EditingBackground = false;
+                d.Arms.ShowPictureEditor();
+                break;
+            default: d.NotYetAvailable(); break;
+        }
+        return false;
+    };
 
     // Other windows.
     a.ShowAbout = [&d] {
@@ -87,11 +105,18 @@ void ConnectCommandArms(frmDesign& d) {
         feedback.Form_Load(d.S.PresetFeedbackKind);
         feedback.exec();
     };
+    a.ShowJobTitleWindow = [&d] {
+        TextPanel& panel = d.Styling->Text;
+        ShowJobTitleWindow(&d, panel.Text1Text(), [&panel](const QString& title) { panel.SetText1(title); });
+    };
     a.ShowFontDownload = [&d] {
         mmmmmss fonts(&d);
+        // a font installed here is offered by the text panel at once, under its Chinese-only choice
+        fonts.FontsInstalled = [&d](const QStringList&) { d.Styling->Text.Check1_Click(); };
         fonts.Form_Load();
         fonts.exec();
     };
+    a.ShowPictureEditor = [&d] { ShowPictureEditor(d); };
     a.ShowPrintPreview = [&d, session = std::make_shared<PrintSession>()] {
         PreviewCard card;
         card.WholeCardCapture = d.PrintCaptureWhole;
@@ -126,6 +151,13 @@ void ConnectCommandArms(frmDesign& d) {
     };
     a.PopUpMenu = [](QMenu* menu) { menu->exec(QCursor::pos()); };
     a.OpenUrl = [](const QUrl& url) { return Desktop::Current().OpenUrl(url); };
+}
+
+void ShowPictureEditor(frmDesign& d) {
+    // One editor for the designer's lifetime: its panels keep their settings between jobs.
+    auto* editor = d.findChild<FMain*>(QStringLiteral("FMain"), Qt::FindDirectChildrenOnly);
+    if (!editor) editor = new FMain(d.S, d.Card, &d);
+    editor->ShowModal();
 }
 
 void ShowTemplateChooser(frmDesign& d) {
