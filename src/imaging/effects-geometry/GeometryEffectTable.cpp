@@ -8,6 +8,7 @@
 #include "LinePatterns.h"
 #include "Stripes.h"
 #include "imaging/window/EffectCode.h"
+#include "imaging/window/EffectSliders.h"
 #include "imaging/window/PixelPipeline.h"
 
 #include <cstring>
@@ -244,4 +245,21 @@ const GeometryPanelEffect* FindGeometryPanelEffect(int code) {
     for (const GeometryPanelEffect& e : GeometryPanelEffects)
         if (e.code == code) return &e;
     return nullptr;
+}
+
+PanelControls DesignPanelControls() {
+    PanelControls c;
+    c.Value = [](const char* array, int index) -> int16_t {
+        for (const EffectSliderRun& run : EffectSliderRuns)
+            if (std::strcmp(run.array, array) == 0 && index >= run.first && index <= run.last)
+                return run.value;
+        return 0;
+    };
+    c.Colour = [](const char* array, int) -> int32_t {
+        if (std::strcmp(array, "Ficolor") == 0) return 0x008000;  // green
+        if (std::strcmp(array, "SColor") == 0) return 0x00FFFF;   // yellow
+        return 0xC00000;                                          // dark blue
+    };
+    c.Checked = [](const char*, int) { return false; };
+    return c;
 }

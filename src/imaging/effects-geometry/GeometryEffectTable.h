@@ -30,6 +30,10 @@ struct PanelControls {
     std::function<bool(const char* array, int index)> Checked;
 };
 
+// The controls as a fresh panel shows them: the sliders at the values every showing restores,
+// the swatches at their first colours, the boxes cleared.
+PanelControls DesignPanelControls();
+
 // A panel code: the routine called with fresh copies of the controls' values and, for the codes
 // that take one, the selection variables themselves or 0, 0, W, H.
 struct GeometryPanelEffect {
