@@ -91,7 +91,7 @@ void Circles(PixelPipeline& P, float& transparency, int32_t start, int32_t end, 
     const int n = int(std::hypot(cx, cy)) + 1;  // the corners lie on the last circle
     const std::vector<QRgb> steps = Steps(n, start, end, symmetric);
     RingMask(P, transparency, start, steps,
-             [cx, cy](int x, int y) { return int(std::hypot(x - cx, y - cy)); });
+             [cx, cy](int x, int y) { return int(std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy))); });
     P.EndEffect();
 }
 

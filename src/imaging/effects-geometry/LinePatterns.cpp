@@ -135,7 +135,8 @@ void ConcentricCircles(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, 
     const double cx = (x2 - x1) / 2.0, cy = (y2 - y1) / 2.0;
     Pattern(P, x1, y1, x2, y2, d, transparency, colour, [=](int x, int y) {
         // pixel centres, so the rings are even round a centre between pixels
-        const double r = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+        const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+        const double r = std::sqrt(dx * dx + dy * dy);
         return int(r) % d == 0;
     });
 }
