@@ -30,7 +30,8 @@ TEST(GeometryBounds, NoRoutineLeavesTinyOrNarrowPictures) {
                 panel.fallback = v;
                 panel.colours[{"Label9", 3}] = Rgb(1, 2, 3);
                 panel.colours[{"Ficolor", 4}] = Rgb(200, 0, 0);
-                panel.checks[{"Check3", 0}] = 1;
+                panel.checks["Check3(0)"] = true;
+                panel.checks["Check2"] = true;
                 for (const GeometryPanelEffect& e : GeometryPanelEffects) {
                     SCOPED_TRACE(e.code);
                     PixelPipeline P;

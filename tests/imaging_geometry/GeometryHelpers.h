@@ -15,7 +15,8 @@ inline int B(const PixelPipeline& P, int x, int y) { return (P.GetPixel(x, y) >>
 
 // Panel controls held in maps; anything not set reads as `fallback`, colours as black.
 struct FakePanel {
-    std::map<std::pair<std::string, int>, int> values, colours, checks;
+    std::map<std::pair<std::string, int>, int> values, colours;
+    std::map<std::string, bool> checks;
     int fallback = 5;
 
     int16_t Value(const std::string& a, int i) const {
@@ -29,9 +30,9 @@ struct FakePanel {
             auto it = colours.find({a, i});
             return int32_t(it == colours.end() ? 0 : it->second);
         };
-        c.Checked = [this](const char* a, int i) {
-            auto it = checks.find({a, i});
-            return it != checks.end() && it->second != 0;
+        c.Checked = [this](const char* name) {
+            auto it = checks.find(name);
+            return it != checks.end() && it->second;
         };
         return c;
     }

@@ -46,13 +46,13 @@ struct Whole {
 float F(const PanelControls& c, const char* a, int i) { return float(c.Value(a, i)); }
 int16_t V(const PanelControls& c, const char* a, int i) { return c.Value(a, i); }
 int32_t C(const PanelControls& c, const char* a, int i) { return c.Colour(a, i); }
-int16_t Flag(const PanelControls& c, const char* a, int i) { return c.Checked(a, i) ? -1 : 0; }
+int16_t Flag(const PanelControls& c, const char* name) { return c.Checked(name) ? -1 : 0; }
 
 template <int code>
 void Blinds(PixelPipeline& P, const PanelControls& c) {
     int16_t stripe = V(c, "HScroll4", code - 4);
     if constexpr (code == 8 || code == 9) {
-        int16_t reverse = Flag(c, code == 8 ? "Check2" : "Check1", 0);
+        int16_t reverse = Flag(c, code == 8 ? "Check2" : "Check1");
         (code == 8 ? Stripes::HorizontalBlinds : Stripes::VerticalBlinds)(
             P, P.SelX1, P.SelY1, P.SelX2, P.SelY2, stripe, reverse);
     } else {
@@ -129,7 +129,7 @@ void Fill(PixelPipeline& P, const PanelControls& c) {
     } else {
         int32_t start = C(c, "Ficolor", code - 30), end = C(c, "SColor", code - 30);
         if constexpr (code == 36 || code == 37) {
-            int16_t vertical = c.Checked("Check3", code - 36) ? 1 : 0;
+            int16_t vertical = c.Checked(code == 36 ? "Check3(0)" : "Check3(1)") ? 1 : 0;
             (code == 36 ? BordersFills::GradientFill : BordersFills::SymmetricGradientFill)(
                 P, t, start, end, vertical);
         } else {
@@ -260,6 +260,6 @@ PanelControls DesignPanelControls() {
         if (std::strcmp(array, "SColor") == 0) return 0x00FFFF;   // yellow
         return 0xC00000;                                          // dark blue
     };
-    c.Checked = [](const char*, int) { return false; };
+    c.Checked = [](const char*) { return false; };
     return c;
 }

@@ -22,12 +22,12 @@ extern const GeometryMenuItem GeometryMenuItems[24];
 const GeometryMenuItem* FindGeometryMenuItem(const char* menu, int index);
 
 // The parameter panel's controls as a preview reads them, by control array and index:
-// sliders ("HScroll4", 4), colour swatches ("Label9", 0; "Ficolor", 3; "SColor", 3) and check
-// boxes ("Check1", 0; "Check2", 0; "Check3", 1).
+// sliders ("HScroll4", 4) and colour swatches ("Label9", 0; "Ficolor", 3; "SColor", 3); check
+// boxes by name ("Check1", "Check2", "Check3(0)", "Check3(1)").
 struct PanelControls {
     std::function<int16_t(const char* array, int index)> Value;
     std::function<int32_t(const char* array, int index)> Colour;
-    std::function<bool(const char* array, int index)> Checked;
+    std::function<bool(const char* name)> Checked;
 };
 
 // The controls as a fresh panel shows them: the sliders at the values every showing restores,
