@@ -13,6 +13,7 @@ MsgResult ShowReal(const MessageRequest& r) {
     QWidget* parent = g_parent ? g_parent.data() : QApplication::activeWindow();
     QMessageBox box(parent);
     box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Vexmora") : r.title);
+    box.setTextFormat(Qt::PlainText);  // texts may carry names from files and servers: never markup
     box.setText(r.text);
     switch (r.icon) {
         case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;

@@ -12,6 +12,8 @@
 #include <QComboBox>
 
 #include "document/CardDocument.h"
+#include "online/Dialog3.h"
+#include "online/mmmmmss.h"
 #include "shell/Form2.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
@@ -21,7 +23,6 @@
 
 void ConnectCommandArms(frmDesign& d) {
     CommandArms& a = d.Arms;
-    auto notYet = [&d] { d.NotYetAvailable(); };
     auto notYetCommand = [&d](DesignCommand) {
         d.NotYetAvailable();
         return false;
@@ -80,8 +81,16 @@ void ConnectCommandArms(frmDesign& d) {
         gallery.Combo1()->setCurrentIndex(landscape ? 0 : 1);
         gallery.exec();
     };
-    a.ShowFeedbackWindow = notYet;  // Dialog3
-    a.ShowFontDownload = notYet;    // mmmmmss
+    a.ShowFeedbackWindow = [&d] {
+        Dialog3 feedback(QStringLiteral("%1.%2.%3").arg(VEXMORA_VERSION_MAJOR).arg(VEXMORA_VERSION_MINOR).arg(VEXMORA_VERSION_PATCH), &d);
+        feedback.Form_Load(d.S.PresetFeedbackKind);
+        feedback.exec();
+    };
+    a.ShowFontDownload = [&d] {
+        mmmmmss fonts(&d);
+        fonts.Form_Load();
+        fonts.exec();
+    };
     a.ShowPrintPreview = [&d] {
         Form2 preview(d.PrintCaptureWhole, d.PrintCaptureNoText, &d);
         preview.exec();

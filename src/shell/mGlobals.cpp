@@ -33,7 +33,9 @@ void Step(Program& p, const char* name, F&& f) {
 
 void Main(Program& p) {
     Step(p, "StartUpdateCheck", [&] {
-        p.UpdateWindow = std::make_unique<Frmmm>(p.State.UpdateBusy);
+        p.UpdateWindow = std::make_unique<Frmmm>(
+            p.State.UpdateBusy, QVersionNumber(p.VersionMajor, p.VersionMinor, p.VersionRevision));
+        p.UpdateWindow->HoldOfferUntilStartedUp();
         p.UpdateWindow->Form_Load();
         p.State.UpdateBusy = false;
     });
@@ -60,6 +62,7 @@ void Main(Program& p) {
     });
     Step(p, "CloseSplash", [&] { p.Splash.reset(); });
     Step(p, "ShowTemplateChooser", [&] {
+        if (p.UpdateWindow) p.UpdateWindow->StartedUp();
         if (p.ShowTemplateChooser) p.ShowTemplateChooser(p);
     });
 }

@@ -11,7 +11,10 @@
 #include "platform/Settings.h"
 #include "support/TestEnv.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QTcpServer>
 
 TEST(Startup, StepsRunInOrderAndTheChooserComesLast) {
     TestEnv env;
@@ -33,6 +36,28 @@ TEST(Startup, StepsRunInOrderAndTheChooserComesLast) {
     EXPECT_EQ(p.State.SettingsAppName, "tormel");
     EXPECT_FALSE(p.State.UpdateBusy);
     for (const QString& name : Frmmm::LeftoverFiles()) EXPECT_FALSE(QFile::exists(AppFolder::File(name))) << name.toStdString();
+}
+
+TEST(Startup, AnUnreachableUpdateHostDoesNotHoldStartUp) {
+    TestEnv env;
+    QTcpServer silent;  // takes the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    Settings::SaveSetting("tormel", "Online", "UpdateUrl", QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+    Program p;
+    p.ShowWindows = false;
+    Frmmm::UpdateState stateAtChooser = Frmmm::UpdateState::Idle;
+    p.ShowTemplateChooser = [&](Program& prog) { stateAtChooser = prog.UpdateWindow->State(); };
+    Main(p);
+    // the designer and the chooser came while the check was still waiting for its answer
+    EXPECT_EQ(stateAtChooser, Frmmm::UpdateState::Checking);
+    ASSERT_TRUE(p.Designer);
+    EXPECT_EQ(p.StartupLog.size(), 8);
+    QDeadlineTimer deadline(Frmmm::CheckTimeoutMs + 5000);
+    while (p.UpdateWindow->State() == Frmmm::UpdateState::Checking && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(p.UpdateWindow->State(), Frmmm::UpdateState::CheckFailed);
+    EXPECT_TRUE(env.asked().empty());  // a failed check says nothing
+    EXPECT_FALSE(p.UpdateWindow->isVisible());
 }
 
 TEST(Startup, AppTitleFromVersion) {

@@ -33,6 +33,12 @@ TestEnv::TestEnv(bool withData) {
     }
     AppFolder::SetPath(app_);
     Settings::SetFolder(settings_);
+    // No test may reach beyond this machine: the online services start out pointed at a closed
+    // loopback port; tests that use the test servers point them there.
+    Settings::SaveSetting("tormel", "Online", "UpdateUrl", "http://127.0.0.1:9/");
+    Settings::SaveSetting("tormel", "Online", "FontUrl", "http://127.0.0.1:9/");
+    Settings::SaveSetting("tormel", "Feedback", "SmtpServer", "127.0.0.1");
+    Settings::SaveSetting("tormel", "Feedback", "SmtpPort", "9");
     SetMessageBoxHandler([this](const MessageRequest& r) {
         asked_.push_back(r);
         if (answers_.empty()) return fallback;

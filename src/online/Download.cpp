@@ -1,0 +1,91 @@
+#include "online/Download.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+Download::Download(QNetworkAccessManager& network, const QUrl& url, qint64 maxBytes, int stallTimeoutMs, QObject* parent)
+    : QObject(parent), network_(network), url_(url), maxBytes_(maxBytes), stallTimeoutMs_(stallTimeoutMs) {}
+
+Download::~Download() { Abort(); }
+
+void Download::SetTargetFile(const QString& path) { targetPath_ = path; }
+
+void Download::Start() {
+    if (!targetPath_.isEmpty()) {
+        target_ = std::make_unique<QSaveFile>(targetPath_);
+        if (!target_->open(QIODevice::WriteOnly)) {
+            error_ = QStringLiteral("无法写入文件 %1").arg(targetPath_);
+            failed_ = true;
+            target_.reset();
+            QMetaObject::invokeMethod(this, &Download::Finished, Qt::QueuedConnection);
+            return;
+        }
+    }
+    QNetworkRequest request(url_);
+    request.setTransferTimeout(stallTimeoutMs_);
+    // a redirect may not leave the host the settings name, nor fall back from https to http
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    reply_ = network_.get(request);
+    connect(reply_, &QNetworkReply::readyRead, this, &Download::OnReadyRead);
+    connect(reply_, &QNetworkReply::finished, this, &Download::OnFinished);
+    connect(reply_, &QNetworkReply::downloadProgress, this, &Download::Progress);
+}
+
+void Download::Abort() {
+    if (!reply_) return;
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+    if (target_) target_->cancelWriting();
+    target_.reset();
+}
+
+void Download::Fail(const QString& error) {
+    if (failed_) return;
+    failed_ = true;
+    error_ = error;
+    if (reply_) reply_->abort();  // finished follows
+}
+
+void Download::OnReadyRead() {
+    if (!reply_ || failed_ || !reply_->isOpen()) return;
+    const QByteArray chunk = reply_->readAll();
+    received_ += chunk.size();
+    if (received_ > maxBytes_) {
+        Fail(QStringLiteral("文件太大"));
+        return;
+    }
+    hash_.addData(chunk);
+    if (target_) {
+        if (target_->write(chunk) != chunk.size()) Fail(QStringLiteral("无法写入文件 %1").arg(targetPath_));
+    } else {
+        data_.append(chunk);
+    }
+}
+
+void Download::OnFinished() {
+    if (!reply_) return;
+    OnReadyRead();
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!failed_ && reply->error() != QNetworkReply::NoError) {
+        failed_ = true;
+        error_ = status >= 400 ? QStringLiteral("服务器回答 %1").arg(status) : reply->errorString();
+    }
+    if (!failed_ && target_ && !target_->commit()) {
+        failed_ = true;
+        error_ = QStringLiteral("无法写入文件 %1").arg(targetPath_);
+    }
+    if (failed_ && target_) target_->cancelWriting();
+    target_.reset();
+    succeeded_ = !failed_;
+    sha256_ = QString::fromLatin1(hash_.result().toHex());
+    emit Finished();
+}
