@@ -14,7 +14,8 @@ MsgResult ShowReal(const MessageRequest& r) {
     QMessageBox box(parent);
     box.setWindowTitle(r.title.isEmpty() ? QStringLiteral("Vexmora") : r.title);
     box.setTextFormat(Qt::PlainText);  // texts may carry names from files and servers: never markup
-    box.setText(r.text);
+    // a line may end in CR LF or in LF CR; either pair is one line break on the screen
+    box.setText(QString(r.text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1String("\n\r"), QLatin1String("\n")));
     switch (r.icon) {
         case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
         case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;

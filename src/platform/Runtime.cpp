@@ -6,23 +6,7 @@
 
 namespace Runtime {
 
-double RoundHalfEven(double v) { return std::nearbyint(v); }  // default FP mode rounds to even
-
 double RoundHalfAway(double v) { return std::round(v); }
-
-std::optional<int16_t> CInt(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    const double r = RoundHalfEven(v);
-    if (r < -32768.0 || r > 32767.0) return std::nullopt;
-    return int16_t(r);
-}
-
-std::optional<int32_t> CLng(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    const double r = RoundHalfEven(v);
-    if (r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
-    return int32_t(r);
-}
 
 double Val(const QString& text) {
     // Blanks anywhere in the number are passed over, as the original Val did.
@@ -101,9 +85,14 @@ QString NumberText(double v) {
 
 uint32_t Rnd::state_ = 0x50000;
 
-float Rnd::Next() {
-    state_ = (state_ * 1140671485u + 12820163u) & 0xFFFFFFu;
-    return float(state_) / 16777216.0f;
+Rnd::Jump Rnd::JumpOf(uint64_t n) {
+    // Squaring the one-step map: s -> s * mul + add, composed with itself bit by bit of n.
+    Jump result, step{1140671485u, 12820163u};
+    for (; n; n >>= 1) {
+        if (n & 1) result = {result.mul * step.mul, result.add * step.mul + step.add};
+        step = {step.mul * step.mul, step.add * step.mul + step.add};
+    }
+    return result;
 }
 
 void Rnd::Seed(uint32_t seed) { state_ = seed & 0xFFFFFFu; }

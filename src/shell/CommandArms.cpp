@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QMenu>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -14,7 +13,10 @@
 #include "document/CardDocument.h"
 #include "online/Dialog3.h"
 #include "online/mmmmmss.h"
-#include "shell/Form2.h"
+#include "platform/MessageBox.h"
+#include "platform/Printers.h"
+#include "print/preview/Form2.h"
+#include "shell/HoverHelp.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
 #include "shell/frmTip.h"
@@ -91,20 +93,38 @@ void ConnectCommandArms(frmDesign& d) {
         fonts.Form_Load();
         fonts.exec();
     };
-    a.ShowPrintPreview = [&d] {
-        Form2 preview(d.PrintCaptureWhole, d.PrintCaptureNoText, &d);
+    a.ShowPrintPreview = [&d, session = std::make_shared<PrintSession>()] {
+        PreviewCard card;
+        card.WholeCardCapture = d.PrintCaptureWhole;
+        card.TextlessCapture = d.PrintCaptureNoText;
+        card.SurfaceImage = d.Card.Picture;
+        card.CardWidth = d.Card.Width;
+        card.CardHeight = d.Card.Height;
+        card.Card = &d.Card;
+        HoverHelp hover(d.S, {});
+        PreviewHost host;
+        host.SettingsAppName = d.S.SettingsAppName;
+        host.AttachHover = [&hover](QWidget* w, const QString& title) {
+            HoverText t;
+            t.hasBalloon = true;
+            t.balloon = title;
+            t.icon = 2;
+            hover.Attach(w, t);
+        };
+        host.AttachHoverBackground = [&hover](QWidget* w) { hover.AttachBackground(w); };
+        Form2 preview(card, *session, host, &d);
+        preview.Form_Load();
         preview.exec();
     };
 
     // System services.
-    a.PrinterCount = [] { return int(QPrinterInfo::availablePrinterNames().size()); };
-    a.StartAddPrinter = [a = &a] {
-        // The desktop's printer settings where installed, else the print server's own pages.
+    a.PrinterCount = [] { return int(Printers::System().PrinterNames().size()); };
+    a.StartAddPrinter = [] {
+        // the desktop's printer settings tool, when one is installed
         const QString tool = QStandardPaths::findExecutable(QStringLiteral("system-config-printer"));
-        if (!tool.isEmpty())
-            QProcess::startDetached(tool, {});
-        else
-            a->OpenUrl(QUrl(QStringLiteral("http://localhost:631/admin")));
+        if (tool.isEmpty() || !QProcess::startDetached(tool, {}))
+            MessageBox(QStringLiteral("没有找到打印机设置程序,请用系统的打印机设置添加打印机."), MsgButtons::OK,
+                       MsgIcon::Information, QStringLiteral("提示"));
     };
     a.PopUpMenu = [](QMenu* menu) { menu->exec(QCursor::pos()); };
     a.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };

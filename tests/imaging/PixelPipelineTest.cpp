@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <limits>
 
 #include "PictureHelpers.h"
 #include "imaging/window/EffectCode.h"
@@ -176,4 +177,57 @@ TEST(PixelPipeline, LoopOrderAndProgress) {
         EXPECT_EQ(visits, c.visits);
         EXPECT_EQ(rec.progress, c.progress);
     }
+}
+
+// An effect that reads only part of the planes: the same texts, progress, pointer and last
+// colour as a whole read, the span filled and the rest of the planes left as they were.
+TEST(PixelPipeline, BeginEffectOverASpanFillsOnlyThatSpan) {
+    PixelPipeline whole, part;
+    const QImage picture = MakePicture(3, 2, {Rgb(1, 2, 3), Rgb(10, 20, 30), Rgb(255, 0, 128),
+                                              Rgb(0, 0, 0), Rgb(255, 255, 255), Rgb(7, 8, 9)});
+    Recorder wholeRec, partRec;
+    whole.SetPicture(picture);
+    part.SetPicture(picture);
+    wholeRec.attach(whole);
+    partRec.attach(part);
+    part.Red(0, 0) = 77;  // left by an earlier effect
+    whole.BeginEffect();
+    part.BeginEffect(PixelRows::Span{1, 0, 5, 0});  // clipped to the picture: (1, 0) and (2, 0)
+    EXPECT_EQ(partRec.status, wholeRec.status);
+    EXPECT_EQ(partRec.progress, wholeRec.progress);
+    EXPECT_EQ(partRec.busy, wholeRec.busy);
+    EXPECT_EQ(part.LastPixel, whole.LastPixel);
+    EXPECT_EQ(part.PixelX, whole.PixelX);
+    EXPECT_EQ(part.PixelY, whole.PixelY);
+    EXPECT_EQ(part.Red(1, 0), 10);
+    EXPECT_EQ(part.Blue(2, 0), 128);
+    EXPECT_EQ(part.Red(0, 0), 77);
+    EXPECT_EQ(part.Green(1, 1), 0);
+    EXPECT_EQ(part.Red(3, 0), 0);  // the spare column is never filled
+}
+
+TEST(PixelPipeline, PictureRowsMakesPlain32BitPixels) {
+    PixelPipeline p;
+    p.SetPicture(FilledPicture(2, 2, Rgb(5, 6, 7)));
+    p.Pic1 = p.Pic1.convertToFormat(QImage::Format_RGB888);  // put there by some other caller
+    QRgb* rows = p.PictureRows();
+    EXPECT_EQ(p.Pic1.format(), QImage::Format_RGB32);
+    EXPECT_EQ(PixelRows::ColourOf(rows[1]), Rgb(5, 6, 7));
+    EXPECT_EQ(p.GetPixel(1, 1), Rgb(5, 6, 7));
+}
+
+// The branch-free form of the pixel write rule that the effect loops use gives what the rule
+// gives, also on values no picture holds.
+TEST(PixelPipeline, BranchFreeWriteRuleAgreesWithTheRule) {
+    const double values[] = {0, -0.0, 0.5, 1.5, 2.5, 254.5, 255.5, 300.7, -0.4, -0.5, -0.6, 32767.4,
+                             32767.5, -32768.5, 40000, 1e20, -1e20, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(), 127.25, 4503599627370497.0};
+    const QRgb old = 0xFF123456u;
+    for (double r : values)
+        for (double g : {0.0, 100.0, -0.6, 255.5})
+            for (double b : values) {
+                QRgb rule = old;
+                if (!PixelRows::Compose(r, g, b, rule)) rule = old;
+                EXPECT_EQ(PixelRows::ComposeOr(r, g, b, old), rule) << r << " " << g << " " << b;
+            }
 }

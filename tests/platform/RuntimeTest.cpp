@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "platform/AppFolder.h"
 #include "platform/Cp936.h"
 #include "platform/OleColor.h"
@@ -37,6 +41,29 @@ TEST(Runtime, IntegerConversionsFailOutsideTheirWidth) {
     EXPECT_FALSE(CInt(std::numeric_limits<double>::quiet_NaN()).has_value());
 }
 
+// The inline rounding must agree with the library's nearest-even rounding everywhere,
+// halves, tiny and huge values, zeros and non-numbers included.
+TEST(Runtime, HalfEvenRoundingAgreesWithTheLibraryEverywhere) {
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 0.49999999999999994,
+                                  4503599627370495.5, 4503599627370497.0, -4503599627370495.5,
+                                  2251799813685248.5, 9007199254740993.0, 1e300, -1e300,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::denorm_min(), 32767.5, -32768.5};
+    uint32_t s = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        s = s * 1664525u + 1013904223u;
+        values.push_back((double(s) - 2147483648.0) / double(1u << (s % 24)));
+        values.push_back(double(int(s % 70000) - 35000) / 2.0);  // halves
+    }
+    for (double v : values) {
+        const double want = std::nearbyint(v);
+        const double got = RoundHalfEven(v);
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << v;
+        EXPECT_EQ(got, want) << v;
+    }
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::numeric_limits<double>::quiet_NaN())));
+}
+
 TEST(Runtime, ValReadsTheLeadingNumber) {
     struct Case { const char* text; double v; };
     const Case kCases[] = {
@@ -65,6 +92,15 @@ TEST(Runtime, RandomSequenceIsRepeatableFromASeed) {
         const int v = Rnd::Between(3, 7);
         ASSERT_GE(v, 3);
         ASSERT_LE(v, 7);
+    }
+}
+
+TEST(Runtime, RandomJumpLandsWhereSingleStepsDo) {
+    for (const uint64_t n : {0ull, 1ull, 2ull, 7ull, 1200ull, 3600ull, 100001ull}) {
+        Rnd::Seed(777);
+        const uint32_t start = Rnd::State();
+        for (uint64_t i = 0; i < n; ++i) Rnd::Next();
+        EXPECT_EQ(Rnd::Apply(Rnd::JumpOf(n), start), Rnd::State()) << n;
     }
 }
 

@@ -4,21 +4,17 @@
 #include "imaging/window/PixelPipeline.h"
 #include "platform/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace SpecialColour {
 
 namespace {
 
-using Channels = std::function<void(double& R, double& G, double& B)>;
-
-// The common frame: the formula on the pixel's planes, then the pixel drawn from them.
-void Run(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, const Channels& f) {
-    PixelFrames::Columns(P, x1, y1, x2, y2, 0, [&](int x, int y) {
-        if (P.Has(x, y)) f(P.Red(x, y), P.Green(x, y), P.Blue(x, y));
-        P.WritePlanesPixel();
-    });
+// The common frame: the formula on the pixel's values, stored back, then the pixel drawn.
+template <typename Kernel>
+void Run(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, Kernel f) {
+    PixelFrames::Columns(P, x1, y1, x2, y2, 0, f);
 }
 
 double Square(double v) { return v * v; }
@@ -51,26 +47,47 @@ void YellowTone(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t
     });
 }
 
+namespace {
+
+// DarkGray's steps on one pixel. colour is the colour of the last pixel whose conversion
+// succeeded; it is what a failing conversion leaves.
+inline void DarkGrayPixel(double& R, double& G, double& B, int32_t& colour) {
+    R = std::abs(R * ((G - B) + G + R)) / 256;
+    G = std::abs(R * ((B - G) + B + R)) / 256;
+    B = std::abs(G * ((B - G) + B + R)) / 256;
+    // The colour by the pixel write rule, as selects so that the pixels can run as vectors.
+    const double r = Runtime::RoundHalfEven(R), g = Runtime::RoundHalfEven(G),
+                 b = Runtime::RoundHalfEven(B);
+    const bool ok = (r >= 0) & (r <= 32767) & (g >= 0) & (g <= 32767) & (b >= 0) & (b <= 32767);
+    auto byte = [](double v) { return int32_t(std::min(std::max(v, 0.0), 255.0)); };
+    colour = ok ? byte(r) + 256 * byte(g) + 65536 * byte(b) : colour;
+    R = colour & 0xFF;  // colour is 0 or more: the remainders and quotients are its bytes
+    G = (colour >> 8) & 0xFF;
+    B = colour >> 16;
+    R = (R + G + B) / 3;  // the grey, drawn into all three channels
+}
+
+}  // namespace
+
 void DarkGray(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
-    int32_t colour = 0;  // kept from the last pixel where its conversion fails
-    PixelFrames::Columns(P, x1, y1, x2, y2, 0, [&](int x, int y) {
-        if (!P.Has(x, y)) return;
-        double& R = P.Red(x, y);
-        double& G = P.Green(x, y);
-        double& B = P.Blue(x, y);
-        R = std::abs(R * ((G - B) + G + R)) / 256;
-        G = std::abs(R * ((B - G) + B + R)) / 256;
-        B = std::abs(G * ((B - G) + B + R)) / 256;
-        const auto r = Runtime::CInt(R), g = Runtime::CInt(G), b = Runtime::CInt(B);
-        if (r && g && b && *r >= 0 && *g >= 0 && *b >= 0) {
-            auto byte = [](int16_t v) { return v > 255 ? 255 : int32_t(v); };
-            colour = byte(*r) + 256 * byte(*g) + 65536 * byte(*b);
-        }
-        R = colour % 256;
-        G = (colour / 256) % 256;
-        B = colour / 65536;
-        R = (R + G + B) / 3;
-        P.WritePixel(R, R, R);  // the grey, all three channels from red
+    if (x2 - 1 < P.Width() && y2 - 1 < P.Height()) {
+        // Inside the picture the channels are 0..255, so the three products stay below 19000
+        // and every conversion succeeds: each pixel's colour is its own, whatever the order.
+        PixelFrames::Columns<PixelFrames::Draw::GreyFromRed>(
+            P, x1, y1, x2, y2, 0, [](double& R, double& G, double& B) {
+                int32_t colour = 0;
+                DarkGrayPixel(R, G, B, colour);
+            });
+        return;
+    }
+    // A selection reaching past the spare column or row meets values an earlier effect left
+    // there, whose conversion may fail and keep the colour of the pixel before: column order.
+    int32_t colour = 0;
+    P.RunEffect(x1, x2 - 1, y1, y2 - 1, x1, x2 - x1, [&] {
+        if (!P.Has(P.PixelX, P.PixelY)) return;
+        double& R = P.Red(P.PixelX, P.PixelY);
+        DarkGrayPixel(R, P.Green(P.PixelX, P.PixelY), P.Blue(P.PixelX, P.PixelY), colour);
+        P.WritePixel(R, R, R);
     });
 }
 
@@ -106,7 +123,8 @@ void Ghost(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2)
 }
 
 void Fantasy(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
-    Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
+    // Red is written from green and blue before anything reads it.
+    PixelFrames::ColumnsWithoutRed(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
         if (G == 0 || B == 0) {
             G = 1;
             B = 1;
@@ -119,10 +137,13 @@ void Fantasy(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y
 
 void Flame(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
     Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
-        const auto average = Runtime::CLng((R + G + B) / 3);
-        if (!average || !(R > B)) return;
-        R = std::abs(R + *average);
-        B = std::abs(B - *average);
+        // The average made a whole number; where it cannot be, or red does not exceed blue,
+        // nothing changes. As selects, so that the pixels can run as vectors.
+        const double average = Runtime::RoundHalfEven((R + G + B) / 3);
+        const bool change = Runtime::FitsInt32(average) & (R > B);
+        const double r = std::abs(R + average), b = std::abs(B - average);
+        R = change ? r : R;
+        B = change ? b : B;
     });
 }
 

@@ -25,27 +25,23 @@ void PixelPipeline::SelectWholeImage() {
     SelY2 = int16_t(Height() - 1);
 }
 
-int32_t PixelPipeline::colourAt(const QImage& image, int x, int y) {
-    if (!image.valid(x, y)) return -1;
-    const QRgb c = image.pixel(x, y);
-    return int32_t(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
-}
-
-int32_t PixelPipeline::GetPixel(int x, int y) const { return colourAt(Pic1, x, y); }
-
 void PixelPipeline::SetPixel(int x, int y, int32_t colour) {
     if (!Pic1.valid(x, y)) return;
-    Pic1.setPixel(x, y, qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    if (PixelRows::IsPlain32(Pic1))
+        PixelRows::Row(Pic1, y)[x] = PixelRows::PixelOf(colour);
+    else
+        Pic1.setPixel(x, y, PixelRows::PixelOf(colour));
 }
 
 bool PixelPipeline::WritePixel(double red, double green, double blue) {
-    const auto r = Runtime::CInt(red);
-    const auto g = Runtime::CInt(green);
-    const auto b = Runtime::CInt(blue);
-    if (!r || !g || !b) return false;
-    if (*r < 0 || *g < 0 || *b < 0) return false;
-    auto byte = [](int16_t v) { return v > 255 ? 255 : int32_t(v); };
-    SetPixel(PixelX, PixelY, byte(*r) + 256 * byte(*g) + 65536 * byte(*b));
+    QRgb p;
+    if (!PixelRows::Compose(red, green, blue, p)) return false;
+    if (Pic1.valid(PixelX, PixelY)) {
+        if (PixelRows::IsPlain32(Pic1))
+            PixelRows::Row(Pic1, PixelY)[PixelX] = p;
+        else
+            Pic1.setPixel(PixelX, PixelY, p);
+    }
     return true;
 }
 
@@ -58,22 +54,75 @@ void PixelPipeline::call(const std::function<void(const QString&)>& f, const QSt
     if (f) f(text);
 }
 
-void PixelPipeline::ReadColors(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+QRgb* PixelPipeline::PictureRows() {
+    if (!PixelRows::IsPlain32(Pic1) && !Pic1.isNull()) Pic1 = Pic1.convertToFormat(QImage::Format_RGB32);
+    return reinterpret_cast<QRgb*>(Pic1.bits());
+}
+
+void PixelPipeline::FillPlanes(const PixelRows::Span& span) {
+    const PixelRows::Span s = span.Clip(std::min(Width(), planeW_), std::min(Height(), planeH_));
+    if (s.Empty()) return;
+    const bool plain = PixelRows::IsPlain32(Pic1);
+    for (int y = s.y1; y <= s.y2; ++y) {
+        double* r = red_.data() + index(0, y);
+        double* g = green_.data() + index(0, y);
+        double* b = blue_.data() + index(0, y);
+        if (plain) {
+            const QRgb* row = PixelRows::ConstRow(Pic1, y);
+            for (int x = s.x1; x <= s.x2; ++x) {
+                const QRgb p = row[x];
+                r[x] = qRed(p);
+                g[x] = qGreen(p);
+                b[x] = qBlue(p);
+            }
+        } else {
+            for (int x = s.x1; x <= s.x2; ++x) {
+                const QRgb p = Pic1.pixel(x, y);
+                r[x] = qRed(p);
+                g[x] = qGreen(p);
+                b[x] = qBlue(p);
+            }
+        }
+    }
+}
+
+void PixelPipeline::readColors(int x1, int y1, int x2, int y2, const PixelRows::Span& fill) {
     if (hooks.SetBusy) hooks.SetBusy(true);
     call(hooks.SetStatus, QStringLiteral("正在读取颜色..."));
-    ForColumns(x1, x2, y1, y2, x1, x2 - x1, [&] {
-        LastPixel = colourAt(Pic1, PixelX, PixelY);
-        if (!Has(PixelX, PixelY)) return;
-        // The remainders keep the sign, so the invalid colour -1 reads as red -1, green -1.
-        Red(PixelX, PixelY) = LastPixel % 256;
-        Green(PixelX, PixelY) = (int32_t(uint32_t(LastPixel) & 0xFFFFFF00u) / 256) % 256;
-        Blue(PixelX, PixelY) = double(LastPixel & 0xFF0000) / 65536.0;
-    });
+    const PixelRows::Span all{x1, y1, x2, y2};
+    FillPlanes({std::max(x1, fill.x1), std::max(y1, fill.y1), std::min(x2, fill.x2),
+                std::min(y2, fill.y2)});
+    // Elements inside the planes but beyond the bitmap read the invalid colour -1, which
+    // keeps its sign: red -1, green -1, blue 255. Only a rectangle past the picture has them.
+    if (x2 >= Width() || y2 >= Height() || x1 < 0 || y1 < 0) {
+        const PixelRows::Span inPlanes = PixelRows::Span{x1, y1, x2, y2}.Clip(planeW_, planeH_);
+        for (int y = inPlanes.y1; y <= inPlanes.y2; ++y)
+            for (int x = inPlanes.x1; x <= inPlanes.x2; ++x)
+                if (!Pic1.valid(x, y) && fill.Contains(x, y)) {
+                    Red(x, y) = -1;
+                    Green(x, y) = -1;
+                    Blue(x, y) = 255;
+                }
+    }
+    if (!all.Empty()) {
+        LastPixel = colourAt(Pic1, x2, y2);
+        LeaveCounters(PixelX, PixelY, x1, x2, y1, y2);
+    }
+    ReportProgressSteps(x1, x2, x1, x2 - x1);
     if (hooks.ClearProgress) hooks.ClearProgress();
+}
+
+void PixelPipeline::ReadColors(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+    readColors(x1, y1, x2, y2, {x1, y1, x2, y2});
 }
 
 void PixelPipeline::BeginEffect() {
     ReadColors(0, 0, int16_t(Width() - 1), int16_t(Height() - 1));
+    call(hooks.SetStatus, QStringLiteral("正在生成图像..."));
+}
+
+void PixelPipeline::BeginEffect(const PixelRows::Span& reads) {
+    readColors(0, 0, Width() - 1, Height() - 1, reads);
     call(hooks.SetStatus, QStringLiteral("正在生成图像..."));
 }
 
@@ -86,6 +135,7 @@ void PixelPipeline::EndEffect() {
 
 void PixelPipeline::ReportEffectProgress(int16_t done, int16_t total) {
     if (total == 0) return;  // the division fails, so this step draws nothing
+    if (!hooks.ShowProgress) return;
     const float p = float(done) / float(total) * 100.0f;
     const double n = Runtime::RoundHalfAway(p);
     QString text = QString::number(std::abs(int(n))).rightJustified(2, QLatin1Char('0'));
@@ -93,33 +143,9 @@ void PixelPipeline::ReportEffectProgress(int16_t done, int16_t total) {
     call(hooks.ShowProgress, text);
 }
 
-void PixelPipeline::loop(int16_t& outer, int16_t& inner, int o1, int o2, int i1, int i2,
-                         int origin, int total, const std::function<void()>& body) {
-    for (int o = o1; o <= o2; ++o) {
-        outer = int16_t(o);
-        for (int i = i1; i <= i2; ++i) {
-            inner = int16_t(i);
-            body();
-        }
-        ReportEffectProgress(int16_t(outer - origin), int16_t(total));
-    }
-}
-
-void PixelPipeline::ForColumns(int x1, int x2, int y1, int y2, int origin, int total,
-                               const std::function<void()>& body) {
-    loop(PixelX, PixelY, x1, x2, y1, y2, origin, total, body);
-}
-
-void PixelPipeline::ForRows(int y1, int y2, int x1, int x2, int origin, int total,
-                            const std::function<void()>& body) {
-    loop(PixelY, PixelX, y1, y2, x1, x2, origin, total, body);
-}
-
-void PixelPipeline::RunEffect(int x1, int x2, int y1, int y2, int origin, int total,
-                              const std::function<void()>& body) {
-    BeginEffect();
-    ForColumns(x1, x2, y1, y2, origin, total, body);
-    EndEffect();
+void PixelPipeline::ReportProgressSteps(int first, int last, int origin, int total) {
+    if (!hooks.ShowProgress) return;
+    for (int o = first; o <= last; ++o) ReportEffectProgress(int16_t(o - origin), int16_t(total));
 }
 
 void PixelPipeline::BlendMask(int16_t x1, int16_t y1, int16_t x2, int16_t y2, float& transparency,
@@ -127,16 +153,36 @@ void PixelPipeline::BlendMask(int16_t x1, int16_t y1, int16_t x2, int16_t y2, fl
     transparency = transparency / 10.0f;
     const float t = transparency;
     const double keep = double(1.0f - t);
-    ForColumns(x1, x2 - 1, y1, y2 - 1, x1, x2 - x1, [&] {
-        LastPixel = colourAt(TempMem, PixelX, PixelY);
-        if (LastPixel == 0) return;  // black: the mask does not cover this pixel
-        const int32_t mR = LastPixel % 256;
-        const int32_t mG = (int32_t(uint32_t(LastPixel) & 0xFFFFFF00u) / 256) % 256;
-        const int32_t mB = (LastPixel & 0xFF0000) / 65536;
-        if (!Has(PixelX, PixelY)) return;
-        Red(PixelX, PixelY) = Red(PixelX, PixelY) * keep + double(t) * mR;
-        Green(PixelX, PixelY) = Green(PixelX, PixelY) * keep + double(t) * mG;
-        Blue(PixelX, PixelY) = Blue(PixelX, PixelY) * keep + double(t) * mB;
-        WritePlanesPixel();
-    });
+    // Each pixel reads and writes only itself, so the rows may be walked in memory order.
+    const PixelRows::Span visit{x1, y1, x2 - 1, y2 - 1};
+    const PixelRows::Span inPlanes = visit.Clip(planeW_, planeH_);
+    const bool plainMask = PixelRows::IsPlain32(TempMem);
+    QRgb* const picture = inPlanes.Clip(Width(), Height()).Empty() ? nullptr : PictureRows();
+    const qsizetype pictureStride = Pic1.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int pictureW = Width(), pictureH = Height(), maskW = TempMem.width(), maskH = TempMem.height();
+    for (int y = inPlanes.y1; y <= inPlanes.y2; ++y) {
+        const bool maskRow = plainMask && y < maskH;
+        const QRgb* const maskPixels = maskRow ? PixelRows::ConstRow(TempMem, y) : nullptr;
+        QRgb* const row = picture && y < pictureH ? picture + y * pictureStride : nullptr;
+        for (int x = inPlanes.x1; x <= inPlanes.x2; ++x) {
+            const int32_t mask = maskRow && x < maskW ? PixelRows::ColourOf(maskPixels[x])
+                                                                : colourAt(TempMem, x, y);
+            if (mask == 0) continue;  // black: the mask does not cover this pixel
+            const int32_t mR = mask % 256;
+            const int32_t mG = (int32_t(uint32_t(mask) & 0xFFFFFF00u) / 256) % 256;
+            const int32_t mB = (mask & 0xFF0000) / 65536;
+            double& r = Red(x, y);
+            double& g = Green(x, y);
+            double& b = Blue(x, y);
+            r = r * keep + double(t) * mR;
+            g = g * keep + double(t) * mG;
+            b = b * keep + double(t) * mB;
+            if (row && x < pictureW) row[x] = PixelRows::ComposeOr(r, g, b, row[x]);
+        }
+    }
+    if (!visit.Empty()) {
+        LastPixel = colourAt(TempMem, visit.x2, visit.y2);
+        LeaveCounters(PixelX, PixelY, visit.x1, visit.x2, visit.y1, visit.y2);
+    }
+    ReportProgressSteps(visit.x1, visit.x2, x1, x2 - x1);
 }

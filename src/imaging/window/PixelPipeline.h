@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "imaging/window/PixelRows.h"
+
 // The colour planes every picture effect works on, with the shared loop counters, the
 // selection and the start/end steps around an effect. Effects read and write the planes as
 // doubles and draw pixels into Pic1 through WritePixel, whose failures simply leave the pixel.
@@ -50,12 +52,17 @@ public:
     double& Green(int x, int y) { return green_[index(x, y)]; }
     double& Blue(int x, int y) { return blue_[index(x, y)]; }
     // Plane 0 red, 1 green, 2 blue, for filters that treat the three alike.
-    double& Channel(int c, int x, int y) {
-        return (c == 0 ? red_ : c == 1 ? green_ : blue_)[index(x, y)];
-    }
+    double& Channel(int c, int x, int y) { return plane(c)[index(x, y)]; }
+
+    // The planes as contiguous rows: element (x, y) of plane c is Plane(c)[y * PlaneStride() + x].
+    double* Plane(int c) { return plane(c).data(); }
+    int PlaneStride() const { return planeW_; }
+    // 0..W and 0..H: one spare column and row beyond the picture.
+    PixelRows::Span PlaneSpan() const { return {0, 0, planeW_ - 1, planeH_ - 1}; }
+    PixelRows::Span PictureSpan() const { return {0, 0, Width() - 1, Height() - 1}; }
 
     // Colour &H00BBGGRR of a pixel of Pic1, -1 outside the bitmap.
-    int32_t GetPixel(int x, int y) const;
+    int32_t GetPixel(int x, int y) const { return colourAt(Pic1, x, y); }
     // Sets a colour directly; a point outside the bitmap is ignored.
     void SetPixel(int x, int y, int32_t colour);
     // Writes (PixelX, PixelY) from three channel values: halves to even, above 255 as 255;
@@ -66,20 +73,48 @@ public:
 
     void ReadColors(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
     void BeginEffect();
+    // BeginEffect for an effect that reads the planes only inside reads (clipped to the
+    // picture): the same texts, progress, pointer and counters, but the planes elsewhere keep
+    // what they held. Effects that read their pixels straight from Pic1 pass an empty span.
+    void BeginEffect(const PixelRows::Span& reads);
     void EndEffect();
     void ReportEffectProgress(int16_t done, int16_t total);
+    // ReportEffectProgress(step - origin, total) for step = first..last, as a loop that reports
+    // once per outer step would; nothing when no progress is shown.
+    void ReportProgressSteps(int first, int last, int origin, int total);
+
+    // Fills the planes from Pic1 over a span (clipped to the picture), as the colour reader does.
+    void FillPlanes(const PixelRows::Span& span);
+    // Makes Pic1 a picture of plain 32-bit pixels (it already is unless a caller put another
+    // format there) and returns its first row; rows follow each other Pic1.bytesPerLine() apart.
+    QRgb* PictureRows();
 
     // Columns x1..x2 outside, rows y1..y2 inside, both ends included, PixelX/PixelY as the
     // counters; after each column the progress (PixelX - origin) of total.
-    void ForColumns(int x1, int x2, int y1, int y2, int origin, int total,
-                    const std::function<void()>& body);
+    template <typename Body>
+    void ForColumns(int x1, int x2, int y1, int y2, int origin, int total, Body&& body) {
+        loop(PixelX, PixelY, x1, x2, y1, y2, origin, total, body);
+    }
     // Rows outside, columns inside; progress after each row from PixelY.
-    void ForRows(int y1, int y2, int x1, int x2, int origin, int total,
-                 const std::function<void()>& body);
-
+    template <typename Body>
+    void ForRows(int y1, int y2, int x1, int x2, int origin, int total, Body&& body) {
+        loop(PixelY, PixelX, y1, y2, x1, x2, origin, total, body);
+    }
     // The effect skeleton: BeginEffect, ForColumns, EndEffect.
-    void RunEffect(int x1, int x2, int y1, int y2, int origin, int total,
-                   const std::function<void()>& body);
+    template <typename Body>
+    void RunEffect(int x1, int x2, int y1, int y2, int origin, int total, Body&& body) {
+        BeginEffect();
+        ForColumns(x1, x2, y1, y2, origin, total, body);
+        EndEffect();
+    }
+
+    // Leaves the loop counters as a loop outer = o1..o2 around inner = i1..i2 leaves them,
+    // for routines that visit the same pixels in another order.
+    void LeaveCounters(int16_t& outer, int16_t& inner, int o1, int o2, int i1, int i2) {
+        if (o1 > o2) return;
+        outer = int16_t(o2);
+        if (i1 <= i2) inner = int16_t(i2);
+    }
 
     // Mixes every non-black pixel of TempMem into Pic1 and the planes over x1..x2-1 x y1..y2-1.
     // transparency is divided by 10 in place; colour is not used.
@@ -88,10 +123,26 @@ public:
 
 private:
     size_t index(int x, int y) const { return size_t(y) * size_t(planeW_) + size_t(x); }
+    std::vector<double>& plane(int c) { return c == 0 ? red_ : c == 1 ? green_ : blue_; }
+    template <typename Body>
     void loop(int16_t& outer, int16_t& inner, int o1, int o2, int i1, int i2, int origin,
-              int total, const std::function<void()>& body);
+              int total, Body& body) {
+        for (int o = o1; o <= o2; ++o) {
+            outer = int16_t(o);
+            for (int i = i1; i <= i2; ++i) {
+                inner = int16_t(i);
+                body();
+            }
+            ReportEffectProgress(int16_t(outer - origin), int16_t(total));
+        }
+    }
+    void readColors(int x1, int y1, int x2, int y2, const PixelRows::Span& fill);
     void call(const std::function<void(const QString&)>& f, const QString& text) const;
-    static int32_t colourAt(const QImage& image, int x, int y);
+    static int32_t colourAt(const QImage& image, int x, int y) {
+        if (!image.valid(x, y)) return -1;
+        if (PixelRows::IsPlain32(image)) return PixelRows::ColourOf(PixelRows::ConstRow(image, y)[x]);
+        return PixelRows::ColourOf(image.pixel(x, y));
+    }
 
     int planeW_ = 0, planeH_ = 0;
     std::vector<double> red_, green_, blue_;

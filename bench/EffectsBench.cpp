@@ -1,0 +1,203 @@
+// Every colour and neighbourhood effect on a 2000 x 1200 picture, beside the yardsticks the
+// effects are measured against: a plain copy of the three colour planes and the picture, and
+// plain 3 x 3 and 5 x 5 running-sum passes over the three planes.
+// VEXMORA_BENCH_PICTURE names a picture file to use instead of the built-in one
+// (scripts/bench-effects.sh passes the picture it also gives ImageMagick).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "imaging/effects-colour/BlurSharpen.h"
+#include "imaging/effects-colour/ColorTone.h"
+#include "imaging/effects-colour/PointColour.h"
+#include "imaging/effects-colour/RandomStructural.h"
+#include "imaging/effects-colour/Relief.h"
+#include "imaging/effects-colour/SpecialColour.h"
+#include "imaging/window/PixelPipeline.h"
+#include "platform/Runtime.h"
+
+namespace {
+
+constexpr int W = 2000, H = 1200;
+
+QImage BenchPicture() {
+    const QByteArray file = qgetenv("VEXMORA_BENCH_PICTURE");
+    if (!file.isEmpty()) {
+        QImage img(QString::fromLocal8Bit(file));
+        if (!img.isNull()) return img.convertToFormat(QImage::Format_RGB32);
+    }
+    // Smooth gradients with some grain, every channel value present.
+    QImage img(W, H, QImage::Format_RGB32);
+    uint32_t s = 1;
+    for (int y = 0; y < H; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < W; ++x) {
+            s = s * 1664525u + 1013904223u;
+            const int grain = int(s >> 28) - 8;
+            auto ch = [&](int v) { return qBound(0, v + grain, 255); };
+            row[x] = qRgb(ch(x * 255 / W), ch(y * 255 / H), ch(((x + y) / 7) % 256));
+        }
+    }
+    return img;
+}
+
+const QImage& Picture() {
+    static const QImage picture = BenchPicture();
+    return picture;
+}
+
+using Effect = std::function<void(PixelPipeline&, int16_t&, int16_t&, int16_t&, int16_t&)>;
+
+// The effect on the whole picture, the picture put back (untimed) before each run.
+void RunEffect(benchmark::State& state, const Effect& effect) {
+    PixelPipeline P;
+    P.SetPicture(Picture());
+    const size_t bytes = size_t(P.Pic1.sizeInBytes());
+    Runtime::Rnd::Seed(99);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(P.Pic1.bits(), Picture().constBits(), bytes);
+        P.SelectWholeImage();
+        state.ResumeTiming();
+        effect(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
+        benchmark::DoNotOptimize(P.Pic1.constBits());
+    }
+}
+
+template <typename Arg>
+Effect With(void (*f)(PixelPipeline&, int16_t&, int16_t&, int16_t&, int16_t&, Arg&), Arg a) {
+    return [f, a](PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+        Arg copy = a;
+        f(P, x1, y1, x2, y2, copy);
+    };
+}
+
+void Register(const char* name, Effect effect) {
+    benchmark::RegisterBenchmark(name, [effect](benchmark::State& s) { RunEffect(s, effect); })
+        ->Unit(benchmark::kMillisecond);
+}
+
+// The floor of a point effect: the three planes and the picture copied once.
+void BM_Floor_PlainCopy(benchmark::State& state) {
+    const size_t n = size_t(W + 1) * size_t(H + 1);
+    std::vector<double> src[3], dst[3];
+    for (int c = 0; c < 3; ++c) {
+        src[c].assign(n, 1.0 + c);
+        dst[c].assign(n, 0.0);
+    }
+    const QImage& pic = Picture();
+    QImage copy(pic.size(), pic.format());
+    for (auto _ : state) {
+        for (int c = 0; c < 3; ++c) std::memcpy(dst[c].data(), src[c].data(), n * sizeof(double));
+        std::memcpy(copy.bits(), pic.constBits(), size_t(pic.sizeInBytes()));
+        benchmark::DoNotOptimize(dst[0].data());
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+BENCHMARK(BM_Floor_PlainCopy)->Unit(benchmark::kMillisecond);
+
+// The floor of a neighbourhood effect: a plain box mean of radius R over the three planes,
+// column sums kept running down the rows and a running sum along each row, into new planes.
+void RunningSum(benchmark::State& state, int R) {
+    const int S = W + 1;
+    const size_t n = size_t(S) * size_t(H + 1);
+    std::vector<double> src[3], dst[3];
+    const QImage& pic = Picture();
+    for (int c = 0; c < 3; ++c) {
+        src[c].assign(n, 0.0);
+        dst[c].assign(n, 0.0);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) src[c][size_t(y) * S + x] = (pic.pixel(x, y) >> (8 * c)) & 0xFF;
+    }
+    const double count = (2 * R + 1) * (2 * R + 1);
+    std::vector<double> colSum(static_cast<size_t>(S), 0.0);
+    for (auto _ : state) {
+        for (int c = 0; c < 3; ++c) {
+            const double* in = src[c].data();
+            double* out = dst[c].data();
+            std::fill(colSum.begin(), colSum.end(), 0.0);
+            for (int y = 0; y < 2 * R; ++y)
+                for (int x = 0; x < W; ++x) colSum[x] += in[size_t(y) * S + x];
+            for (int y = R; y < H - R; ++y) {
+                const double* add = in + size_t(y + R) * S;
+                for (int x = 0; x < W; ++x) colSum[x] += add[x];
+                double run = 0;
+                for (int x = 0; x < 2 * R; ++x) run += colSum[x];
+                double* o = out + size_t(y) * S;
+                for (int x = R; x < W - R; ++x) {
+                    run += colSum[x + R];
+                    o[x] = run / count;
+                    run -= colSum[x - R];
+                }
+                const double* drop = in + size_t(y - R) * S;
+                for (int x = 0; x < W; ++x) colSum[x] -= drop[x];
+            }
+        }
+        benchmark::DoNotOptimize(dst[0].data());
+    }
+}
+void BM_Floor_RunningSum3x3(benchmark::State& state) { RunningSum(state, 1); }
+void BM_Floor_RunningSum5x5(benchmark::State& state) { RunningSum(state, 2); }
+BENCHMARK(BM_Floor_RunningSum3x3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_RunningSum5x5)->Unit(benchmark::kMillisecond);
+
+void RegisterEffects() {
+    using namespace PointColour;
+    Register("InvertColors", InvertColors);
+    Register("Grayscale", Grayscale);
+    Register("RemoveChannel", With(RemoveChannel, ColorChannel::Red));
+    Register("InvertChannel", With(InvertChannel, ColorChannel::Green));
+    Register("SwapChannels", With(SwapChannels, SwapOrder::BRG));
+    Register("ScaleChannels", [](PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
+        float r = 20, g = -10, b = 50;
+        ScaleChannels(P, x1, y1, x2, y2, r, g, b);
+    });
+    Register("AdjustContrast", With(AdjustContrast, 20.0f));
+    Register("BlackWhite", With(BlackWhite, int16_t(150)));
+    Register("Emboss", Relief::Emboss);
+    Register("Engrave", Relief::Engrave);
+    Register("Neon", Relief::Neon);
+    Register("EmbossSuppressRed", Relief::EmbossSuppressRed);
+    Register("Blur", BlurSharpen::Blur);
+    Register("BlurMore", BlurSharpen::BlurMore);
+    Register("Sharpen", BlurSharpen::Sharpen);
+    using namespace RandomStructural;
+    Register("Diffuse", With(Diffuse, int16_t(5)));
+    Register("Erode", With(Erode, int16_t(5)));
+    Register("Weathering", With(Weathering, int16_t(6)));
+    Register("AddSmoke", With(AddSmoke, int16_t(150)));
+    Register("AddNoise", AddNoise);
+    Register("Solidify", With(Solidify, 1.1f));
+    Register("ColorTone_StrongBlue", With(ColorTone::ApplyColorTone, ToneMode::StrongBlue));
+    Register("ColorTone_Stripes", With(ColorTone::ApplyColorTone, ToneMode::Stripes));
+    Register("ColorTone_Pop", With(ColorTone::ApplyColorTone, ToneMode::Pop));
+    Register("ColorTone_OilPaint", With(ColorTone::ApplyColorTone, ToneMode::OilPaint));
+    using namespace SpecialColour;
+    Register("Sepia", With(Sepia, int16_t(128)));
+    Register("HardLight", HardLight);
+    Register("YellowTone", YellowTone);
+    Register("DarkGray", DarkGray);
+    Register("DimLight", DimLight);
+    Register("Eclipse", Eclipse);
+    Register("PurpleRain", PurpleRain);
+    Register("Ghost", Ghost);
+    Register("Fantasy", Fantasy);
+    Register("Flame", Flame);
+    Register("Fog", Fog);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    RegisterEffects();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,288 @@
+#include "print/preview/frmAbout2.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "controls/ProgramButton.h"
+#include "controls/SharedRoutines.h"
+#include "controls/zrButtons_H.h"
+#include "platform/MessageBox.h"
+#include "platform/OleColor.h"
+#include "platform/Runtime.h"
+#include "platform/Settings.h"
+#include "platform/Units.h"
+#include "print/layout/SheetLayout.h"
+#include "print/preview/Form2.h"
+#include "print/preview/NumberBoxKeys.h"
+
+namespace {
+
+int Px(double twips) { return int(Runtime::RoundHalfEven(twips / Units::TwipsPerPixel)); }
+
+const QColor kRed = Ole::ToQColor(0x000000FF);
+
+// The two illustrations, 114 × 160 pixels: the corner of the calibration mark, or the top-left
+// corner of the first card, 12 pixels from the left edge and 13 from the top.
+QPixmap Illustration(bool calibration) {
+    QPixmap pm(114, 160);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(Qt::gray);
+    p.drawRect(0, 0, 113, 159);
+    p.setPen(Qt::black);
+    if (calibration) {
+        p.drawLine(12, 13, 30, 13);
+        p.drawLine(12, 13, 12, 31);
+        QFont f(QStringLiteral("黑体"));
+        f.setPixelSize(9);
+        p.setFont(f);
+        p.drawText(QRect(20, 40, 90, 12), Qt::AlignLeft, QStringLiteral("--打印机校准页--"));
+        for (int y = 62; y < 110; y += 8) p.drawLine(20, y, 100, y);
+    } else {
+        const int w = 44, h = 26, gap = 2;
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 2; ++c) p.drawRect(12 + c * (w + gap), 13 + r * (h + gap), w, h);
+    }
+    return pm;
+}
+
+QWidget* DottedLine(QWidget* parent, int x1, int y1, int x2, int y2) {
+    auto* l = new QLabel(parent);
+    const int w = std::max(1, Px(x2 - x1)), h = std::max(1, Px(y2 - y1));
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DotLine);
+    p.setPen(pen);
+    if (w >= h) p.drawLine(0, 0, w - 1, 0);
+    else p.drawLine(0, 0, 0, h - 1);
+    p.end();
+    l->setPixmap(pm);
+    l->setGeometry(Px(x1), Px(y1), w, h);
+    return l;
+}
+
+}  // namespace
+
+frmAbout2::frmAbout2(Form2& preview) : QDialog(&preview), preview_(preview) {
+    setObjectName(QStringLiteral("frmAbout2"));
+    setWindowTitle(QStringLiteral("请输入校准值(>=100)"));
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(Px(4935), Px(4110));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    QFont f(QStringLiteral("宋体"));
+    f.setPointSizeF(9);
+    setFont(f);
+
+    for (int i = 0; i < 2; ++i) {
+        auto* pic = new QLabel(this);
+        pic->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+        pic->setPixmap(Illustration(i == 1));
+        pic->setGeometry(Px(360), Px(420), 114, 160);
+        pic->setToolTip(QStringLiteral("示意图"));
+        Picture1_[size_t(i)] = pic;
+    }
+    auto label = [this](int i, const QString& text, int left, int top) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        l->move(Px(left), Px(top));
+        l->adjustSize();
+        Label1_[size_t(i)] = l;
+        return l;
+    };
+    label(0, QStringLiteral("校验线左边界(0.1mm)"), 2340, 510);
+    label(4, QStringLiteral("=?mm"), 4050, 810);
+    label(1, QStringLiteral("校验线上边界(0.1mm)"), 2340, 1230);
+    label(5, QStringLiteral("=?mm"), 4050, 1530);
+    QFont marker(QStringLiteral("宋体"));
+    marker.setPointSizeF(10.5);
+    label(3, QStringLiteral("?"), 420, 180)->setFont(marker);
+    label(2, QStringLiteral("?"), 150, 420)->setFont(marker);
+    Line1_[4] = DottedLine(this, 360, 150, 360, 390);
+    Line1_[5] = DottedLine(this, 540, 150, 540, 390);
+    Line1_[3] = DottedLine(this, 60, 420, 330, 420);
+    Line1_[2] = DottedLine(this, 60, 630, 300, 630);
+
+    QFont boxFont(QStringLiteral("宋体"));
+    boxFont.setPointSizeF(10.5);
+    for (int i = 0; i < 2; ++i) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        t->setGeometry(Px(2340), Px(i == 0 ? 750 : 1470), Px(1605), Px(330));
+        t->setAlignment(Qt::AlignCenter);
+        t->setMaxLength(3);
+        t->setFont(boxFont);
+        t->installEventFilter(this);
+        connect(t, &QLineEdit::textChanged, this, [this, i] { Text1_Change(int16_t(i)); });
+        Text1_[size_t(i)] = t;
+    }
+    const std::array<std::tuple<const char16_t*, const char16_t*, QRect>, 3> buttons = {{
+        {u"确 定(&Y)  ", u"应用当前设置值", QRect(690, 3540, 1425, 405)},
+        {u"取 消(&N)  ", u"关闭该窗口", QRect(2850, 3540, 1425, 405)},
+        {u"较准值旧零        ", u"校准值恢复到初始值(旧零)     ", QRect(2370, 2370, 1485, 405)},
+    }};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [caption, tip, twips] = buttons[size_t(i)];
+        zrButtons_H* b = MakeProgramButton(this, i, QString::fromUtf16(caption), QString::fromUtf16(tip), twips);
+        connect(b, &zrButtons_H::Click, this, [this](int index) { cool_Click(int16_t(index)); });
+        if (preview_.Host().AttachHover) preview_.Host().AttachHover(b, QString::fromUtf16(tip));
+        cool_[size_t(i)] = b;
+    }
+    cool_[2]->hide();
+    if (preview_.Host().AttachHoverBackground) preview_.Host().AttachHoverBackground(this);
+    setTabOrder(Text1_[0], Text1_[1]);
+    setTabOrder(Text1_[1], cool_[2]);
+    setTabOrder(cool_[2], cool_[0]);
+    setTabOrder(cool_[0], cool_[1]);
+}
+
+bool frmAbout2::Calibrating() const {
+    return preview_.Session().CurrentMarginDialogMode == int16_t(MarginDialogMode::Calibration);
+}
+
+void frmAbout2::Form_Load() {
+    const PrintSession& s = preview_.Session();
+    if (Calibrating()) {
+        Picture1_[0]->hide();
+        Picture1_[1]->show();
+        cool_[2]->show();
+    } else {
+        Picture1_[1]->hide();
+        Picture1_[0]->show();
+        setWindowTitle(QStringLiteral("边界设置（单位0.1mm）"));
+        Label1_[0]->setText(QStringLiteral("左边界(0.1mm)"));
+        Label1_[1]->setText(QStringLiteral("上边界(0.1mm)"));
+        Text1_[0]->setText(Runtime::NumberText(s.SheetLeftMargin));
+        Text1_[1]->setText(Runtime::NumberText(s.SheetTopMargin));
+    }
+    const QString tip = Calibrating() ? QStringLiteral("如实际量得是12.3毫米,则填写123")
+                                      : QStringLiteral("如边界指定为5毫米，则填写50");
+    for (QLineEdit* t : Text1_) {
+        t->setToolTip(tip);
+        if (preview_.Host().AttachHover) preview_.Host().AttachHover(t, tip);
+    }
+    for (QLabel* pic : Picture1_)
+        if (preview_.Host().AttachHover) preview_.Host().AttachHover(pic, pic->toolTip());
+    SetToolTips();
+    Text1_[0]->setFocus(Qt::OtherFocusReason);
+    MarkMeasurement(true);
+}
+
+double frmAbout2::Number(int16_t index) const { return Runtime::Val(Text1_[size_t(index)]->text().trimmed()); }
+
+void frmAbout2::SetToolTips() {
+    Label1_[4]->setToolTip(QStringLiteral("相当于:") + SheetLayout::MillimetreText(Number(0)) + QStringLiteral("毫米"));
+    Label1_[5]->setToolTip(QStringLiteral("相当于:") + SheetLayout::MillimetreText(Number(1)) + QStringLiteral("毫米"));
+}
+
+void frmAbout2::Text1_Change(int16_t Index) {
+    QLabel* l = Label1_[Index == 0 ? 4 : 5];
+    l->setText(QStringLiteral("=") + SheetLayout::MillimetreText(Number(Index)) + QStringLiteral("mm"));
+    l->adjustSize();
+    SetToolTips();
+}
+
+void frmAbout2::MarkMeasurement(bool Left) {
+    auto paint = [](QLabel* l, const QColor& c) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, c);
+        l->setPalette(pal);
+    };
+    Label1_[2]->setVisible(!Left);
+    paint(Label1_[2], Left ? QColor(Qt::black) : kRed);
+    Line1_[2]->setVisible(!Left);
+    Line1_[3]->setVisible(!Left);
+    Label1_[3]->setVisible(Left);
+    paint(Label1_[3], Left ? kRed : QColor(Qt::black));
+    Line1_[4]->setVisible(Left);
+    Line1_[5]->setVisible(Left);
+}
+
+void frmAbout2::SaveCalibration() {
+    PrintSession& s = preview_.Session();
+    const QString& app = preview_.Host().SettingsAppName;
+    const QString printer = s.Printer.DeviceName;
+    for (int16_t i = 0; i < 2; ++i) {
+        if (Text1_[size_t(i)]->text().trimmed().isEmpty() || Number(i) < 100) continue;
+        const double offset = Number(i) - 100;
+        Settings::SaveSetting(app, printer, i == 0 ? QStringLiteral("left") : QStringLiteral("top"),
+                              Runtime::NumberText(offset));
+        (i == 0 ? s.CalibrationLeft : s.CalibrationTop) = float(offset);
+    }
+}
+
+void frmAbout2::cool_Click(int16_t Index) {
+    PrintSession& s = preview_.Session();
+    switch (MarginDialogCommand(Index)) {
+    case MarginDialogCommand::OK:
+        if (Calibrating()) {
+            for (int16_t i = 0; i < 2; ++i) {
+                if (Number(i) >= 100) continue;
+                MessageBox(i == 0 ? QStringLiteral("左边界校准值输入不正确,请检查后重新输入.")
+                                  : QStringLiteral("上边界校准值输入不正确,请检查后重新输入."),
+                           MsgButtons::OK, MsgIcon::None, QStringLiteral("提示:"));
+                Text1_[size_t(i)]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            SaveCalibration();
+            s.UseFixedMargins = false;
+        } else {
+            s.FixedLeftMargin = Runtime::CInt(Number(0)).value_or(s.FixedLeftMargin);
+            s.FixedTopMargin = Runtime::CInt(Number(1)).value_or(s.FixedTopMargin);
+            s.UseFixedMargins = true;
+        }
+        preview_.js();
+        accept();
+        return;
+    case MarginDialogCommand::Cancel: reject(); return;
+    case MarginDialogCommand::ResetCalibration:
+        if (Calibrating()) {
+            const QString& app = preview_.Host().SettingsAppName;
+            Settings::SaveSetting(app, s.Printer.DeviceName, QStringLiteral("left"), QStringLiteral("0"));
+            s.CalibrationLeft = 0;
+            Settings::SaveSetting(app, s.Printer.DeviceName, QStringLiteral("top"), QStringLiteral("0"));
+            s.CalibrationTop = 0;
+            s.UseFixedMargins = false;
+            preview_.js();
+        }
+        accept();
+        return;
+    }
+}
+
+bool frmAbout2::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
+            return DropsNonDigitKey(*k);
+        } else if (event->type() == QEvent::FocusIn) {
+            MarkMeasurement(box == Text1_[0]);
+            OleColor c = 0;
+            SharedRoutines::MarkBoxFocused(box, c);
+        } else if (event->type() == QEvent::FocusOut) {
+            SharedRoutines::MarkBoxUnfocused(box, 0, 6);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAbout2::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    p.setPen(Ole::ToQColor(0x80000011));
+    p.drawLine(0, 222, width(), 222);
+    p.setPen(Ole::ToQColor(0x80000014));
+    p.drawLine(0, 223, width(), 223);
+}

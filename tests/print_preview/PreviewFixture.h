@@ -1,0 +1,52 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "card/CardHooks.h"
+#include "card/CardPainter.h"
+#include "card/DesignerState.h"
+#include "card/picSection.h"
+#include "print/preview/Form2.h"
+#include "platform/Runtime.h"
+#include "platform/Settings.h"
+#include "support/TestEnv.h"
+
+// A standard card (90 × 54 mm) with one text label, captured as the print command does, and a
+// preview over it.
+class PreviewFixture : public testing::Test {
+protected:
+    TestEnv env;
+    DesignerState S;
+    CardHooks hooks;
+    picSection card{S, hooks};
+    PrintSession session;
+    std::unique_ptr<Form2> preview;
+
+    PreviewCard Captured() {
+        PreviewCard c;
+        c.WholeCardCapture = CardPainter::Render(card);
+        CardPainter::Options noText;
+        noText.text = false;
+        c.TextlessCapture = CardPainter::Render(card, 1.0, noText);
+        c.CardWidth = card.Width;
+        c.CardHeight = card.Height;
+        c.Card = &card;
+        return c;
+    }
+    Form2& Open() {
+        preview = std::make_unique<Form2>(Captured(), session, PreviewHost{});
+        preview->resize(1200, 800);
+        preview->Form_Load();
+        return *preview;
+    }
+    void Close() {
+        preview->close();
+        preview.reset();
+    }
+    QString Stored(const QString& key) const {
+        return Settings::GetSetting(QStringLiteral("tormel"), QStringLiteral("Options"), key);
+    }
+};

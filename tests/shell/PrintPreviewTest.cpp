@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "print/preview/Form2.h"
+#include "print/preview/PreviewPage.h"
+#include "shell/frmDesign.h"
+#include "support/FakePrinters.h"
+#include "support/TestEnv.h"
+
+// The print command opens the real preview over the card at zoom 1, and the card is zoomed
+// again once the preview has closed.
+TEST(PrintPreview, AZoomedCardIsPreviewedAtZoomOneAndZoomedAgainOnClose) {
+    TestEnv env;
+    FakePrinters printers;
+    printers.Add(QStringLiteral("P"), {FakePrinters::Paper(QStringLiteral("A4"), QPageSize::A4)}, QPageSize(QPageSize::A4));
+    DesignerState S;
+    S.AppTitle = QStringLiteral("【VexmoraV1.0】");
+    frmDesign d(S);
+    d.Form_Load();
+    d.fdxsmpk_Click();
+    ASSERT_TRUE(S.Zoomed);
+    float cardWidth = 0;
+    int cards = 0;
+    bool zoomed = true;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<Form2*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        zoomed = S.Zoomed;
+        cardWidth = preview->LayoutInput().SheetCardWidth;
+        for (const auto& c : preview->Page()->Cards) cards += c.Visible;
+        preview->cool_Click(int16_t(PreviewCommand::Close));
+    });
+    int16_t print = 3;
+    d.RunDesignCommand(print);
+    EXPECT_FALSE(zoomed);
+    EXPECT_FLOAT_EQ(cardWidth, 900);
+    EXPECT_EQ(cards, 10);
+    EXPECT_TRUE(S.Zoomed);
+    EXPECT_FALSE(S.PreviewZoomReset);
+}
