@@ -23,7 +23,7 @@ constexpr double BevelStep = 32.0;
 
 template <bool speckled>
 void Blocks(PixelPipeline& P, int x1, int y1, int x2, int y2, int block) {
-    P.BeginEffect();
+    P.BeginEffect(PixelRows::Span{x1, y1, x2, y2});  // block centres lie inside the selection
     const auto c = GeometryRows::ClipPlanes(P, x1, y1, x2, y2);
     if (block > 0 && !c.Empty()) {
         // the first block corner at or before the clipped edge, on the selection's grid

@@ -17,7 +17,7 @@ using GeometryRows::Row;
 template <typename Covers>
 void Pattern(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2,
              int distance, float& transparency, int32_t& colour, Covers covers) {
-    P.BeginEffect();
+    P.BeginEffect(PixelRows::Span{x1, y1, x2 - 1, y2 - 1});  // what the blend reads
     GeometryRows::ClearMask(P);
     const QRgb ink = GeometryRows::FromOle(colour);
     const auto c = GeometryRows::Clip(P, x1, y1, x2 - 1, y2 - 1);  // what the blend covers

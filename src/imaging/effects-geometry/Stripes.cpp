@@ -16,7 +16,7 @@ using GeometryRows::Row;
 // times that factor written over the selection, rows outside.
 template <bool horizontal, typename Factor>
 void Darken(PixelPipeline& P, int x1, int y1, int x2, int y2, Factor factor) {
-    P.BeginEffect();
+    P.BeginEffect(PixelRows::Span{x1, y1, x2, y2});  // the planes are read inside the selection only
     const auto c = GeometryRows::ClipPlanes(P, x1, y1, x2, y2);
     std::vector<double> across;
     if (!horizontal && !c.Empty())
@@ -41,7 +41,7 @@ void Lines(PixelPipeline& P, int x1, int y1, int x2, int y2, int distance, float
     const float t = transparency;
     const double keep = double(1.0f - t);
     const double cr = colour & 0xFF, cg = (colour >> 8) & 0xFF, cb = (colour >> 16) & 0xFF;
-    P.BeginEffect();
+    P.BeginEffect(PixelRows::Span{x1, y1, x2, y2});  // the planes are read inside the selection only
     const auto c = GeometryRows::ClipPlanes(P, x1, y1, x2, y2);
     auto mix = [&](QRgb* row, int x, int y) {
         PutPixel(row, x, P.Red(x, y) * keep + double(t) * cr, P.Green(x, y) * keep + double(t) * cg,
