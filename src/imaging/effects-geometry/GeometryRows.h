@@ -19,9 +19,10 @@ using PixelRows::Span;
 
 inline double RoundEven(double v) { return Runtime::RoundHalfEven(v); }
 
-// The pixel write rule on a raw row: a failing channel leaves the pixel.
-inline bool PutPixel(QRgb* row, int x, double r, double g, double b) {
-    return PixelRows::Compose(r, g, b, row[x]);
+// The pixel write rule on a raw row: a failing channel leaves the pixel. Branch-free, so the
+// row loops may vectorise.
+inline void PutPixel(QRgb* row, int x, double r, double g, double b) {
+    row[x] = PixelRows::ComposeOr(r, g, b, row[x]);
 }
 
 // &H00BBGGRR to a pixel.
