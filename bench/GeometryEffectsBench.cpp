@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchPicture.h"
 #include "imaging/effects-geometry/Blend.h"
 #include "imaging/effects-geometry/Deform.h"
 #include "imaging/effects-geometry/GeometryEffectTable.h"
@@ -16,26 +17,11 @@
 
 namespace {
 
-constexpr int W = 2000, H = 1200;
-
-QImage Photo() {
-    QImage img(W, H, QImage::Format_RGB32);
-    uint32_t n = 12345;
-    for (int y = 0; y < H; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < W; ++x) {
-            n = n * 1103515245u + 12345u;
-            row[x] = qRgb((x * 255 / W + (n >> 28)) & 0xFF, y * 255 / H, ((x + y) / 13) & 0xFF);
-        }
-    }
-    return img;
-}
-
 PixelPipeline& Pipeline() {
     static PixelPipeline P;
     static bool ready = false;
     if (!ready) {
-        P.SetPicture(Photo());
+        P.SetPicture(BenchPicture());
         P.SelectWholeImage();
         ready = true;
     }
@@ -57,7 +43,7 @@ void Run(benchmark::State& state, void (*effect)(PixelPipeline&)) {
 
 void PlainCopy(benchmark::State& state) {
     PixelPipeline& P = Pipeline();
-    std::vector<double> planes(size_t(W + 1) * (H + 1) * 3);
+    std::vector<double> planes(size_t(P.Width() + 1) * (P.Height() + 1) * 3);
     for (auto _ : state) {
         QImage copy = P.Pic1.copy();
         std::vector<double> again = planes;
@@ -73,11 +59,11 @@ void Register() {
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Floor/BlendMaskFull", [](benchmark::State& s) {
         Run(s, [](PixelPipeline& P) {
-            P.TempMem = QImage(W, H, QImage::Format_RGB32);
+            P.TempMem = QImage(P.Width(), P.Height(), QImage::Format_RGB32);
             P.TempMem.fill(qRgb(10, 20, 30));
             float t = 5;
             int32_t c = 0;
-            int16_t x1 = 0, y1 = 0, x2 = W, y2 = H;
+            int16_t x1 = 0, y1 = 0, x2 = int16_t(P.Width()), y2 = int16_t(P.Height());
             P.BlendMask(x1, y1, x2, y2, t, c);
         });
     })->Unit(benchmark::kMillisecond);
@@ -113,7 +99,7 @@ void Register() {
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Panel/BlendPicture stretched 640x480", [](benchmark::State& s) {
         Run(s, [](PixelPipeline& P) {
-            static const QImage file = Photo().scaled(640, 480);
+            static const QImage file = BenchPicture().scaled(640, 480);
             float t = 5;
             int16_t stretch = -1;
             Blend::BlendPicture(P, file, t, stretch);
@@ -121,7 +107,7 @@ void Register() {
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Panel/BlendPattern 32x32", [](benchmark::State& s) {
         Run(s, [](PixelPipeline& P) {
-            static const QImage tile = Photo().copy(0, 0, 32, 32);
+            static const QImage tile = BenchPicture().copy(0, 0, 32, 32);
             float t = 5;
             Blend::BlendPattern(P, tile, t);
         });
