@@ -60,22 +60,6 @@ void Register(const char* name, Effect effect) {
 }
 
 // The floor of a point effect: the three planes and the picture copied once.
-void BM_Floor_PlainCopy(benchmark::State& state) {
-    const size_t n = size_t(W + 1) * size_t(H + 1);
-    std::vector<double> src[3], dst[3];
-    for (int c = 0; c < 3; ++c) {
-        src[c].assign(n, 1.0 + c);
-        dst[c].assign(n, 0.0);
-    }
-    const QImage& pic = Picture();
-    QImage copy(pic.size(), pic.format());
-    for (auto _ : state) {
-        for (int c = 0; c < 3; ++c) std::memcpy(dst[c].data(), src[c].data(), n * sizeof(double));
-        std::memcpy(copy.bits(), pic.constBits(), size_t(pic.sizeInBytes()));
-        benchmark::DoNotOptimize(dst[0].data());
-        benchmark::DoNotOptimize(copy.constBits());
-    }
-}
 BENCHMARK(BM_Floor_PlainCopy)->Unit(benchmark::kMillisecond);
 
 // The floor of a neighbourhood effect: a plain box mean of radius R over the three planes,

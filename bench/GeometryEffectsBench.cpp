@@ -41,19 +41,8 @@ void Run(benchmark::State& state, void (*effect)(PixelPipeline&)) {
     }
 }
 
-void PlainCopy(benchmark::State& state) {
-    PixelPipeline& P = Pipeline();
-    std::vector<double> planes(size_t(P.Width() + 1) * (P.Height() + 1) * 3);
-    for (auto _ : state) {
-        QImage copy = P.Pic1.copy();
-        std::vector<double> again = planes;
-        benchmark::DoNotOptimize(copy.constBits());
-        benchmark::DoNotOptimize(again.data());
-    }
-}
-
 void Register() {
-    benchmark::RegisterBenchmark("Floor/PlainCopy", PlainCopy)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Floor/PlainCopy", BM_Floor_PlainCopy)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Floor/BeginEffect", [](benchmark::State& s) {
         Run(s, [](PixelPipeline& P) { P.BeginEffect(); });
     })->Unit(benchmark::kMillisecond);

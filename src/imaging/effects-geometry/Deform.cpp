@@ -70,12 +70,17 @@ void Twist(PixelPipeline& P, int amplitude, float& wave, int shape) {
         const int W = P.Width(), H = P.Height();
         std::vector<int> shift(size_t(horizontal ? H : W));
         for (size_t i = 0; i < shift.size(); ++i) shift[i] = TwistShift(int(i), amplitude, wave, shape);
+        const double* r = P.Plane(0);
+        const double* g = P.Plane(1);
+        const double* b = P.Plane(2);
+        const size_t stride = size_t(P.PlaneStride());
         for (int y = 0; y < H; ++y) {
             QRgb* row = Row(P.Pic1, y);
             for (int x = 0; x < W; ++x) {
                 const int sx = horizontal ? std::clamp(x - shift[size_t(y)], 0, W - 1) : x;
                 const int sy = horizontal ? y : std::clamp(y - shift[size_t(x)], 0, H - 1);
-                PutPixel(row, x, P.Red(sx, sy), P.Green(sx, sy), P.Blue(sx, sy));
+                const size_t at = size_t(sy) * stride + size_t(sx);
+                PutPixel(row, x, r[at], g[at], b[at]);
             }
             P.PixelY = int16_t(y);
             P.ReportEffectProgress(int16_t(y), int16_t(H - 1));

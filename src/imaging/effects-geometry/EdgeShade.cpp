@@ -23,8 +23,8 @@ std::vector<double> Ramp(int length) {
     return f;
 }
 
-inline void Darken(PixelPipeline& P, QRgb* row, int x, int y, double f) {
-    PutPixel(row, x, P.Red(x, y) * f, P.Green(x, y) * f, P.Blue(x, y) * f);
+inline void Darken(const GeometryRows::PlaneRow& p, QRgb* row, int x, double f) {
+    PutPixel(row, x, p.r[x] * f, p.g[x] * f, p.b[x] * f);
 }
 
 template <Side side>
@@ -41,12 +41,13 @@ void Shade(PixelPipeline& P, int x1, int y1, int x2, int y2, int divisor) {
     const auto c = GeometryRows::ClipPlanes(P, bx1, by1, bx2, by2);
     for (int y = c.y1; !c.Empty() && y <= c.y2; ++y) {
         QRgb* row = Row(P.Pic1, y);
+        const GeometryRows::PlaneRow p = GeometryRows::PlanesAt(P, y);
         if constexpr (across) {
             for (int x = c.x1; x <= c.x2; ++x)
-                Darken(P, row, x, y, f[size_t(side == Side::Left ? x - x1 : x2 - 1 - x)]);
+                Darken(p, row, x, f[size_t(side == Side::Left ? x - x1 : x2 - 1 - x)]);
         } else {
             const double k = f[size_t(side == Side::Top ? y - y1 : y2 - 1 - y)];
-            for (int x = c.x1; x <= c.x2; ++x) Darken(P, row, x, y, k);
+            for (int x = c.x1; x <= c.x2; ++x) Darken(p, row, x, k);
         }
         P.PixelY = int16_t(y);
         P.ReportEffectProgress(int16_t(y - c.y1), int16_t(c.y2 - c.y1));

@@ -60,6 +60,15 @@ inline Span ClipPlanes(const PixelPipeline& P, int x1, int y1, int x2, int y2) {
     return {};
 }
 
+// Row y of the three colour planes; element x of each is the pixel's channel.
+struct PlaneRow {
+    const double *r, *g, *b;
+};
+inline PlaneRow PlanesAt(PixelPipeline& P, int y) {
+    const size_t at = size_t(y) * size_t(P.PlaneStride());
+    return {P.Plane(0) + at, P.Plane(1) + at, P.Plane(2) + at};
+}
+
 // The mask canvas at the picture's size, cleared to black.
 inline void ClearMask(PixelPipeline& P) {
     P.TempMem = QImage(P.Width(), P.Height(), QImage::Format_RGB32);

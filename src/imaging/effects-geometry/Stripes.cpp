@@ -23,10 +23,11 @@ void Darken(PixelPipeline& P, int x1, int y1, int x2, int y2, Factor factor) {
         for (int x = c.x1; x <= c.x2; ++x) across.push_back(factor(x - x1));
     for (int y = c.y1; !c.Empty() && y <= c.y2; ++y) {
         QRgb* row = Row(P.Pic1, y);
+        const GeometryRows::PlaneRow p = GeometryRows::PlanesAt(P, y);
         const double rowFactor = horizontal ? factor(y - y1) : 1.0;
         for (int x = c.x1; x <= c.x2; ++x) {
             const double f = horizontal ? rowFactor : across[size_t(x - c.x1)];
-            PutPixel(row, x, P.Red(x, y) * f, P.Green(x, y) * f, P.Blue(x, y) * f);
+            PutPixel(row, x, p.r[x] * f, p.g[x] * f, p.b[x] * f);
         }
         P.PixelY = int16_t(y);
         P.ReportEffectProgress(int16_t(y - y1), int16_t(y2 - y1));
