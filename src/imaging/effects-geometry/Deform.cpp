@@ -74,16 +74,28 @@ void Twist(PixelPipeline& P, int amplitude, float& wave, int shape) {
         const double* g = P.Plane(1);
         const double* b = P.Plane(2);
         const size_t stride = size_t(P.PlaneStride());
-        for (int y = 0; y < H; ++y) {
-            QRgb* row = Row(P.Pic1, y);
-            for (int x = 0; x < W; ++x) {
-                const int sx = horizontal ? std::clamp(x - shift[size_t(y)], 0, W - 1) : x;
-                const int sy = horizontal ? y : std::clamp(y - shift[size_t(x)], 0, H - 1);
-                const size_t at = size_t(sy) * stride + size_t(sx);
-                PutPixel(row, x, r[at], g[at], b[at]);
+        // Vertical twists go in bands of columns: neighbouring columns shift by nearly the same
+        // amount, so a band's reads stay within a few rows that the cache still holds.
+        constexpr int band = horizontal ? 1 << 30 : 32;
+        for (int bx = 0; bx < W; bx += band) {
+            const int ex = std::min(W, bx + band);
+            for (int y = 0; y < H; ++y) {
+                QRgb* row = Row(P.Pic1, y);
+                for (int x = bx; x < ex; ++x) {
+                    const int sx = horizontal ? std::clamp(x - shift[size_t(y)], 0, W - 1) : x;
+                    const int sy = horizontal ? y : std::clamp(y - shift[size_t(x)], 0, H - 1);
+                    const size_t at = size_t(sy) * stride + size_t(sx);
+                    PutPixel(row, x, r[at], g[at], b[at]);
+                }
+                if (horizontal) {
+                    P.PixelY = int16_t(y);
+                    P.ReportEffectProgress(int16_t(y), int16_t(H - 1));
+                }
             }
-            P.PixelY = int16_t(y);
-            P.ReportEffectProgress(int16_t(y), int16_t(H - 1));
+            if (!horizontal) {
+                P.PixelX = int16_t(ex - 1);
+                P.ReportEffectProgress(int16_t(ex - 1), int16_t(W - 1));
+            }
         }
     }
     P.EndEffect();
