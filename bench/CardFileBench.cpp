@@ -1,4 +1,5 @@
-// Save and open of a card of 20 elements, 10 of them pictures, with a background.
+// Save and open of a card of 20 elements, 10 of them pictures, with a background; the pictures
+// small (200 x 150) or large (1000 x 600).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,7 +27,7 @@ struct Card {
         return e;
     }
 
-    Card() {
+    explicit Card(int pictureWidth = 200, int pictureHeight = 150) {
         const ElementKind others[] = {ElementKind::TextLabel, ElementKind::SymbolField, ElementKind::Line,
                                       ElementKind::Shape, ElementKind::ColorBlock};
         for (int i = 0; i < 10; ++i) {
@@ -38,7 +39,7 @@ struct Card {
         }
         for (int i = 0; i < 10; ++i) {
             Element* e = Make(ElementKind::Picture);
-            QImage img(200, 150, QImage::Format_RGB32);
+            QImage img(pictureWidth, pictureHeight, QImage::Format_RGB32);
             img.fill(QColor::fromHsv(i * 30, 200, 200));
             e->Picture = img;
             e->Left = float(300 * i);
@@ -55,21 +56,35 @@ QTemporaryDir& Dir() {
 }
 
 void BM_SaveCard(benchmark::State& state) {
-    Card c;
+    Card c(int(state.range(0)), int(state.range(1)));
     const QString path = Dir().filePath(QStringLiteral("bench.jvk"));
-    c.doc.FileDialog = [&](const FileDialogRequest&) { return path; };
     c.S.CurrentFilePath = path;
     for (auto _ : state) {
         c.S.DocumentSaved = false;
         if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
     }
 }
-BENCHMARK(BM_SaveCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
+
+// Every picture changed before each save: nothing of the last save's bytes can be reused.
+void BM_SaveChangedCard(benchmark::State& state) {
+    Card c(int(state.range(0)), int(state.range(1)));
+    const QString path = Dir().filePath(QStringLiteral("bench-changed.jvk"));
+    c.S.CurrentFilePath = path;
+    int n = 0;
+    for (auto _ : state) {
+        for (Element* e : c.card.Img.Loaded()) e->Picture.setPixel(0, 0, qRgb(n % 256, 0, 0));
+        ++n;
+        c.S.DocumentSaved = false;
+        if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveChangedCard)->Args({1000, 600})->Unit(benchmark::kMillisecond);
 
 void BM_OpenCard(benchmark::State& state) {
     const QString path = Dir().filePath(QStringLiteral("bench-open.jvk"));
     {
-        Card c;
+        Card c(int(state.range(0)), int(state.range(1)));
         c.S.CurrentFilePath = path;
         c.S.DocumentSaved = false;
         c.doc.SaveCardFile(false);
@@ -78,7 +93,7 @@ void BM_OpenCard(benchmark::State& state) {
     for (auto _ : state)
         if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
 }
-BENCHMARK(BM_OpenCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

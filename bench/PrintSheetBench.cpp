@@ -33,7 +33,7 @@ struct Sheet {
             e->FontSize = 10 + i;
             e->Caption = QStringLiteral("张明远 总经理 %1").arg(i);
         }
-        S.LabelCount = 6;
+        card.LabelCount = 6;
         SheetLayout::SheetLayoutInput layout;
         layout.PaperWidth = 2100;
         layout.PaperHeight = 2970;

@@ -7,8 +7,7 @@
 void picSection::SetBackgroundPicture(const QImage& picture, bool tile) {
     if (picture.isNull()) return;
     // The background is kept at the card's own size at zoom 1; the view shows it fitted.
-    const QSize size(std::max(1, int(std::lround(UnzoomedWidth() / Units::TwipsPerPixel))),
-                     std::max(1, int(std::lround(UnzoomedHeight() / Units::TwipsPerPixel))));
+    const QSize size = Units::PixelSizeOf(UnzoomedWidth(), UnzoomedHeight());
     QImage bg(size, QImage::Format_RGB32);
     if (tile) {
         bg.fill(Qt::white);
@@ -23,6 +22,5 @@ void picSection::SetBackgroundPicture(const QImage& picture, bool tile) {
     OriginalPicture = bg;
     Picture = bg;
     FitBackgroundTo(Width, Height);
-    S.DocumentSaved = false;
-    Repaint();
+    Changed();
 }

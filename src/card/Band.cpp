@@ -2,15 +2,15 @@
 
 void picSection::DrawBand(int16_t side, float X, float Y) {
     (void)side;
-    if (!S.DragStarted) S.DragStarted = true;  // the band is drawn over every element from here on
+    if (!S.Gesture.DragStarted) S.Gesture.DragStarted = true;  // the band is drawn over every element from here on
     S.GroupSelected = false;
     S.GroupLastIndex = -1;
     auto span = [](float anchor, float to, float& start, float& length) {
         start = to >= anchor ? anchor : to;
         length = to >= anchor ? to - anchor : anchor - to;
     };
-    span(S.AnchorX, X, SelectBox.Left, SelectBox.Width);
-    span(S.AnchorY, Y, SelectBox.Top, SelectBox.Height);
+    span(S.Gesture.AnchorX, X, SelectBox.Left, SelectBox.Width);
+    span(S.Gesture.AnchorY, Y, SelectBox.Top, SelectBox.Height);
     SelectBox.Visible = true;
     Repaint();
 }

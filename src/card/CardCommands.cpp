@@ -16,8 +16,6 @@ bool IsLine(const Element& e) { return e.Kind == ElementKind::Line; }
 
 float Plus(float v, double d) { return float(double(v) + d); }
 
-void RecordChanged(CardHooks& hooks) { CardHooks::Call(hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed); }
-
 // Moves both ends of a line by the same offset along one axis.
 void ShiftLine(Element& e, bool horizontal, float offset) {
     if (horizontal) {
@@ -43,9 +41,11 @@ void picSection::RefreshSingleMarks() {
     if (const Element* e = Selected()) ShowGrips(e->Tag.toShort());
 }
 
-void picSection::SizeCommand(int index) {
-    const bool width = index == 20 || index == 21;
-    const bool grow = index == 20 || index == 22;
+void picSection::SizeCommand(DesignCommand command) {
+    bool changed = false;
+    using D = DesignCommand;
+    const bool width = command == D::Wider || command == D::Narrower;
+    const bool grow = command == D::Wider || command == D::Taller;
     auto change = [&](Element& e) {
         float& p = width ? e.Width : e.Height;
         if (grow)
@@ -54,30 +54,32 @@ void picSection::SizeCommand(int index) {
             p = Plus(p, -kStep);
     };
     if (S.SingleSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         Element* e = Selected();
         if (e && !IsLine(*e)) {
             change(*e);
             RefreshSingleMarks();
-            S.DocumentSaved = false;
+            changed = true;
         }
     }
     if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements()) {
             if (IsLine(*e)) continue;
             change(*e);
-            S.DocumentSaved = false;
+            changed = true;
         }
         ReHiliteObjects(-1);
     }
     StoreSelectionBounds();
-    Repaint();
+    EndCommand(changed);
 }
 
-void picSection::NudgeCommand(int index) {
-    const bool vertical = index == 24 || index == 25;
-    const double d = (index == 24 || index == 26) ? -kStep : kStep;
+void picSection::NudgeCommand(DesignCommand command) {
+    bool changed = false;
+    using D = DesignCommand;
+    const bool vertical = command == D::NudgeUp || command == D::NudgeDown;
+    const double d = (command == D::NudgeUp || command == D::NudgeLeft) ? -kStep : kStep;
     auto move = [&](Element& e) {
         if (IsLine(e)) {
             if (vertical) {
@@ -91,83 +93,87 @@ void picSection::NudgeCommand(int index) {
             float& p = vertical ? e.Top : e.Left;
             p = Plus(p, d);
         }
-        S.DocumentSaved = false;
+        changed = true;
     };
     if (S.SingleSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         if (Element* e = Selected()) {
             move(*e);
             RefreshSingleMarks();
         }
     }
     if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements()) move(*e);
     }
     ReHiliteObjects(-1);
-    Repaint();
+    EndCommand(changed);
 }
 
-void picSection::StretchCommand(int index) {
+void picSection::StretchCommand(DesignCommand command) {
+    bool changed = false;
     auto stretch = [&](Element& e) {
-        if (index == 61) {
+        if (command == DesignCommand::StretchToCardWidth) {
             e.Left = 0;
             e.Width = Width;
         } else {
             e.Top = 0;
             e.Height = Height;
         }
-        S.DocumentSaved = false;
+        changed = true;
     };
     if (S.SingleSelected) {
         Element* e = Selected();
         if (e && IsLabelBased(e->Kind)) {
-            RecordChanged(Hooks);
+            RecordStep(UndoAction::Changed);
             stretch(*e);
             ShowGrips(e->Tag.toShort());
         }
     } else if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements())
             if (IsLabelBased(e->Kind)) stretch(*e);
     }
     FitSelectBox();
-    Repaint();
+    EndCommand(changed);
 }
 
-void picSection::AlignCommand(int index) {
+void picSection::AlignCommand(DesignCommand command) {
+    bool changed = false;
+    using D = DesignCommand;
     if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         // The reference box is read as last stored and not renewed during the loop.
         const float left = S.SelectionLeft, right = S.SelectionRight;
         const float top = S.SelectionTop, bottom = S.SelectionBottom;
         for (Element* e : GroupElements()) {
             if (IsLine(*e)) {
                 float offset = 0;
-                switch (index) {
-                    case 28: offset = left - std::min(e->X1, e->X2); break;
-                    case 38: offset = right - std::max(e->X1, e->X2); break;
-                    case 39: offset = top - std::min(e->Y1, e->Y2); break;
+                switch (command) {
+                    case D::AlignLeft: offset = left - std::min(e->X1, e->X2); break;
+                    case D::AlignRight: offset = right - std::max(e->X1, e->X2); break;
+                    case D::AlignTop: offset = top - std::min(e->Y1, e->Y2); break;
                     default: offset = bottom - std::max(e->Y1, e->Y2); break;
                 }
-                ShiftLine(*e, index == 28 || index == 38, offset);
+                ShiftLine(*e, command == D::AlignLeft || command == D::AlignRight, offset);
             } else {
-                switch (index) {
-                    case 28: e->Left = left; break;
-                    case 38: e->Left = right - e->Width; break;
-                    case 39: e->Top = top; break;
+                switch (command) {
+                    case D::AlignLeft: e->Left = left; break;
+                    case D::AlignRight: e->Left = right - e->Width; break;
+                    case D::AlignTop: e->Top = top; break;
                     default: e->Top = bottom - e->Height; break;
                 }
             }
-            S.DocumentSaved = false;
+            changed = true;
         }
     }
     ReHiliteObjects(-1);
-    Repaint();
+    EndCommand(changed);
 }
 
-void picSection::CenterCommand(int index) {
-    const bool horizontal = index == 43;
+void picSection::CenterCommand(DesignCommand command) {
+    bool changed = false;
+    const bool horizontal = command == DesignCommand::CenterHorizontally;
     const float W = Width, H = Height;
     auto centreBox = [&](Element& e) {
         if (horizontal)
@@ -176,7 +182,7 @@ void picSection::CenterCommand(int index) {
             e.Top = float((H - e.Height) / 2.0);
     };
     if (S.SingleSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         if (Element* e = Selected()) {
             if (IsLine(*e)) {
                 // A selected line's reference box is its own extent.
@@ -187,12 +193,12 @@ void picSection::CenterCommand(int index) {
             } else {
                 centreBox(*e);
             }
-            S.DocumentSaved = false;
+            changed = true;
             RefreshSingleMarks();
         }
     }
     if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements()) {
             if (IsLine(*e)) {
                 const float extent = horizontal ? std::fabs(e->X2 - e->X1) : std::fabs(e->Y2 - e->Y1);
@@ -203,27 +209,28 @@ void picSection::CenterCommand(int index) {
                 centreBox(*e);
             }
         }
-        S.DocumentSaved = false;
+        changed = true;
     }
     ReHiliteObjects(-1);
-    Repaint();
+    EndCommand(changed);
 }
 
-void picSection::SameSizeCommand(int index) {
+void picSection::SameSizeCommand(DesignCommand command) {
+    bool changed = false;
     if (S.GroupSelected) {
         // One step before the change, so the members' old sizes can be put back.
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements()) {
             if (IsLine(*e)) continue;
-            if (index == 45)
+            if (command == DesignCommand::SameWidth)
                 e->Width = S.SelectionRight - S.SelectionLeft;
             else
                 e->Height = S.SelectionBottom - S.SelectionTop;
-            S.DocumentSaved = false;
+            changed = true;
         }
     }
     ReHiliteObjects(-1);
-    Repaint();
+    EndCommand(changed);
 }
 
 void picSection::StraightenLines(int16_t mode) {
@@ -248,27 +255,28 @@ void picSection::StraightenLines(int16_t mode) {
     HideSelectionMarks();
 }
 
-void picSection::StraightenCommand(int index) {
+void picSection::StraightenCommand(DesignCommand command) {
     // Without a selection there is nothing to straighten and nothing to show grips on.
     if (!S.SingleSelected && !S.GroupSelected) return;
-    RecordChanged(Hooks);
-    StraightenLines(index == 29 ? 0 : 1);
+    RecordStep(UndoAction::Changed);
+    StraightenLines(command == DesignCommand::LineHorizontal ? 0 : 1);
     RefreshSingleMarks();
     SelectBox.Visible = false;
     StoreSelectionBounds();
-    S.DocumentSaved = false;
-    Repaint();
+    Changed();
 }
 
-void picSection::MoveToEdgeCommand(int index) {
-    const bool horizontal = index == 47 || index == 48;
-    const bool toLow = index == 47 || index == 49;  // the left or top edge
+void picSection::MoveToEdgeCommand(DesignCommand command) {
+    bool changed = false;
+    using D = DesignCommand;
+    const bool horizontal = command == D::MoveToLeftEdge || command == D::MoveToRightEdge;
+    const bool toLow = command == D::MoveToLeftEdge || command == D::MoveToTopEdge;  // the left or top edge
     const float W = Width, H = Height;
     auto boxRule = [&](Element& e) {
-        switch (index) {
-            case 47: e.Left = 0; break;
-            case 48: e.Left = W - e.Width; break;
-            case 49: e.Top = 0; break;
+        switch (command) {
+            case D::MoveToLeftEdge: e.Left = 0; break;
+            case D::MoveToRightEdge: e.Left = W - e.Width; break;
+            case D::MoveToTopEdge: e.Top = 0; break;
             default: e.Top = H - e.Height; break;
         }
     };
@@ -276,8 +284,8 @@ void picSection::MoveToEdgeCommand(int index) {
         float& a1 = horizontal ? e.X1 : e.Y1;
         float& a2 = horizontal ? e.X2 : e.Y2;
         double target = 0;
-        if (index == 48) target = W - kLineInset;
-        if (index == 50) target = member ? double(H) : H - kLineInset;
+        if (command == D::MoveToRightEdge) target = W - kLineInset;
+        if (command == D::MoveToBottomEdge) target = member ? double(H) : H - kLineInset;
         const float T = float(target);
         const float d = std::fabs(a1 - a2);
         if (a1 == a2) {
@@ -296,97 +304,49 @@ void picSection::MoveToEdgeCommand(int index) {
             lineRule(e, member);
         else
             boxRule(e);
-        S.DocumentSaved = false;
+        changed = true;
     };
     if (S.SingleSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         if (Element* e = Selected()) {
             place(*e, false);
             RefreshSingleMarks();
         }
     }
     if (S.GroupSelected) {
-        RecordChanged(Hooks);
+        RecordStep(UndoAction::Changed);
         for (Element* e : GroupElements()) place(*e, true);
     }
     ReHiliteObjects(-1);
-    Repaint();
-}
-
-namespace {
-
-struct CommandName {
-    int index;
-    const char* name;
-};
-
-// The designer's command indexes that act on the card, by their names.
-const CommandName kCardCommands[] = {
-    {9, "Cut"},
-    {10, "Copy"},
-    {11, "Paste"},
-    {12, "BringToFront"},
-    {13, "SendToBack"},
-    {14, "Delete"},
-    {20, "Wider"},
-    {21, "Narrower"},
-    {22, "Taller"},
-    {23, "Shorter"},
-    {24, "NudgeUp"},
-    {25, "NudgeDown"},
-    {26, "NudgeLeft"},
-    {27, "NudgeRight"},
-    {28, "AlignLeft"},
-    {29, "LineHorizontal"},
-    {30, "LineVertical"},
-    {38, "AlignRight"},
-    {39, "AlignTop"},
-    {40, "AlignBottom"},
-    {43, "CenterHorizontally"},
-    {44, "CenterVertically"},
-    {45, "SameWidth"},
-    {46, "SameHeight"},
-    {47, "MoveToLeftEdge"},
-    {48, "MoveToRightEdge"},
-    {49, "MoveToTopEdge"},
-    {50, "MoveToBottomEdge"},
-    {61, "StretchToCardWidth"},
-    {62, "StretchToCardHeight"},
-    {70, "ZoomOriginal"},
-    {71, "ZoomIn"},
-};
-
-}  // namespace
-
-int picSection::CardCommandIndex(const QString& name) {
-    for (const CommandName& c : kCardCommands)
-        if (name == QLatin1String(c.name)) return c.index;
-    return -1;
+    EndCommand(changed);
 }
 
 bool picSection::RunCardCommand(const QString& name) {
-    const int index = CardCommandIndex(name);
-    return index >= 0 && RunCardCommand(index);
+    const std::optional<DesignCommand> command = DesignCommandNamed(name);
+    return command && RunCardCommand(*command);
 }
 
-bool picSection::RunCardCommand(int index) {
-    switch (index) {
-        case 9: CutObj_Click(); return true;
-        case 10: CopyObj_Click(); return true;
-        case 11: PasteObj_Click(); return true;
-        case 12: BringFront_Click(); return true;
-        case 13: SendBack_Click(); return true;
-        case 14: DelObj_Click(); return true;
-        case 20: case 21: case 22: case 23: SizeCommand(index); return true;
-        case 24: case 25: case 26: case 27: NudgeCommand(index); return true;
-        case 28: case 38: case 39: case 40: AlignCommand(index); return true;
-        case 29: case 30: StraightenCommand(index); return true;
-        case 43: case 44: CenterCommand(index); return true;
-        case 45: case 46: SameSizeCommand(index); return true;
-        case 47: case 48: case 49: case 50: MoveToEdgeCommand(index); return true;
-        case 61: case 62: StretchCommand(index); return true;
-        case 70: ysdxxs_Click(); return true;
-        case 71: fdxsmpk_Click(); return true;
+bool picSection::RunCardCommand(DesignCommand command) {
+    using D = DesignCommand;
+    switch (command) {
+        case D::Cut: CutObj_Click(); return true;
+        case D::Copy: CopyObj_Click(); return true;
+        case D::Paste: PasteObj_Click(); return true;
+        case D::BringToFront: BringFront_Click(); return true;
+        case D::SendToBack: SendBack_Click(); return true;
+        case D::Delete: DelObj_Click(); return true;
+        case D::Wider: case D::Narrower: case D::Taller: case D::Shorter: SizeCommand(command); return true;
+        case D::NudgeUp: case D::NudgeDown: case D::NudgeLeft: case D::NudgeRight: NudgeCommand(command); return true;
+        case D::AlignLeft: case D::AlignRight: case D::AlignTop: case D::AlignBottom: AlignCommand(command); return true;
+        case D::LineHorizontal: case D::LineVertical: StraightenCommand(command); return true;
+        case D::CenterHorizontally: case D::CenterVertically: CenterCommand(command); return true;
+        case D::SameWidth: case D::SameHeight: SameSizeCommand(command); return true;
+        case D::MoveToLeftEdge: case D::MoveToRightEdge: case D::MoveToTopEdge: case D::MoveToBottomEdge:
+            MoveToEdgeCommand(command);
+            return true;
+        case D::StretchToCardWidth: case D::StretchToCardHeight: StretchCommand(command); return true;
+        case D::ZoomOriginal: ysdxxs_Click(); return true;
+        case D::ZoomIn: fdxsmpk_Click(); return true;
         default: return false;
     }
 }

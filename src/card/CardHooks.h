@@ -22,7 +22,7 @@ struct CardHooks {
     std::function<void(ElementKind)> ShowElementMenu;  // context menu at the pointer
     std::function<void()> ShowSymbolDialog;            // after a new symbol field
     std::function<void(const QString&)> SetStatusText;
-    std::function<void(int)> RunDesignCommand;
+    std::function<void(DesignCommand)> RunDesignCommand;
     std::function<void()> RefreshLogoPreview;          // a picture element was made or chosen
     std::function<void()> Repaint;                     // the card's look changed
     // A picture element got a new picture from the user's clipboard: the logo panel's

@@ -1,7 +1,5 @@
-#include <QClipboard>
-#include <QGuiApplication>
-
 #include "card/picSection.h"
+#include "platform/Desktop.h"
 
 namespace {
 
@@ -10,8 +8,9 @@ enum Mask { MaskShift = 1, MaskCtrl = 2, MaskAlt = 4 };
 
 // The command of an arrow key under a modifier mask: Shift sizes, Ctrl pushes to an edge,
 // Alt aligns, anything else nudges.
-int ArrowCommand(int key, int shift) {
-    auto pick = [key](int left, int right, int up, int down) {
+DesignCommand ArrowCommand(int key, int shift) {
+    using D = DesignCommand;
+    auto pick = [key](D left, D right, D up, D down) {
         switch (key) {
             case VkLeft: return left;
             case VkRight: return right;
@@ -20,16 +19,11 @@ int ArrowCommand(int key, int shift) {
         }
     };
     switch (shift) {
-        case MaskShift: return pick(21, 20, 22, 23);
-        case MaskCtrl: return pick(47, 48, 49, 50);
-        case MaskAlt: return pick(28, 38, 39, 40);
-        default: return pick(26, 27, 24, 25);
+        case MaskShift: return pick(D::Narrower, D::Wider, D::Taller, D::Shorter);
+        case MaskCtrl: return pick(D::MoveToLeftEdge, D::MoveToRightEdge, D::MoveToTopEdge, D::MoveToBottomEdge);
+        case MaskAlt: return pick(D::AlignLeft, D::AlignRight, D::AlignTop, D::AlignBottom);
+        default: return pick(D::NudgeLeft, D::NudgeRight, D::NudgeUp, D::NudgeDown);
     }
-}
-
-QImage ClipboardPicture() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->image() : QImage();
 }
 
 }  // namespace
@@ -73,18 +67,17 @@ void picSection::picSection_KeyDown(int KeyCode, int Shift) {
                     if (e->Kind == ElementKind::Picture) targets.push_back(e);
             QImage picture;
             if (!targets.empty() || !anySelected) {
-                picture = ClipboardPicture();
+                picture = Desktop::Current().ClipboardImage();
                 if (picture.isNull()) return;  // no picture: nothing changes, the clipboard keeps its text
             }
             for (Element* e : targets) {
                 e->Picture = picture;
                 CardHooks::Call(Hooks.LogoPictureReplaced, picture);
-                // A new picture is a change of the card, whatever the panel did.
-                S.DocumentSaved = false;
             }
             if (!anySelected) CardHooks::Call(Hooks.ApplyBackgroundPicture, picture);
-            if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
-            Repaint();
+            Desktop::Current().ClearClipboard();
+            // A new picture is a change of the card, whatever the panel did.
+            EndCommand(!targets.empty());
             return;
         }
         case VkLeft:
@@ -94,7 +87,7 @@ void picSection::picSection_KeyDown(int KeyCode, int Shift) {
             CardHooks::Call(Hooks.RunDesignCommand, ArrowCommand(KeyCode, Shift));
             return;
         case VkP:
-            if (Shift == MaskAlt) CardHooks::Call(Hooks.RunDesignCommand, 3);
+            if (Shift == MaskAlt) CardHooks::Call(Hooks.RunDesignCommand, DesignCommand::PrintPreview);
             return;
         case VkDelete:
             // The key deletes only: the element clipboard and the command states stay as they are.

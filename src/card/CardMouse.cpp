@@ -14,20 +14,20 @@ constexpr float CardEdge = 0.08f;
 
 void picSection::picSection_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (S.CurrentSide != Index) S.CurrentSide = Index;
-    S.AnchorX = X;
-    S.AnchorY = Y;
+    S.Gesture.AnchorX = X;
+    S.Gesture.AnchorY = Y;
     if (Button == RightButton) return;  // the right release opens the element menu
-    S.MouseIsDown = true;
+    S.Gesture.MouseIsDown = true;
     switch (S.CurrentEditState) {
-        case EditState::Insert: S.CreatingElement = true; break;
+        case EditState::Insert: S.Gesture.CreatingElement = true; break;
         case EditState::Resize:
-            S.CreatingElement = false;
-            CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Resized);
+            S.Gesture.CreatingElement = false;
+            RecordStep(UndoAction::Resized);
             if (S.OverElementEdge) {
                 S.SelectedElement = S.ScanControl;
                 StoreGrabOffsets(X, Y);
-                S.GrabOffsetX = S.AnchorX;
-                S.GrabOffsetY = S.AnchorY;
+                S.Gesture.GrabOffsetX = S.Gesture.AnchorX;
+                S.Gesture.GrabOffsetY = S.Gesture.AnchorY;
             }
             return;  // grabbing a grip keeps the selection
         case EditState::OverElement:
@@ -63,7 +63,7 @@ void picSection::picSection_MouseMove(int16_t Index, int16_t Button, int16_t Shi
     Marks.PointerTopMm = Y / Units::TwipsPerMm + 4;
     Marks.PointerShown = true;
     CardHooks::Call(Hooks.RulerMarkersChanged);
-    if (S.MouseIsDown) {
+    if (S.Gesture.MouseIsDown) {
         if (Button == LeftButton) DragOnCard(Index, S.CurrentEditState, X, Y);
         else if (Button == RightButton) return;
     } else {
@@ -96,7 +96,7 @@ void picSection::picSection_MouseUp(int16_t Index, int16_t Button, int16_t Shift
     (void)Shift;
     (void)X;
     (void)Y;
-    S.MouseIsDown = false;
+    S.Gesture.MouseIsDown = false;
     if (Button == RightButton) {
         const Element* e = S.SingleSelected ? Selected() : nullptr;
         ShowElementMenu(e ? e->Kind : ElementKind::None);
@@ -114,10 +114,10 @@ void picSection::picSection_MouseUp(int16_t Index, int16_t Button, int16_t Shift
             } else {
                 S.NewColorBlock = false;
             }
-            if (S.CreatingElement) {
+            if (S.Gesture.CreatingElement) {
                 // After the symbol dialog, so the step holds the chosen symbol.
-                CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Added);
-                S.CreatingElement = false;
+                RecordStep(UndoAction::Added);
+                S.Gesture.CreatingElement = false;
             }
             break;
         case EditState::BandSelect:
@@ -135,7 +135,7 @@ void picSection::picSection_MouseUp(int16_t Index, int16_t Button, int16_t Shift
             break;
         default: break;
     }
-    S.DragStarted = false;
+    S.Gesture.DragStarted = false;
     UpdatePointer(Index);
     ChoosePointerTool();
     CardHooks::Call(Hooks.UpdateCommandStates);
@@ -166,7 +166,7 @@ void picSection::DragOnCard(int16_t side, EditState state, float X, float Y) {
         case EditState::Idle: SetPointer(PointerShape::Default); break;
         case EditState::Insert: InsertStep(side, X, Y); break;
         case EditState::Resize: {
-            S.DocumentSaved = false;
+            Changed();
             const Element* e = Selected();
             if (S.SingleSelected) {
                 if (e && e->Kind == ElementKind::Line) DragLineEnd(side, X, Y);
@@ -178,7 +178,7 @@ void picSection::DragOnCard(int16_t side, EditState state, float X, float Y) {
             break;
         }
         case EditState::Move:
-            S.DocumentSaved = false;
+            Changed();
             if (S.GroupSelected) MoveGroup(side, X, Y);
             else MoveLineOrShape(side, X, Y);
             break;
@@ -199,5 +199,5 @@ void picSection::ShowElementMenu(ElementKind kind) {
         if (const Element* e = Selected()) ShowGrips(SideOfTag(e->Tag));
     }
     CardHooks::Call(Hooks.ShowElementMenu, kind);
-    S.MouseIsDown = false;
+    S.Gesture.MouseIsDown = false;
 }

@@ -145,7 +145,7 @@ void PaintElement(QPainter& p, const Element& e) {
             if (!e.Picture.isNull()) {
                 const QRectF r(e.Left, e.Top, e.Width, e.Height);
                 if (e.Stretch) p.drawImage(r, e.Picture);
-                else p.drawImage(QRectF(e.Left, e.Top, e.Picture.width() * 15.0, e.Picture.height() * 15.0), e.Picture);
+                else p.drawImage(QRectF(e.Left, e.Top, e.Picture.width() * Units::TwipsPerPixel, e.Picture.height() * Units::TwipsPerPixel), e.Picture);
             }
             break;
         case ElementKind::SymbolField:
@@ -181,9 +181,7 @@ void Paint(QPainter& p, const picSection& card, double pixelsPerTwip, const Opti
 
 QImage Render(const picSection& card, double scale, const Options& options) {
     const double ppt = scale / Units::TwipsPerPixel;
-    const int w = std::max(1, int(std::lround(card.Width * ppt)));
-    const int h = std::max(1, int(std::lround(card.Height * ppt)));
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(Units::PixelSizeOf(card.Width * scale, card.Height * scale), QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     Paint(p, card, ppt, options);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The kinds of card element; also the tool palette's index and the kind code in card files.
 enum class ElementKind : int16_t { None = 0, SymbolField = 1, TextLabel = 2, Line = 4, Shape = 5, Picture = 6, ColorBlock = 7 };
@@ -20,6 +21,39 @@ inline constexpr int PropertyPanelCount = 5;
 // The codes every editing command hands to the undo history.
 enum class UndoKind : int16_t { None = 0, Elements = 1 };
 enum class UndoAction : int16_t { None = 0, Added = 1, Moved = 2, Resized = 3, Changed = 4 };
+
+// The designer's commands: the index of a button of `cool`, of the menu items and keys that
+// duplicate one, and of the card's own commands.
+enum class DesignCommand : int16_t {
+    NewCard = 0, OpenCard = 1, SaveCard = 2, PrintPreview = 3, HelpTopics = 4, About = 5, ExitProgram = 6,
+    Undo = 7, Redo = 8, Cut = 9, Copy = 10, Paste = 11, BringToFront = 12, SendToBack = 13, Delete = 14,
+    UpperRowBackdrop = 15, UpperRowGrip = 16, UpperRowOrnament = 17, LowerRowBackdrop = 18, LowerRowGrip = 19,
+    Wider = 20, Narrower = 21, Taller = 22, Shorter = 23,
+    NudgeUp = 24, NudgeDown = 25, NudgeLeft = 26, NudgeRight = 27, AlignLeft = 28,
+    LineHorizontal = 29, LineVertical = 30,
+    BackgroundLibrary = 31, BackgroundFromFile = 32, ClearBackground = 33,
+    ToTraditional = 34, ToSimplified = 35, ToPinyin = 36, LookUpJobTitle = 37,
+    AlignRight = 38, AlignTop = 39, AlignBottom = 40, FontSizeUp = 41, FontSizeDown = 42,
+    CenterHorizontally = 43, CenterVertically = 44, SameWidth = 45, SameHeight = 46,
+    MoveToLeftEdge = 47, MoveToRightEdge = 48, MoveToTopEdge = 49, MoveToBottomEdge = 50,
+    LogoFromFile = 51, LogoFromCamera = 52, VerticalText = 53, PartsBoxTitle = 54, HorizontalText = 55,
+    StyleRegular = 56, StyleBold = 57, StyleItalic = 58, StyleBoldItalic = 59, ToggleUnderline = 60,
+    StretchToCardWidth = 61, StretchToCardHeight = 62, SearchWebBackgrounds = 63, ProcessBackground = 64,
+    ProcessLogo = 65, DotsRandomSize = 66, DotsRandomColors = 67, DotsRandomImageSize = 68, DotsMixed = 69,
+    ZoomOriginal = 70, ZoomIn = 71, CardSize = 72,
+};
+inline constexpr int DesignCommandCount = 73;
+
+// Negative indexes count as out of range, as an unsigned comparison makes them.
+constexpr bool IsDesignCommand(int index) { return unsigned(index) < unsigned(DesignCommandCount); }
+// The decoration buttons (row backdrops, grips, the ornament, the parts-box title) run nothing.
+constexpr bool HasCommand(int index) {
+    return IsDesignCommand(index) && !(index >= 15 && index <= 19) && index != 54;
+}
+// The command's member name ("Wider", "AlignLeft" ...); empty for an index out of range.
+const char* DesignCommandName(DesignCommand command);
+// The command of a member name; nullopt for a name no command has.
+std::optional<DesignCommand> DesignCommandNamed(const QString& name);
 
 // Array names, as card elements are identified by (Name, Index).
 QString ArrayName(ElementKind kind);

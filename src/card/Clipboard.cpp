@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "card/ElementFields.h"
 #include "card/picSection.h"
 
 // The element clipboard is GroupSelection itself: its marked entries refer to live elements,
@@ -13,14 +14,12 @@ double Shifted(float v) { return double(v) + double(kLineOffset); }
 
 // Sets the copy's properties from the source; the copy keeps its template's values otherwise.
 void CopyProperties(const picSection& card, Element& copy, const Element& src, bool atAnchor, float anchorX, float anchorY) {
+    ElementFields::Copy(copy, src, FieldUse::Paste);
     if (src.Kind == ElementKind::Line) {
         copy.X1 = float(Shifted(src.X1));
         copy.Y1 = float(Shifted(src.Y1));
         copy.X2 = float(Shifted(src.X2));
         copy.Y2 = float(Shifted(src.Y2));
-        copy.BorderColor = src.BorderColor;
-        copy.BorderWidth = src.BorderWidth;
-        copy.BorderStyle = src.BorderStyle;
         return;
     }
     if (atAnchor) {
@@ -30,44 +29,8 @@ void CopyProperties(const picSection& card, Element& copy, const Element& src, b
         copy.Left = card.SnapToGridValue(float(double(src.Left) + 0.1));
         copy.Top = card.SnapToGridValue(float(double(src.Top) + 0.1));
     }
-    switch (src.Kind) {
-        case ElementKind::Shape:
-            copy.Width = src.Width;
-            copy.Height = src.Height;
-            copy.BorderColor = src.BorderColor;
-            copy.BorderWidth = src.BorderWidth;
-            copy.BackStyle = src.BackStyle;
-            copy.BackColor = src.BackColor;
-            copy.Shape = src.Shape;
-            break;
-        case ElementKind::SymbolField:
-        case ElementKind::TextLabel:
-        case ElementKind::ColorBlock:
-            copy.FontName = src.FontName;
-            copy.FontSize = src.FontSize;
-            copy.FontBold = src.FontBold;
-            copy.FontItalic = src.FontItalic;
-            copy.FontUnderline = src.FontUnderline;
-            copy.Alignment = src.Alignment;
-            copy.BorderStyle = src.BorderStyle;
-            copy.BackColor = src.BackColor;
-            copy.ForeColor = src.ForeColor;
-            copy.Width = src.Width;
-            copy.Height = src.Height;
-            copy.Caption = src.Caption;
-            // Every label-based element carries its kind, so undo and the menus can tell it.
-            copy.LinkTimeout = int16_t(src.Kind);
-            break;
-        case ElementKind::Picture:
-            copy.Width = src.Width;
-            copy.Height = src.Height;
-            copy.BorderStyle = src.BorderStyle;
-            copy.Picture = src.Picture;
-            break;
-        case ElementKind::Line:
-        case ElementKind::None:
-            break;
-    }
+    // Every label-based element carries its kind, so undo and the menus can tell it.
+    if (IsLabelBased(src.Kind)) copy.LinkTimeout = int16_t(src.Kind);
 }
 
 }  // namespace
@@ -85,33 +48,33 @@ void picSection::ForgetElement(ElementRef ref) {
         if (m.Element == ref) m.Element = {};
 }
 
+// Each of the Edit menu's commands marks the card unsaved, copying as well.
 void picSection::CopyObj_Click() {
     CopySelection();
-    S.DocumentSaved = false;
+    Changed();
 }
 
 void picSection::CutObj_Click() {
     CutSelection();
-    S.DocumentSaved = false;
+    Changed();
 }
 
 void picSection::PasteObj_Click() {
     PasteSelection();
-    S.DocumentSaved = false;
+    Changed();
 }
 
 void picSection::DelObj_Click() {
     DeleteSelectedCtlObject();
     S.ClipboardFilled = false;
-    S.DocumentSaved = false;
     wxz();
     wxz();
-    CardHooks::Call(Hooks.UpdateCommandStates);
+    Changed();
 }
 
 void picSection::CopySelection() {
     S.ClipboardFilled = true;
-    S.MouseIsDown = false;
+    S.Gesture.MouseIsDown = false;
     if (S.GroupSelected) {
         for (GroupMember& m : S.GroupSelection) m.Marked = true;
     } else if (S.SingleSelected) {
@@ -125,7 +88,7 @@ void picSection::CopySelection() {
 
 void picSection::CutSelection() {
     S.ClipboardFilled = true;
-    S.MouseIsDown = false;
+    S.Gesture.MouseIsDown = false;
     HideSelectionMarks();
     if (S.GroupSelected) {
         for (GroupMember& m : S.GroupSelection) {
@@ -158,7 +121,7 @@ void picSection::PasteSelection() {
             const Element src = *found;
             Element* copy = LoadNext(src.Kind);
             if (!copy) continue;
-            CopyProperties(*this, *copy, src, atAnchor, S.AnchorX, S.AnchorY);
+            CopyProperties(*this, *copy, src, atAnchor, S.Gesture.AnchorX, S.Gesture.AnchorY);
             copy->Tag = QString::number(S.CurrentSide);
             copy->Visible = true;
             S.SelectedElement = copy->Ref();
@@ -180,7 +143,7 @@ void picSection::PasteSelection() {
             }
             S.GroupLastIndex = int16_t(copies.size() - 1);
         }
-        CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Added);
+        RecordStep(UndoAction::Added);
         S.GroupSelection = savedGroup;
         S.GroupLastIndex = savedLast;
         S.SingleSelected = savedSingle;
@@ -234,8 +197,8 @@ void picSection::DeleteSelectedCtlObject() {
             S.SingleSelected = false;
         }
     }
-    S.DocumentSaved = false;
-    S.MouseIsDown = false;
+    S.Gesture.MouseIsDown = false;
     S.CurrentEditState = EditState::Idle;
-    Repaint();
+    // The Delete key deletes only: the buttons keep the states they had.
+    Changed(CommandStatesAfter::Kept);
 }

@@ -30,7 +30,7 @@ const InsertRow kInsertRows[] = {
 }  // namespace
 
 void picSection::InsertStep(int16_t side, float X, float Y) {
-    S.DocumentSaved = false;
+    Changed();
     HideSelectionMarks();
     for (const InsertRow& row : kInsertRows) {
         if (row.kind != S.CurrentKind) continue;
@@ -73,8 +73,8 @@ void picSection::CreateField(int16_t side) {
     e->LinkTimeout = int16_t(ElementKind::SymbolField);
     e->Tag = QString::number(side);
     e->AutoSize = S.DefaultAutoSize;
-    e->Left = S.AnchorX;
-    e->Top = S.AnchorY;
+    e->Left = S.Gesture.AnchorX;
+    e->Top = S.Gesture.AnchorY;
     e->Caption = QStringLiteral("☆");
     if (e->AutoSize) e->FitToCaption();
     e->ToolTipText = QStringLiteral("特殊符号");
@@ -98,8 +98,8 @@ void picSection::CreateLabel(int16_t side) {
     e->LinkTimeout = int16_t(ElementKind::TextLabel);
     e->Tag = QString::number(side);
     e->AutoSize = S.DefaultAutoSize;
-    e->Left = S.AnchorX;
-    e->Top = S.AnchorY;
+    e->Left = S.Gesture.AnchorX;
+    e->Top = S.Gesture.AnchorY;
     e->Caption = QStringLiteral("新标签") + QString::number(e->Index);
     if (e->AutoSize) e->FitToCaption();
     e->Visible = true;
@@ -112,8 +112,8 @@ void picSection::CreateLine(int16_t side, float X, float Y) {
     Element* e = BeginCreate(ElementKind::Line);
     if (!e) return;
     e->Tag = QString::number(side);
-    e->X1 = S.AnchorX;
-    e->Y1 = S.AnchorY;
+    e->X1 = S.Gesture.AnchorX;
+    e->Y1 = S.Gesture.AnchorY;
     e->X2 = X;
     e->Y2 = LimitTo(Y, Height);
     e->BorderWidth = S.DefaultBorderWidth;
@@ -121,8 +121,8 @@ void picSection::CreateLine(int16_t side, float X, float Y) {
     e->BorderStyle = S.DefaultLineStyle + 1;
     e->Visible = true;
     Grip[0].OnCard = Grip[1].OnCard = true;
-    Grip[0].Left = S.AnchorX - GripCornerShift;
-    Grip[0].Top = S.AnchorY - GripCornerShift;
+    Grip[0].Left = S.Gesture.AnchorX - GripCornerShift;
+    Grip[0].Top = S.Gesture.AnchorY - GripCornerShift;
     Grip[1].Left = X - GripCornerShift;
     Grip[1].Top = Y - GripCornerShift;
     Grip[0].Visible = Grip[1].Visible = true;
@@ -134,8 +134,8 @@ void picSection::CreateShape(int16_t side) {
     if (!e) return;
     e->Shape = S.DefaultShapeKind;
     e->Tag = QString::number(side);
-    e->Left = S.AnchorX;
-    e->Top = S.AnchorY;
+    e->Left = S.Gesture.AnchorX;
+    e->Top = S.Gesture.AnchorY;
     e->BorderStyle = S.DefaultLineStyle + 1;
     e->BorderWidth = S.DefaultBorderWidth;
     e->BorderColor = S.DefaultBorderColor;
@@ -143,8 +143,8 @@ void picSection::CreateShape(int16_t side) {
     e->BackColor = S.DefaultBackColor;
     e->Visible = true;
     for (OverlayBox& g : Grip) {
-        g.Left = S.AnchorX - GripCornerShift;
-        g.Top = S.AnchorY - GripCornerShift;
+        g.Left = S.Gesture.AnchorX - GripCornerShift;
+        g.Top = S.Gesture.AnchorY - GripCornerShift;
         g.Visible = true;
     }
     FinishCreate();
@@ -155,8 +155,8 @@ void picSection::CreatePicture(int16_t side) {
     if (!e) return;
     e->BorderStyle = 0;
     e->Tag = QString::number(side);
-    e->Left = S.AnchorX;
-    e->Top = S.AnchorY;
+    e->Left = S.Gesture.AnchorX;
+    e->Top = S.Gesture.AnchorY;
     e->Visible = true;
     ShowGrips(side);
     S.NewPicture = true;
@@ -172,8 +172,8 @@ void picSection::CreateColorBlock(int16_t side) {
     e->FontSize = 10;
     e->Tag = QString::number(side);
     e->Caption = QStringLiteral(" ");
-    e->Left = S.AnchorX;
-    e->Top = S.AnchorY;
+    e->Left = S.Gesture.AnchorX;
+    e->Top = S.Gesture.AnchorY;
     e->Visible = true;
     ShowGrips(side);
     S.NewColorBlock = true;

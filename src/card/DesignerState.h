@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "card/CardTypes.h"
+#include "controls/GradientState.h"
 #include "platform/OleColor.h"
 
 class ExToolTip;
@@ -19,6 +20,17 @@ struct GroupMember {
     GripPosition Grip = GripPosition::TopLeft;
     ElementRef Element;
     float OffsetX1 = 0, OffsetY1 = 0, OffsetX2 = 0, OffsetY2 = 0;
+};
+
+// The scratch values of one mouse gesture on the card: where it started, where the pointer
+// held the element, whether a button is down and a drag or a creation is under way.
+struct GestureState {
+    float AnchorX = 0, AnchorY = 0;
+    float GrabOffsetX = 0, GrabOffsetY = 0, GrabOffsetX2 = 0, GrabOffsetY2 = 0;
+    float HoverX = 0, HoverY = 0;
+    bool MouseIsDown = false;
+    bool DragStarted = false;
+    bool CreatingElement = false;
 };
 
 // The designer's module-wide state, with the names the rest of the program uses.
@@ -49,12 +61,7 @@ struct DesignerState {
     GripPosition ActiveGrip = GripPosition::TopLeft;
     bool OverElement = false, OverElementEdge = false;
     ElementRef ScanControl;
-    float AnchorX = 0, AnchorY = 0;
-    float GrabOffsetX = 0, GrabOffsetY = 0, GrabOffsetX2 = 0, GrabOffsetY2 = 0;
-    float HoverX = 0, HoverY = 0;
-    bool MouseIsDown = false;
-    bool DragStarted = false;
-    bool CreatingElement = false;
+    GestureState Gesture;  // the mouse gesture in progress
     bool NewSymbolField = false, NewPicture = false, NewColorBlock = false;
     float SelectionLeft = 0, SelectionRight = 0, SelectionTop = 0, SelectionBottom = 0;
     ElementKind ChosenTool = ElementKind::None;  // the tool palette's pressed button
@@ -70,13 +77,6 @@ struct DesignerState {
     bool PreviewZoomReset = false;  // the print preview zooms in again when it closes
     // The card size applied by the last OK of the card size dialog, twips as displayed.
     float AppliedCardWidth = 0, AppliedCardHeight = 0;
-
-    // Element counters: the highest index loaded into each array.
-    int16_t LinCount = 0, ShapeCount = 0, LabelCount = 0, FieldCount = 0, ImgCount = 0, BoundImgCount = 0;
-
-    // Back to front.
-    std::vector<ZOrderEntry> ZOrderList = std::vector<ZOrderEntry>(1);
-    int16_t ZOrderCount = 0;
 
     // Element defaults.
     OleColor DefaultBorderColor = 0;
@@ -101,11 +101,10 @@ struct DesignerState {
     QString TemplatePath;
 
     // Pictures and backgrounds.
+    GradientState Gradient;  // the colour and background panels' two-colour gradient
     bool EditingBackground = false;
     bool BackgroundPickMode = false;
 
     // The category the feedback window opens with: 0 suggestion, 1 error report, 2 question.
     int16_t PresetFeedbackKind = 0;
-
-    int16_t& CounterOf(ElementKind kind);
 };

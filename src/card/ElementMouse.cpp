@@ -24,7 +24,7 @@ void picSection::ElementPress(Element& e, int16_t Button, int16_t Shift, float X
     CardHooks::Call(Hooks.ShowPanel, PanelOf(kind));
     if (kind == ElementKind::ColorBlock) CardHooks::Call(Hooks.SetColorBlockSwatch, e.BackColor);
     S.CurrentSide = SideOfTag(e.Tag);
-    S.MouseIsDown = true;
+    S.Gesture.MouseIsDown = true;
     if (Button == RightButton) {
         S.SelectedElement = e.Ref();
         ShowElementMenu(kind);
@@ -33,23 +33,23 @@ void picSection::ElementPress(Element& e, int16_t Button, int16_t Shift, float X
     if (kind == ElementKind::ColorBlock) ClearDrawing();  // stale marks; a group's come back below
     const bool field = kind == ElementKind::SymbolField;
     if (!field) {
-        S.AnchorX = e.Left;
-        S.AnchorY = e.Top;
+        S.Gesture.AnchorX = e.Left;
+        S.Gesture.AnchorY = e.Top;
     }
     if (Shift == ShiftMask) AddShiftMember(e.Ref(), true);
     S.SelectedElement = e.Ref();
     if (field) {
         ClearDrawing();
-        S.AnchorX = e.Left;
-        S.AnchorY = e.Top;
+        S.Gesture.AnchorX = e.Left;
+        S.Gesture.AnchorY = e.Top;
     }
-    S.GrabOffsetX = X;
-    S.GrabOffsetY = Y;
+    S.Gesture.GrabOffsetX = X;
+    S.Gesture.GrabOffsetY = Y;
     FitSelectBox();
     if (S.GroupSelected) {
         S.SingleSelected = false;
         ReHiliteObjects(-1);
-        StoreGrabOffsets(S.AnchorX + S.GrabOffsetX, S.AnchorY + S.GrabOffsetY);
+        StoreGrabOffsets(S.Gesture.AnchorX + S.Gesture.GrabOffsetX, S.Gesture.AnchorY + S.Gesture.GrabOffsetY);
     } else {
         S.SingleSelected = true;
     }
@@ -71,8 +71,8 @@ void picSection::ElementPress(Element& e, int16_t Button, int16_t Shift, float X
 
 void picSection::ElementMove(Element& e, int16_t Button, float X, float Y) {
     if (Button != LeftButton) {
-        S.HoverX = float(Runtime::RoundHalfEven(X));
-        S.HoverY = float(Runtime::RoundHalfEven(Y));
+        S.Gesture.HoverX = float(Runtime::RoundHalfEven(X));
+        S.Gesture.HoverY = float(Runtime::RoundHalfEven(Y));
         ydyd(e.Ref());
     }
     DragElement(X, Y);
@@ -80,11 +80,11 @@ void picSection::ElementMove(Element& e, int16_t Button, float X, float Y) {
 }
 
 void picSection::ElementRelease(Element& e) {
-    S.MouseIsDown = false;
+    S.Gesture.MouseIsDown = false;
     e.Left = SelectBox.Left;
     e.Top = SelectBox.Top;
     e.Visible = true;
-    S.DragStarted = false;
+    S.Gesture.DragStarted = false;
     S.SelectedElement = e.Ref();
     UpdatePointer(0);
     if (S.GroupSelected) {
@@ -93,42 +93,41 @@ void picSection::ElementRelease(Element& e) {
         if (e.Kind == ElementKind::TextLabel) CardHooks::Call(Hooks.GetTextFormat);
         ShowGrips(SideOfTag(e.Tag));
     }
-    S.DocumentSaved = false;
     S.CurrentEditState = e.Kind == ElementKind::SymbolField ? S.PreviousEditState : EditState::OverElement;
     HideGuides();
     StoreSelectionBounds();
     S.CurrentKind = e.Kind;
     CardHooks::Call(Hooks.FocusCard);
-    Repaint();
+    Changed();
 }
 
 void picSection::DragElement(float X, float Y) {
     S.PreviousEditState = S.CurrentEditState;
     S.CurrentEditState = EditState::OverElement;
     SetPointer(PointerShape::SizeAll);
-    if (!S.MouseIsDown) return;
+    if (!S.Gesture.MouseIsDown) return;
     S.CurrentEditState = EditState::Move;
     if (S.SingleSelected) {
-        if (!S.DragStarted) {
-            CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Moved);
+        if (!S.Gesture.DragStarted) {
+            RecordStep(UndoAction::Moved);
             HideSelectionMarks();
-            S.DragStarted = true;
+            S.Gesture.DragStarted = true;
         }
-        SelectBox.Left = X - S.GrabOffsetX + S.AnchorX;
-        SelectBox.Top = Y - S.GrabOffsetY + S.AnchorY;
+        SelectBox.Left = X - S.Gesture.GrabOffsetX + S.Gesture.AnchorX;
+        SelectBox.Top = Y - S.Gesture.GrabOffsetY + S.Gesture.AnchorY;
         SelectBox.Visible = true;
         ShowGuides(SelectBox);
     }
     if (S.GroupSelected) {
-        if (!S.DragStarted) {
-            CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Moved);
-            S.DragStarted = true;
+        if (!S.Gesture.DragStarted) {
+            RecordStep(UndoAction::Moved);
+            S.Gesture.DragStarted = true;
         }
-        SelectBox.Left = X - S.GrabOffsetX + S.AnchorX;
-        SelectBox.Top = Y - S.GrabOffsetY + S.AnchorY;
+        SelectBox.Left = X - S.Gesture.GrabOffsetX + S.Gesture.AnchorX;
+        SelectBox.Top = Y - S.Gesture.GrabOffsetY + S.Gesture.AnchorY;
         const Element* e = Selected();
         ClearDrawing();
-        MoveGroup(e ? SideOfTag(e->Tag) : S.CurrentSide, SelectBox.Left + S.GrabOffsetX, SelectBox.Top + S.GrabOffsetY);
+        MoveGroup(e ? SideOfTag(e->Tag) : S.CurrentSide, SelectBox.Left + S.Gesture.GrabOffsetX, SelectBox.Top + S.Gesture.GrabOffsetY);
     }
     Repaint();
 }
@@ -136,8 +135,8 @@ void picSection::DragElement(float X, float Y) {
 void picSection::ydyd(ElementRef kj) {
     const Element* e = Find(kj);
     if (!e) return;
-    Marks.PointerLeftMm = (e->Left + S.HoverX) / Units::TwipsPerMm + 8;
-    Marks.PointerTopMm = (e->Top + S.HoverY) / Units::TwipsPerMm + 4;
+    Marks.PointerLeftMm = (e->Left + S.Gesture.HoverX) / Units::TwipsPerMm + 8;
+    Marks.PointerTopMm = (e->Top + S.Gesture.HoverY) / Units::TwipsPerMm + 4;
     Marks.PointerShown = true;
     CardHooks::Call(Hooks.RulerMarkersChanged);
 }

@@ -77,9 +77,9 @@ bool HandleZoneHit(const Element& e, float x, float y, GripPosition& grip) {
 void picSection::HoverHitTest(int16_t Index, float x, float y) {
     S.OverElement = false;
     S.OverElementEdge = false;
-    if (S.ZOrderCount <= 0 || S.CurrentEditState == EditState::Resize) return;
+    if (ZOrderCount <= 0 || S.CurrentEditState == EditState::Resize) return;
     ElementRef hit;
-    for (const ZOrderEntry& entry : S.ZOrderList) {
+    for (const ZOrderEntry& entry : ZOrderList) {
         const Element* e = Find(entry);
         if (!e || SideOfTag(e->Tag) != Index || !e->Visible) continue;
         S.ScanControl = e->Ref();

@@ -87,7 +87,7 @@ void OffsetsFrom(const Element& e, float X, float Y, float& x1, float& y1, float
 }  // namespace
 
 void picSection::StoreGrabOffsets(float X, float Y) {
-    if (const Element* e = Selected()) OffsetsFrom(*e, X, Y, S.GrabOffsetX, S.GrabOffsetY, S.GrabOffsetX2, S.GrabOffsetY2);
+    if (const Element* e = Selected()) OffsetsFrom(*e, X, Y, S.Gesture.GrabOffsetX, S.Gesture.GrabOffsetY, S.Gesture.GrabOffsetX2, S.Gesture.GrabOffsetY2);
     if (!S.GroupSelected || S.GroupLastIndex < 0) return;
     for (GroupMember& m : S.GroupSelection) {
         if (const Element* e = Find(m.Element)) OffsetsFrom(*e, X, Y, m.OffsetX1, m.OffsetY1, m.OffsetX2, m.OffsetY2);
@@ -97,9 +97,9 @@ void picSection::StoreGrabOffsets(float X, float Y) {
 
 void picSection::MoveGroup(int16_t side, float X, float Y) {
     (void)side;
-    if (!S.DragStarted) {
-        CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Moved);
-        S.DragStarted = true;
+    if (!S.Gesture.DragStarted) {
+        RecordStep(UndoAction::Moved);
+        S.Gesture.DragStarted = true;
     }
     const Element* current = Selected();
     const bool byShape = current && current->Kind == ElementKind::Shape;
@@ -123,24 +123,24 @@ void picSection::MoveGroup(int16_t side, float X, float Y) {
 
 void picSection::MoveLineOrShape(int16_t side, float X, float Y) {
     (void)side;
-    if (!S.DragStarted) {
-        CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Moved);
+    if (!S.Gesture.DragStarted) {
+        RecordStep(UndoAction::Moved);
         HideSelectionMarks();
-        S.DragStarted = true;
+        S.Gesture.DragStarted = true;
     }
     Element* e = Selected();
     if (!e) return;
     if (e->Kind == ElementKind::Line) {
-        e->X1 = X - S.GrabOffsetX;
-        e->X2 = X - S.GrabOffsetX2;
-        const float y1 = Y - S.GrabOffsetY, y2 = Y - S.GrabOffsetY2;
+        e->X1 = X - S.Gesture.GrabOffsetX;
+        e->X2 = X - S.Gesture.GrabOffsetX2;
+        const float y1 = Y - S.Gesture.GrabOffsetY, y2 = Y - S.Gesture.GrabOffsetY2;
         if (y1 >= 0 && y1 <= Height && y2 >= 0 && y2 <= Height) {
             e->Y1 = y1;
             e->Y2 = y2;
         }
     } else if (e->Kind == ElementKind::Shape) {
-        e->Left = X - S.GrabOffsetX;
-        const float top = Y - S.GrabOffsetY;
+        e->Left = X - S.Gesture.GrabOffsetX;
+        const float top = Y - S.Gesture.GrabOffsetY;
         if (top >= 0 && top + e->Height <= Height) e->Top = top;
     }
     Repaint();
@@ -187,9 +187,9 @@ void picSection::ResizeByGrip(int16_t side, float X, float Y) {
 }
 
 void picSection::ResizeGroup(float X, float Y) {
-    const float dx = X - S.GrabOffsetX, dy = Y - S.GrabOffsetY;
-    S.GrabOffsetX2 = dx;
-    S.GrabOffsetY2 = dy;
+    const float dx = X - S.Gesture.GrabOffsetX, dy = Y - S.Gesture.GrabOffsetY;
+    S.Gesture.GrabOffsetX2 = dx;
+    S.Gesture.GrabOffsetY2 = dy;
     std::vector<const Element*> done;
     for (GroupMember& m : S.GroupSelection) {
         Element* e = Find(m.Element);
@@ -214,8 +214,8 @@ void picSection::ResizeGroup(float X, float Y) {
         if ((left || PullsRightEdge(g)) && !StretchAxis(e->Left, e->Width, dx, left)) m.Grip = MirrorHorizontally(g);
         if ((top || PullsBottomEdge(g)) && !StretchAxis(e->Top, e->Height, dy, top)) m.Grip = MirrorVertically(g);
     }
-    S.GrabOffsetX = X;
-    S.GrabOffsetY = Y;
+    S.Gesture.GrabOffsetX = X;
+    S.Gesture.GrabOffsetY = Y;
     ReHiliteObjects(-1);
     Repaint();
 }

@@ -6,19 +6,10 @@
 // Zooming rescales the card and every element on it; the stored card divides the factor
 // out again. It is no change of the card: no undo step, DocumentSaved untouched.
 
-namespace {
-
-QSize PixelSize(float width, float height) {
-    return QSize(std::max(1, int(std::lround(width / Units::TwipsPerPixel))),
-                 std::max(1, int(std::lround(height / Units::TwipsPerPixel))));
-}
-
-}  // namespace
-
 void picSection::FitBackgroundTo(float width, float height) {
     if (Picture.isNull()) return;  // no background to fit
     if (OriginalPicture.isNull()) OriginalPicture = Picture;
-    const QSize size = PixelSize(width, height);
+    const QSize size = Units::PixelSizeOf(width, height);
     Picture = OriginalPicture.size() == size
                   ? OriginalPicture
                   : OriginalPicture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

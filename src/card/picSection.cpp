@@ -4,6 +4,21 @@
 
 picSection::picSection(DesignerState& state, CardHooks& hooks) : S(state), Hooks(hooks) {}
 
+int16_t& picSection::CounterOf(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::SymbolField: return FieldCount;
+        case ElementKind::TextLabel: return LabelCount;
+        case ElementKind::Line: return LinCount;
+        case ElementKind::Shape: return ShapeCount;
+        case ElementKind::Picture: return ImgCount;
+        case ElementKind::ColorBlock: return BoundImgCount;
+        case ElementKind::None: break;
+    }
+    static int16_t none = 0;
+    none = 0;
+    return none;
+}
+
 ElementArray& picSection::Array(ElementKind kind) {
     switch (kind) {
         case ElementKind::SymbolField: return Field;
@@ -45,9 +60,9 @@ std::vector<Element*> picSection::AllElements() {
 
 std::vector<Element*> picSection::ElementsInZOrder() {
     std::vector<Element*> out;
-    const int n = std::min<int>(S.ZOrderCount, int(S.ZOrderList.size()));
+    const int n = std::min<int>(ZOrderCount, int(ZOrderList.size()));
     for (int i = 0; i < n; ++i) {
-        Element* e = Find(S.ZOrderList[size_t(i)]);
+        Element* e = Find(ZOrderList[size_t(i)]);
         if (e && std::find(out.begin(), out.end(), e) == out.end()) out.push_back(e);
     }
     for (Element* e : AllElements())
@@ -62,7 +77,7 @@ std::vector<const Element*> picSection::ElementsInZOrder() const {
 }
 
 Element* picSection::LoadNext(ElementKind kind) {
-    int16_t& counter = S.CounterOf(kind);
+    int16_t& counter = CounterOf(kind);
     if (kind == ElementKind::None || counter >= 32767) return nullptr;
     Element* e = LoadAt(kind, int16_t(counter + 1));
     if (e) counter = e->Index;
@@ -104,18 +119,31 @@ void picSection::ResetElementDefaults() {
 }
 
 void picSection::AddToZOrderList() {
-    if (S.ZOrderCount < 0 || S.ZOrderCount == 32767) return;
+    if (ZOrderCount < 0 || ZOrderCount == 32767) return;
     const Element* e = Selected();
-    S.ZOrderList.resize(size_t(S.ZOrderCount) + 1);
-    ZOrderEntry& entry = S.ZOrderList[size_t(S.ZOrderCount)];
+    ZOrderList.resize(size_t(ZOrderCount) + 1);
+    ZOrderEntry& entry = ZOrderList[size_t(ZOrderCount)];
     entry.Name = e ? e->Name() : S.SelectedElement.Name();
     entry.Index = e ? e->Index : S.SelectedElement.index;
-    ++S.ZOrderCount;
+    ++ZOrderCount;
 }
 
 void picSection::ClearZOrderList() {
-    S.ZOrderCount = 0;
-    S.ZOrderList.assign(1, ZOrderEntry{});
+    ZOrderCount = 0;
+    ZOrderList.assign(1, ZOrderEntry{});
+}
+
+void picSection::Changed(CommandStatesAfter states) {
+    S.DocumentSaved = false;
+    Repaint();
+    if (states == CommandStatesAfter::Refreshed) CardHooks::Call(Hooks.UpdateCommandStates);
+}
+
+void picSection::EndCommand(bool changed) {
+    if (changed)
+        Changed();
+    else
+        Repaint();
 }
 
 void picSection::HideSelectionMarks() {

@@ -45,6 +45,13 @@ public:
     ElementArray Img{ElementKind::Picture};
     ElementArray BoundImg{ElementKind::ColorBlock};
 
+    // Back to front: the stacking order of the elements.
+    std::vector<ZOrderEntry> ZOrderList = std::vector<ZOrderEntry>(1);
+    int16_t ZOrderCount = 0;
+    // Element counters: the highest index loaded into each array.
+    int16_t LinCount = 0, ShapeCount = 0, LabelCount = 0, FieldCount = 0, ImgCount = 0, BoundImgCount = 0;
+    int16_t& CounterOf(ElementKind kind);
+
     // Selection aids.
     std::array<OverlayBox, 8> Grip{};
     OverlayBox SelectBox{0, 0, 0, 0, false, false};
@@ -88,7 +95,14 @@ public:
     float UnzoomedWidth() const { return S.Zoomed ? Width / S.ZoomFactor : Width; }
     float UnzoomedHeight() const { return S.Zoomed ? Height / S.ZoomFactor : Height; }
 
+    // The card's look changed (marks, guides, a drag in progress): the view repaints.
     void Repaint() { CardHooks::Call(Hooks.Repaint); }
+    // The one road of a change to the card: DocumentSaved cleared, the view repainted and the
+    // command states refreshed (unless the change's own command leaves them as they were).
+    // The undo step due before a change is recorded with RecordStep.
+    enum class CommandStatesAfter { Refreshed, Kept };
+    void Changed(CommandStatesAfter states = CommandStatesAfter::Refreshed);
+    void RecordStep(UndoAction action) { CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, action); }
 
     // ---- Editing with the mouse ----------------------------------------------------------
     // Mouse buttons and the shift mask as the handlers receive them.
@@ -211,21 +225,20 @@ public:
     void BringFront_Click();
     void SendBack_Click();
 
-    // Geometry commands on the selection, by their command index.
-    void SizeCommand(int index);        // 20 wider, 21 narrower, 22 taller, 23 shorter
-    void NudgeCommand(int index);       // 24 up, 25 down, 26 left, 27 right
-    void StretchCommand(int index);     // 61 card width, 62 card height
-    void AlignCommand(int index);       // 28 left, 38 right, 39 top, 40 bottom
-    void CenterCommand(int index);      // 43 horizontally, 44 vertically
-    void SameSizeCommand(int index);    // 45 width, 46 height
-    void StraightenCommand(int index);  // 29 horizontal, 30 vertical
+    // Geometry commands on the selection.
+    void SizeCommand(DesignCommand command);        // Wider, Narrower, Taller, Shorter
+    void NudgeCommand(DesignCommand command);       // NudgeUp, NudgeDown, NudgeLeft, NudgeRight
+    void StretchCommand(DesignCommand command);     // StretchToCardWidth, StretchToCardHeight
+    void AlignCommand(DesignCommand command);       // AlignLeft, AlignRight, AlignTop, AlignBottom
+    void CenterCommand(DesignCommand command);      // CenterHorizontally, CenterVertically
+    void SameSizeCommand(DesignCommand command);    // SameWidth, SameHeight
+    void StraightenCommand(DesignCommand command);  // LineHorizontal, LineVertical
     void StraightenLines(int16_t mode);
-    void MoveToEdgeCommand(int index);  // 47 left, 48 right, 49 top, 50 bottom
-    // Runs the card's command of a designer command index; false when the index is not one of them.
-    bool RunCardCommand(int index);
+    void MoveToEdgeCommand(DesignCommand command);  // MoveToLeftEdge … MoveToBottomEdge
+    // Runs the card's own work of a designer command; false when it is not one of the card's.
+    bool RunCardCommand(DesignCommand command);
     // The same by the command's name ("Wider", "AlignLeft" ...).
     bool RunCardCommand(const QString& name);
-    static int CardCommandIndex(const QString& name);
 
     // Keys on the card: Windows key code and the mask Shift 1, Ctrl 2, Alt 4.
     void picSection_KeyDown(int KeyCode, int Shift);
@@ -250,6 +263,8 @@ private:
     std::vector<Element*> GroupElements();
     void ScaleForZoom(bool zoomIn);
     void RefreshSingleMarks();
+    // The end of a command: Changed when it changed the card, else a repaint of its marks.
+    void EndCommand(bool changed);
     bool OnClipboard(ElementRef ref) const;
     Element* BeginCreate(ElementKind kind);
     void FinishCreate();

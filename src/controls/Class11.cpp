@@ -33,21 +33,21 @@ void DrawLine(QImage& img, QPoint a, QPoint b, QRgb colour) {
 }
 }  // namespace
 
-Class11::Class11() {
-    GradientState::GradientStartColor = 0xFF0000;
-    GradientState::GradientEndColor = 0xFFFFFF;
-    GradientState::GradientAngle = 315.0f;
+Class11::Class11(GradientState& shared) : shared_(shared) {
+    shared_.GradientStartColor = 0xFF0000;
+    shared_.GradientEndColor = 0xFFFFFF;
+    shared_.GradientAngle = 315.0f;
 }
 
-void Class11::setColor1(OleColor lData) { GradientState::GradientStartColor = StoredColor(lData); }
-void Class11::setColor2(OleColor lData) { GradientState::GradientEndColor = StoredColor(lData); }
+void Class11::setColor1(OleColor lData) { shared_.GradientStartColor = StoredColor(lData); }
+void Class11::setColor2(OleColor lData) { shared_.GradientEndColor = StoredColor(lData); }
 
 void Class11::setAngle(float fData) {
     const double v = double(fData);
     float stored = float(v - std::floor(v / 360.0) * 360.0);
     // a tiny negative angle comes out as 360 once narrowed to a float
     if (stored >= 360.0f) stored = 0.0f;
-    GradientState::GradientAngle = stored;
+    shared_.GradientAngle = stored;
 }
 
 int32_t Class11::BlendColors(OleColor lColor1, OleColor lColor2, int32_t lSteps, std::vector<OleColor>& laRetColors) {
@@ -85,18 +85,18 @@ bool Class11::Draw(QImage& picObj) const {
     return PaintGradientLines(picObj, w, h) > 0;
 }
 
-int32_t Class11::PaintGradientLines(QImage& hDC, int32_t W, int32_t H) {
+int32_t Class11::PaintGradientLines(QImage& hDC, int32_t W, int32_t H) const {
     const QPointF c(std::floor(W / 2.0), std::floor(H / 2.0));
     const double m = W > H ? W : H;
     const float d = float((std::sqrt(m * m + m * m) + 2.0) / 2.0);
     float ax = float(c.x()) - d, ay = float(c.y());
     float bx = float(c.x()) + d, by = float(c.y());
-    const double turned = double(GradientState::GradientAngle) + 90.0;
+    const double turned = double(shared_.GradientAngle) + 90.0;
     const float r = float(turned - std::floor(turned / 360.0) * 360.0);
     RotatePoint(c, ax, ay, r);
     RotatePoint(c, bx, by, r);
 
-    const float angle = GradientState::GradientAngle;
+    const float angle = shared_.GradientAngle;
     const bool steep = std::fabs(ax - bx) <= std::fabs(ay - by);
     // Moves the line to the edge where the gradient starts and steps it towards the other edge.
     float offX = 0, offY = 0;
@@ -128,7 +128,7 @@ int32_t Class11::PaintGradientLines(QImage& hDC, int32_t W, int32_t H) {
     }
     const int32_t k = int32_t(p.size());
     std::vector<OleColor> ramp;
-    BlendColors(GradientState::GradientStartColor, GradientState::GradientEndColor,
+    BlendColors(shared_.GradientStartColor, shared_.GradientEndColor,
                 int32_t(Runtime::RoundHalfEven(k / 2.0)), ramp);
 
     if (hDC.format() != QImage::Format_RGB32 && hDC.format() != QImage::Format_ARGB32 &&

@@ -7,12 +7,12 @@
 #include "controls/GradientState.h"
 
 // Paints a linear two-colour gradient at any angle by sweeping a one-pixel line, perpendicular
-// to the gradient's direction, across the area. Its colours and angle are the shared
-// GradientState: every instance sees the same three values.
+// to the gradient's direction, across the area. Its colours and angle are a shared
+// GradientState: every instance over the same state sees the same three values.
 class Class11 {
 public:
     // Writes the starting values (blue, white, 315 degrees) into the shared state.
-    Class11();
+    explicit Class11(GradientState& shared);
 
     // Paints the whole picture; false (and nothing painted) when it is 1 pixel or less either way.
     bool Draw(QImage& picObj) const;
@@ -22,15 +22,17 @@ public:
 
     // System colours up to index 24 are stored as their RGB value.
     void setColor1(OleColor lData);
-    OleColor Color1() const { return GradientState::GradientStartColor; }
+    OleColor Color1() const { return shared_.GradientStartColor; }
     void setColor2(OleColor lData);
-    OleColor Color2() const { return GradientState::GradientEndColor; }
+    OleColor Color2() const { return shared_.GradientEndColor; }
     // Stored brought into [0, 360): -45 reads 315, 720 reads 0.
     void setAngle(float fData);
-    float Angle() const { return GradientState::GradientAngle; }
+    float Angle() const { return shared_.GradientAngle; }
 
 private:
     // Returns twice the number of segments drawn.
-    static int32_t PaintGradientLines(QImage& hDC, int32_t width, int32_t height);
+    int32_t PaintGradientLines(QImage& hDC, int32_t width, int32_t height) const;
     static void RotatePoint(const QPointF& centre, float& x, float& y, float angle);
+
+    GradientState& shared_;
 };

@@ -1,12 +1,11 @@
 #pragma once
 #include "platform/OleColor.h"
 
-// The program-wide two-colour gradient: the storage behind Color1, Color2 and Angle of every
-// gradient rectangle, and read and written directly by the colour and background panels.
-namespace GradientState {
-
-inline OleColor GradientStartColor = 0;
-inline OleColor GradientEndColor = 0;
-inline float GradientAngle = 0.0f;  // degrees, kept in [0, 360)
-
-}  // namespace GradientState
+// The program's two-colour gradient: the storage behind Color1, Color2 and Angle of every
+// gradient rectangle, read and written directly by the colour and background panels. The
+// designer state holds the one the program uses.
+struct GradientState {
+    OleColor GradientStartColor = 0;
+    OleColor GradientEndColor = 0;
+    float GradientAngle = 0.0f;  // degrees, kept in [0, 360)
+};

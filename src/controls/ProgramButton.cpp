@@ -20,9 +20,7 @@ zrButtons_H* MakeProgramButtonPx(QWidget* parent, int index, const QString& capt
 
 zrButtons_H* MakeProgramButton(QWidget* parent, int index, const QString& caption, const QString& toolTip,
                                const QRect& twips) {
-    const auto px = [](int tw) { return int(std::lround(tw / Units::TwipsPerPixel)); };
-    return MakeProgramButtonPx(parent, index, caption, toolTip,
-                               QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+    return MakeProgramButtonPx(parent, index, caption, toolTip, Units::WholePixels(QRectF(twips)));
 }
 
 QString PaddedCaption(const QString& caption) {

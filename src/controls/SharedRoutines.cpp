@@ -1,15 +1,14 @@
 #include "controls/SharedRoutines.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QWidget>
 #include <cmath>
 
+#include "platform/Desktop.h"
 #include "platform/Runtime.h"
 
 namespace SharedRoutines {
@@ -25,14 +24,13 @@ QImage CopyWindowToPicture(QWidget* hWnd, bool /*Client*/, int32_t Left, int32_t
 
 QImage GrabScreenRect(int X1, int Y1, int X2, int Y2) {
     const int w = int16_t(X2 - X1), h = int16_t(Y2 - Y1);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || w <= 0 || h <= 0) return {};
-    return screen->grabWindow(0, X1, Y1, w, h).toImage();
+    if (w <= 0 || h <= 0) return {};
+    return Desktop::Current().GrabScreen(QRect(X1, Y1, w, h));
 }
 
 void CopyScreenRectToClipboard(int X1, int Y1, int X2, int Y2) {
     const QImage picture = GrabScreenRect(X1, Y1, X2, Y2);
-    if (!picture.isNull()) QGuiApplication::clipboard()->setImage(picture);
+    if (!picture.isNull()) Desktop::Current().SetClipboardImage(picture);
 }
 
 int16_t FilterKeyAscii(int16_t KeyAscii, const QString& Allowed, bool AllowBackspace) {

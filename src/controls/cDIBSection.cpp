@@ -1,15 +1,15 @@
 #include "controls/cDIBSection.h"
 
-#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QtEndian>
 
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
+#include "platform/WholeFile.h"
 
 namespace {
 std::optional<QPainter::CompositionMode> ModeFor(uint32_t rop) {
@@ -115,13 +115,7 @@ bool cDIBSection::SaveBitmap(const QString& sFileName) const {
     if (image_.isNull()) return false;
     const QByteArray bytes = BitmapFile::Encode32(image_);
     if (bytes.isEmpty()) return false;
-    QSaveFile file(sFileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::Save(sFileName, bytes);
 }
 
 bool cDIBSection::CopyToClipboard(int32_t lSrcLeft, int32_t lSrcTop, int32_t lSrcWidth, int32_t lSrcHeight,
@@ -133,7 +127,7 @@ bool cDIBSection::CopyToClipboard(int32_t lSrcLeft, int32_t lSrcTop, int32_t lSr
         return true;
     }
     if (!image_.isNull())
-        QGuiApplication::clipboard()->setImage(image_.copy(lSrcLeft, lSrcTop, lSrcWidth, lSrcHeight));
+        Desktop::Current().SetClipboardImage(image_.copy(lSrcLeft, lSrcTop, lSrcWidth, lSrcHeight));
     return true;
 }
 

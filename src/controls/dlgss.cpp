@@ -1,13 +1,10 @@
 #include "controls/dlgss.h"
 
-#include <QColorDialog>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include "platform/Runtime.h"
 
 namespace {
-DialogHandler g_handler;
 constexpr int kBufferChars = 256;
 
 // The form a 256-character buffer of blanks comes back in: the text, a NUL, the blanks that
@@ -18,45 +15,8 @@ QString AsBuffer(const QString& text) {
     return out;
 }
 
-QString QtFilter(const std::pair<QString, QString>& f) {
-    QString patterns = f.second;
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    return f.first + QStringLiteral(" (") + patterns + QLatin1Char(')');
-}
-
-DialogAnswer ShowReal(const DialogRequest& r) {
-    DialogAnswer answer;
-    if (r.kind == DialogRequest::Kind::Color) {
-        for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::black);
-        QColorDialog dialog(Ole::ToQColor(r.startColor), r.owner);
-        if (dialog.exec() == QDialog::Accepted) {
-            answer.accepted = true;
-            answer.color = Ole::FromQColor(dialog.selectedColor());
-        }
-        return answer;
-    }
-    QFileDialog dialog(r.owner, r.title, r.initDir);
-    const bool save = r.kind == DialogRequest::Kind::Save;
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (save && !(r.flags & dlgss::OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QStringList filters;
-    for (const auto& f : r.filters) filters << QtFilter(f);
-    if (!filters.isEmpty()) {
-        dialog.setNameFilters(filters);
-        if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dialog.selectNameFilter(filters[r.filterIndex - 1]);
-    }
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        answer.accepted = true;
-        answer.path = dialog.selectedFiles().first();
-    }
-    return answer;
-}
-
-DialogAnswer Ask(const DialogRequest& r) { return g_handler ? g_handler(r) : ShowReal(r); }
+DialogAnswer Ask(const DialogRequest& r) { return Desktop::Current().AskDialog(r); }
 }  // namespace
-
-void dlgss::SetHandler(DialogHandler handler) { g_handler = std::move(handler); }
 
 void dlgss::setFilter(const QString& text) {
     filter_ = text;
@@ -87,6 +47,7 @@ bool dlgss::ShowFile(DialogRequest::Kind kind, int filterIndex) {
     r.filters = FilterPairs();
     r.filterIndex = filterIndex;
     r.flags = Flags;
+    r.confirmOverwrite = (Flags & OFN_OVERWRITEPROMPT) != 0;
     const DialogAnswer answer = Ask(r);
     if (!answer.accepted || answer.path.isEmpty()) return false;
     filename = AsBuffer(answer.path);

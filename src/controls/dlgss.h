@@ -2,35 +2,13 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
+#include "platform/Desktop.h"
 #include "platform/OleColor.h"
 
 class QWidget;
-
-// What a file or colour dialog is asked to show; the seam that tests answer instead of a window.
-struct DialogRequest {
-    enum class Kind { Open, Save, Color };
-    Kind kind = Kind::Open;
-    QWidget* owner = nullptr;
-    QString title;
-    QString initDir;
-    // (description, patterns) pairs; patterns as the filter wrote them, e.g. "*.bmp;*.jpg"
-    std::vector<std::pair<QString, QString>> filters;
-    int filterIndex = 1;  // 1-based filter preselected
-    int32_t flags = 0;
-    OleColor startColor = 0;
-};
-
-struct DialogAnswer {
-    bool accepted = false;
-    QString path;        // file dialogs: the chosen file
-    OleColor color = 0;  // colour dialog: the chosen colour
-};
-
-using DialogHandler = std::function<DialogAnswer(const DialogRequest&)>;
 
 // The common file and colour dialogs with their settings kept as properties: set the
 // properties, call a Show method, and on true read the results. Results change only on true.
@@ -69,9 +47,6 @@ public:
     QString FilePath() const { return filename.section(QChar(0), 0, 0); }
     // The (description, patterns) pairs of the stored filter.
     std::vector<std::pair<QString, QString>> FilterPairs() const;
-
-    // Replaces the real dialogs (tests); an empty handler restores them.
-    static void SetHandler(DialogHandler handler);
 
 private:
     bool ShowFile(DialogRequest::Kind kind, int filterIndex);

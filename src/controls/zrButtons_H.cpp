@@ -95,11 +95,6 @@ ButtonPicture ButtonPicture::FromFile(const QString& path) {
     return Bitmap(img);
 }
 
-std::function<QSize()> zrButtons_H::ScreenPixelSize = [] {
-    if (const QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().size();
-    return QSize(1024, 768);
-};
-
 zrButtons_H::zrButtons_H(QWidget* parent, int16_t index) : QAbstractButton(parent), index_(index) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -117,8 +117,6 @@ public:
     void setTextMeasurer(const zrButtons_TextMeasurer* m);
     // replaces "the window under the pointer is this button" (tests)
     std::function<bool()> PointerOverProbe;
-    // the screen's pixel size, for the thickness of gradient strips
-    static std::function<QSize()> ScreenPixelSize;
 
     // --- state, for windows, tests and the gallery ---
     int16_t StateFlagsValue() const { return stateFlags_; }

@@ -4,6 +4,7 @@
 
 #include "controls/zrButtons_H.h"
 #include "controls/zrButtons_Picture.h"
+#include "platform/Desktop.h"
 #include "platform/Runtime.h"
 
 using ButtonFace::Black;
@@ -579,7 +580,7 @@ void zrButtons_H::polyline(std::initializer_list<QPoint> points) {
 
 void zrButtons_H::FillGradient(OleColor start, OleColor end) {
     const bool alongHeight = gradMode_ == GradientMode::TopToBottom || gradMode_ == GradientMode::BottomToTop;
-    const QSize screen = ScreenPixelSize ? ScreenPixelSize() : QSize(1024, 768);
+    const QSize screen = Desktop::Current().ScreenSize();
     const int extent = alongHeight ? SH() : SW();
     const auto plan = ButtonFace::PlanGradientStrips(extent, alongHeight ? screen.height() : screen.width());
     if (plan.count <= 0) return;

@@ -1,18 +1,19 @@
 #include "document/CardDocument.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
+#include <unordered_map>
 
 #include "card/CardPainter.h"
 #include "card/DesignerState.h"
+#include "card/ElementFields.h"
 #include "card/picSection.h"
-#include "document/DocumentBmpHelper.h"
+#include "platform/BitmapFile.h"
 #include "platform/AppFolder.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -29,27 +30,9 @@ QString UpToNul(const QString& name) {
     return nul < 0 ? name : name.left(nul);
 }
 
-// Written beside the target and renamed over it only when complete, so a failed write
-// leaves the previous file as it was.
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    *error = file.errorString();
-    file.cancelWriting();
-    return false;
-}
-
-int Pixels(float twips) { return std::max(1, int(Runtime::RoundHalfEven(twips / Units::TwipsPerPixel))); }
-
-QImage StretchTo(const QImage& img, int w, int h) {
-    if (img.size() == QSize(w, h)) return img;
-    return img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-// A 32-bit field taken as a 16-bit property: a value that does not fit leaves the property alone.
-template <typename T>
-void Set16(T& target, int32_t v) {
-    if (v >= -32768 && v <= 32767) target = T(v);
+QImage StretchTo(const QImage& img, QSize size) {
+    if (img.size() == size) return img;
+    return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void UnloadEveryElement(picSection& card) {
@@ -58,31 +41,19 @@ void UnloadEveryElement(picSection& card) {
 
 }  // namespace
 
-QString ShowQtFileDialog(const FileDialogRequest& request) {
-    // "text|pattern|text|pattern" becomes the toolkit's "text (pattern);;…".
-    const QStringList parts = request.filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << (parts[i].contains(QLatin1Char('(')) ? parts[i] : parts[i] + QStringLiteral(" (") + parts[i + 1] + ")");
-    const QString filter = filters.join(QStringLiteral(";;"));
-    if (request.mode == FileDialogRequest::Mode::Save)
-        return QFileDialog::getSaveFileName(request.owner, request.title, request.initDir, filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
-    return QFileDialog::getOpenFileName(request.owner, request.title, request.initDir, filter);
-}
-
 CardDocument::CardDocument(DesignerState& state, picSection& card, DocumentHooks hooks)
     : S(state), Card(card), Hooks(std::move(hooks)), Undo(state, card), Recent(state.SettingsAppName) {}
 
-QString CardDocument::AskFileName(FileDialogRequest::Mode mode, const QString& title, const QString& filter) {
-    if (!FileDialog) return {};
-    FileDialogRequest request;
-    request.mode = mode;
+QString CardDocument::AskFileName(DialogRequest::Kind kind, const QString& title, const QString& filter) {
+    DialogRequest request;
+    request.kind = kind;
     request.title = title;
-    request.filter = filter;
+    // "text|pattern" as the dialog's one (description, patterns) pair
+    request.filters.emplace_back(filter.section(QLatin1Char('|'), 0, 0), filter.section(QLatin1Char('|'), 1, 1));
     request.initDir = AppFolder::File(QStringLiteral("mycard"));  // every card dialog opens in mycard
     request.owner = Hooks.Owner;
-    return FileDialog(request);
+    const DialogAnswer answer = Desktop::Current().AskDialog(request);
+    return answer.accepted ? answer.path : QString();
 }
 
 void CardDocument::SetCaptionTo(const QString& path) {
@@ -106,66 +77,37 @@ void CardDocument::UpdateRecentFiles(int16_t position) {
 // ---- Building and saving ----
 
 void CardDocument::BuildCardRecord() {
-    const auto unzoom = [this](float v) { return S.Zoomed ? v / S.ZoomFactor : v; };
+    const float divisor = S.Zoomed ? S.ZoomFactor : 1.0f;
     CurrentCard.Elements.assign(1, ElementRecord{});
-    CurrentCard.Width = unzoom(Card.Width);
+    CurrentCard.Width = Card.UnzoomedWidth();
     CurrentCard.Visible = Card.Visible;
-    CurrentCard.Height = unzoom(Card.Height);
+    CurrentCard.Height = Card.UnzoomedHeight();
     CurrentCard.BackColors[0] = Card.BackColor;
 
-    for (const ZOrderEntry& entry : S.ZOrderList) {
+    // A picture unchanged since the last record keeps its bytes: saving again encodes only what changed.
+    std::unordered_map<qint64, QByteArray> fields;
+    for (const ZOrderEntry& entry : Card.ZOrderList) {
         const Element* e = Card.Find(entry);
         // Hidden elements (cut to the element clipboard) are not part of the card.
         if (!e || !e->Visible || !Card.Visible || e->Tag.toShort() != Card.Side) continue;
         ElementRecord r;
         r.Side = e->Tag.toShort();
-        if (e->Kind == ElementKind::Line) {
-            r.Kind = int16_t(ElementKind::Line);
-            r.X1 = unzoom(e->X1);
-            r.Y1 = unzoom(e->Y1);
-            r.X2 = unzoom(e->X2);
-            r.Y2 = unzoom(e->Y2);
-            r.BorderColor = e->BorderColor;
-            r.BorderStyle = e->BorderStyle;
-            r.BorderWidth = e->BorderWidth;
-        } else {
-            r.Kind = int16_t(e->Kind);  // from the array, whatever LinkTimeout says
-            r.Left = unzoom(e->Left);
-            r.Top = unzoom(e->Top);
-            r.Width = unzoom(e->Width);
-            r.Height = unzoom(e->Height);
-            if (e->Kind == ElementKind::Shape) {
-                r.Shape = e->Shape;
-                r.FillStyle = e->FillStyle;
-                r.BorderColor = e->BorderColor;
-                r.BorderStyle = e->BorderStyle;
-                r.BorderWidth = e->BorderWidth;
-                r.BackColor = e->BackColor;
-                r.BackStyle = e->BackStyle;
-            } else if (e->Kind == ElementKind::Picture) {
-                r.Picture = CardFileCodec::PictureField(e->Picture);
-            } else {
-                r.Caption = e->Caption;
-                r.FontName = e->FontName;
-                r.FontSize = unzoom(e->FontSize);
-                r.FontBold = e->FontBold;
-                r.FontItalic = e->FontItalic;
-                r.FontUnderline = e->FontUnderline;
-                r.BorderStyle = e->BorderStyle;
-                r.BackStyle = e->BackStyle;
-                r.BackColor = e->BackColor;
-                r.ForeColor = e->ForeColor;
-                r.Alignment = e->Alignment;
-            }
+        ElementFields::ToRecord(*e, r, FieldUse::FileWrite, divisor);
+        if (e->Kind == ElementKind::Picture) {
+            const qint64 key = e->Picture.cacheKey();
+            const auto known = pictureFields_.find(key);
+            r.Picture = known != pictureFields_.end() ? known->second : CardFileCodec::PictureField(e->Picture);
+            fields[key] = r.Picture;
         }
         CurrentCard.Elements.push_back(std::move(r));
     }
+    pictureFields_ = std::move(fields);
 
     // The background goes with the last record, stretched to the card at zoom 1.
     const QImage& bg = Card.OriginalPicture.isNull() ? Card.Picture : Card.OriginalPicture;
     CurrentCard.Elements.back().Background =
         bg.isNull() ? CardFileCodec::PictureField(QImage())
-                    : CardFileCodec::PictureField(StretchTo(bg, Pixels(Card.UnzoomedWidth()), Pixels(Card.UnzoomedHeight())));
+                    : CardFileCodec::PictureField(StretchTo(bg, Units::PixelSizeOf(Card.UnzoomedWidth(), Card.UnzoomedHeight())));
 }
 
 bool CardDocument::SaveCardFile(bool saveAs) {
@@ -180,7 +122,7 @@ SaveOutcome CardDocument::Save(bool saveAs) {
     QString path;
     bool fromDialog = false;
     if (untitled || saveAs) {
-        const QString name = AskFileName(FileDialogRequest::Mode::Save, untitled ? QStringLiteral("保存名片文件...") : QStringLiteral("另存名片文件..."), kCardFilter);
+        const QString name = AskFileName(DialogRequest::Kind::Save, untitled ? QStringLiteral("保存名片文件...") : QStringLiteral("另存名片文件..."), kCardFilter);
         if (name.isEmpty()) return SaveOutcome::Cancelled;
         path = UpToNul(name);
         if (!path.trimmed().endsWith(QStringLiteral(".jvk"))) path += QStringLiteral(".jvk");
@@ -200,7 +142,7 @@ SaveOutcome CardDocument::Save(bool saveAs) {
         S.CurrentFilePath = path;
     }
     QString error;
-    if (!WriteWhole(path, CardFileCodec::Write(CurrentCard), &error)) {
+    if (!WholeFile::Save(path, CardFileCodec::WritePieces(CurrentCard), &error)) {
         MessageBox(QStringLiteral("保存时出错！ '") + S.CurrentFilePath + QStringLiteral(" : ") + error, MsgButtons::OK);
         return SaveOutcome::Failed;
     }
@@ -228,7 +170,7 @@ bool CardDocument::ExistsOrSay(const QString& path, bool quiet) {
 
 void CardDocument::OpenCardFile() {
     if (!OfferSave(QStringLiteral("您想保存当前名片吗?"), QStringLiteral("保存名片"), MsgIcon::Question)) return;
-    const QString name = AskFileName(FileDialogRequest::Mode::Open, QStringLiteral("打开名片文件..."), kCardFilter);
+    const QString name = AskFileName(DialogRequest::Kind::Open, QStringLiteral("打开名片文件..."), kCardFilter);
     if (name.isEmpty()) return;
     const QString path = UpToNul(name);
     if (!ExistsOrSay(path, true)) return;
@@ -248,20 +190,34 @@ void CardDocument::dkylymb() {
     ReadCardFile(path);
 }
 
-bool CardDocument::ReadCardFile(const QString& path, bool fromOpenDialog) {
-    const QString title = QStringLiteral("提示!");
+std::optional<CardFileCodec::CheckedCard> ReadCheckedCardFile(const QString& path, QString* why) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        MessageBox(QStringLiteral("无法打开名片文件 ") + path + QStringLiteral(" : ") + file.errorString(), MsgButtons::OK,
+        if (why) *why = file.errorString();
+        return std::nullopt;
+    }
+    if (why) why->clear();
+    const qint64 size = file.size();
+    if (size > kMaxFileBytes) return std::nullopt;
+    // Read in place where the file can be mapped: the checked card copies out what it keeps.
+    if (uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
+        std::optional<CardFileCodec::CheckedCard> card =
+            CardFileCodec::Check(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size));
+        file.unmap(mapped);
+        return card;
+    }
+    return CardFileCodec::Check(file.readAll());
+}
+
+bool CardDocument::ReadCardFile(const QString& path, bool fromOpenDialog) {
+    const QString title = QStringLiteral("提示!");
+    QString why;
+    std::optional<CardFileCodec::CheckedCard> card = ReadCheckedCardFile(path, &why);
+    if (!card && !why.isEmpty()) {
+        MessageBox(QStringLiteral("无法打开名片文件 ") + path + QStringLiteral(" : ") + why, MsgButtons::OK,
                    MsgIcon::Exclamation, title);
         return false;
     }
-    std::optional<CardFileCodec::CheckedCard> card;
-    if (file.size() <= kMaxFileBytes) {
-        const QByteArray bytes = file.readAll();
-        card = CardFileCodec::Check(bytes);
-    }
-    file.close();
     if (!card) {
         // The whole file is checked before the card is touched: a damaged file changes nothing.
         MessageBox(QStringLiteral("无法打开名片文件 ") + path + QStringLiteral(" : 文件已损坏或不是名片文件."), MsgButtons::OK,
@@ -290,7 +246,6 @@ bool CardDocument::ReadCardFile(const QString& path, bool fromOpenDialog) {
 }
 
 void RebuildElements(picSection& Card, const CardFileCodec::CheckedCard& card, float factor) {
-    const auto zoom = [factor](float v) { return v * factor; };
     const CardRecord& rec = card.Record;
     for (size_t i = 1; i < rec.Elements.size(); ++i) {
         const ElementRecord& r = rec.Elements[i];
@@ -298,74 +253,24 @@ void RebuildElements(picSection& Card, const CardFileCodec::CheckedCard& card, f
         if (std::find(std::begin(kAllKinds), std::end(kAllKinds), kind) == std::end(kAllKinds)) continue;
         Element* e = Card.LoadNext(kind);
         if (!e) continue;
-        const auto setBox = [&] {
-            e->Left = zoom(r.Left);
-            e->Top = zoom(r.Top);
-            e->Width = zoom(r.Width);
-            e->Height = zoom(r.Height);
-        };
         // Only side 0 exists; an element of another side is kept on it rather than lost.
         e->Tag = QString::number(Card.Side);
-        if (IsLabelBased(kind)) e->LinkTimeout = int16_t(kind);
-        switch (kind) {
-            case ElementKind::Line:
-                e->X1 = zoom(r.X1);
-                e->Y1 = zoom(r.Y1);
-                e->X2 = zoom(r.X2);
-                e->Y2 = zoom(r.Y2);
-                e->BorderColor = r.BorderColor;
-                Set16(e->BorderStyle, r.BorderStyle);
-                e->BorderWidth = r.BorderWidth;
-                break;
-            case ElementKind::Shape:
-                setBox();
-                e->FillStyle = r.FillStyle;
-                e->BorderColor = r.BorderColor;
-                e->BorderStyle = r.BorderStyle;
-                e->BorderWidth = r.BorderWidth;
-                e->BackColor = r.BackColor;
-                e->BackStyle = r.BackStyle;
-                e->Shape = r.Shape;
-                break;
-            case ElementKind::TextLabel:
-            case ElementKind::SymbolField:
-                setBox();
-                e->BackStyle = r.BackStyle;
-                e->BackColor = r.BackColor;
-                e->ForeColor = r.ForeColor;
-                e->BorderStyle = r.BorderStyle;
-                e->FontName = r.FontName;
-                e->FontSize = zoom(r.FontSize);
-                e->FontBold = r.FontBold;
-                e->FontItalic = r.FontItalic;
-                e->FontUnderline = r.FontUnderline;
-                Set16(e->Alignment, r.Alignment);
-                e->Caption = r.Caption;
-                // Switched on last: the element takes the size of its text, not the stored one.
-                e->AutoSize = true;
-                e->FitToCaption();
-                break;
-            case ElementKind::Picture:
-                setBox();
-                e->BorderStyle = r.BorderStyle;
-                if (!card.Pictures[i].isNull()) e->Picture = card.Pictures[i];
-                break;
-            case ElementKind::ColorBlock:
-                setBox();
-                e->BackColor = r.BackColor;
-                break;
-            case ElementKind::None:
-                break;
+        ElementFields::ToElement(*e, r, FieldUse::FileRead, factor);
+        if (kind == ElementKind::Picture && !card.Pictures[i].isNull()) e->Picture = card.Pictures[i];
+        if (kind == ElementKind::TextLabel || kind == ElementKind::SymbolField) {
+            // Switched on last: the element takes the size of its text, not the stored one.
+            e->AutoSize = true;
+            e->FitToCaption();
         }
         e->Visible = true;
         Card.S.SelectedElement = e->Ref();
         Card.AddToZOrderList();
     }
-
 }
 
-void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
-    const auto zoom = [this](float v) { return S.Zoomed ? v * S.ZoomFactor : v; };
+void ApplyCheckedCard(picSection& Card, const CardFileCodec::CheckedCard& card) {
+    DesignerState& S = Card.S;
+    const float factor = S.Zoomed ? S.ZoomFactor : 1.0f;
     UnloadEveryElement(Card);
     Card.HideSelectionMarks();
     Card.Picture = QImage();
@@ -377,19 +282,24 @@ void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
     S.ClipboardSpare = false;
     S.SelectedElement = ElementRef{};
     Card.ClearZOrderList();
-    for (ElementKind k : kAllKinds) S.CounterOf(k) = 0;
+    for (ElementKind k : kAllKinds) Card.CounterOf(k) = 0;
 
     const CardRecord& rec = card.Record;
-    Card.Width = zoom(rec.Width);
-    Card.Height = zoom(rec.Height);
+    Card.Width = rec.Width * factor;
+    Card.Height = rec.Height * factor;
     Card.BackColor = rec.BackColors[0];
 
-    RebuildElements(Card, card, S.Zoomed ? S.ZoomFactor : 1.0f);
+    RebuildElements(Card, card, factor);
 
     if (!card.Background.isNull()) {
         Card.OriginalPicture = card.Background;
-        Card.Picture = StretchTo(card.Background, Pixels(Card.Width), Pixels(Card.Height));
+        Card.Picture = StretchTo(card.Background, Units::PixelSizeOf(Card.Width, Card.Height));
     }
+    Card.Repaint();
+}
+
+void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
+    ApplyCheckedCard(Card, card);
     CurrentCard = std::move(card.Record);
     CardHooks::Call(Hooks.CardGeometryChanged);
     Card.Repaint();
@@ -432,7 +342,7 @@ void CardDocument::ResetCard() {
     // Nothing may still name an element of the old card once indexes start again at 1.
     S.SelectedElement = ElementRef{};
     S.GroupSelection.assign(1, GroupMember{});
-    for (ElementKind k : kAllKinds) S.CounterOf(k) = 0;
+    for (ElementKind k : kAllKinds) Card.CounterOf(k) = 0;
     CardHooks::Call(Card.Hooks.UpdateCommandStates);
     CardHooks::Call(Hooks.ResetLogoRotation);
 }
@@ -443,7 +353,7 @@ void CardDocument::ExportBitmap() {
     Card.HideSelectionMarks();
     // Rendered from the card itself; the marks are the view's overlays and never in it.
     ExportSnapshot = CardPainter::Render(Card);
-    const QString chosen = AskFileName(FileDialogRequest::Mode::Save, QStringLiteral("存名片为图片格式文件..."), kBitmapFilter);
+    const QString chosen = AskFileName(DialogRequest::Kind::Save, QStringLiteral("存名片为图片格式文件..."), kBitmapFilter);
     if (chosen.isEmpty()) return;
     QString name = UpToNul(chosen);
     if (!name.trimmed().endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) name += QStringLiteral(".bmp");
@@ -457,7 +367,7 @@ void CardDocument::ExportBitmap() {
     }
     const QString target = name.trimmed();
     QString error;
-    if (!WriteWhole(target, DocumentBmpHelper::EncodeBmp(ExportSnapshot), &error)) {
+    if (!WholeFile::Save(target, BitmapFile::Encode(ExportSnapshot), &error)) {
         MessageBox(QStringLiteral("保存时出错！ '") + target + QStringLiteral(" : ") + error, MsgButtons::OK);
         return;
     }

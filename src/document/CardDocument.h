@@ -2,29 +2,18 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <unordered_map>
 
 #include "document/CardFileCodec.h"
 #include "document/CardRecord.h"
 #include "document/RecentFiles.h"
 #include "document/UndoHistory.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 
 class QWidget;
 class picSection;
 struct DesignerState;
-
-// What the open and save dialogs are asked. The filter is given in the "text|pattern" form.
-struct FileDialogRequest {
-    enum class Mode { Open, Save };
-    Mode mode = Mode::Open;
-    QString title;
-    QString filter;
-    QString initDir;
-    QWidget* owner = nullptr;
-};
-// Returns the chosen path, or an empty text when cancelled. Tests script it.
-using FileDialogHandler = std::function<QString(const FileDialogRequest&)>;
-QString ShowQtFileDialog(const FileDialogRequest& request);
 
 // What the document asks of the designer window.
 struct DocumentHooks {
@@ -40,6 +29,14 @@ struct DocumentHooks {
 // font size times `factor`, appending each to the z-order list. The card is expected empty.
 void RebuildElements(picSection& card, const CardFileCodec::CheckedCard& checked, float factor);
 
+// A card file read and checked whole; nullopt when it cannot be read or is damaged, with the
+// reason in `why` ("" for a damaged file).
+std::optional<CardFileCodec::CheckedCard> ReadCheckedCardFile(const QString& path, QString* why);
+// A checked card in place of whatever the card surface holds: its elements and their
+// selection, clipboard, z-order and counters go; the card takes the file's size, colour,
+// elements and background, at the designer state's zoom.
+void ApplyCheckedCard(picSection& card, const CardFileCodec::CheckedCard& checked);
+
 // How a save ended; commands that would discard the card stop only on Failed.
 enum class SaveOutcome { Saved, NothingToSave, Cancelled, Declined, Failed };
 
@@ -52,7 +49,6 @@ public:
     DesignerState& S;
     picSection& Card;
     DocumentHooks Hooks;
-    FileDialogHandler FileDialog = ShowQtFileDialog;
 
     CardRecord CurrentCard;
     UndoHistory Undo;
@@ -88,9 +84,13 @@ public:
 private:
     // Offers to save an unsaved card; false when the save failed and the card must stay.
     bool OfferSave(const QString& text, const QString& title, MsgIcon icon);
-    QString AskFileName(FileDialogRequest::Mode mode, const QString& title, const QString& filter);
+    // The chosen path of the desktop's file dialog (starting in mycard); empty when cancelled.
+    QString AskFileName(DialogRequest::Kind kind, const QString& title, const QString& filter);
     void SetCaptionTo(const QString& path);
     void ApplyRecentMenu();
     void ApplyCardRecord(CardFileCodec::CheckedCard card);
     bool ExistsOrSay(const QString& path, bool quiet);
+
+    // The picture fields of the last record, by the picture's cache key.
+    std::unordered_map<qint64, QByteArray> pictureFields_;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "document/DocumentBmpHelper.h"
+#include "platform/BitmapFile.h"
 #include "platform/Cp936.h"
 
 namespace CardFileCodec {
@@ -12,9 +12,18 @@ namespace {
 
 constexpr int MaxTextBytes = 0xFFFF;
 
+// The file as a list of pieces: the small fields gathered, each byte array shared as it is,
+// so the pictures, nearly all of a card's bytes, are never copied on the way to the disk.
 class Writer {
 public:
     QByteArray out;
+    QByteArrayList pieces;
+
+    QByteArrayList Finish() {
+        if (!out.isEmpty()) pieces << out;
+        out.clear();
+        return std::move(pieces);
+    }
 
     void I16(int16_t v) { Raw(qToLittleEndian(v)); }
     void I32(int32_t v) { Raw(qToLittleEndian(v)); }
@@ -43,7 +52,12 @@ public:
     }
     void Bytes(const QByteArray& b) {
         ArrayHeader(b.size());
-        out.append(b);
+        if (b.size() < 4096) {
+            out.append(b);
+            return;
+        }
+        pieces << out << b;
+        out.clear();
     }
 
 private:
@@ -79,7 +93,7 @@ public:
             Fail(QStringLiteral("text of %1 bytes at %2 runs past the end").arg(n).arg(pos_ - 2));
             return {};
         }
-        const QByteArray b = d_.mid(pos_, n);
+        const QByteArray b(d_.constData() + pos_, n);  // its own copy: the file may be read in place
         pos_ += n;
         return Cp936::Decode(b);
     }
@@ -108,7 +122,7 @@ public:
             Fail(QStringLiteral("byte array of %1 at %2 runs past the end").arg(n).arg(pos_));
             return {};
         }
-        const QByteArray b = d_.mid(pos_, n);
+        const QByteArray b(d_.constData() + pos_, n);  // its own copy: the file may be read in place
         pos_ += n;
         return b;
     }
@@ -192,7 +206,9 @@ void ReadElement(Reader& rd, ElementRecord& r) {
 
 }  // namespace
 
-QByteArray Write(const CardRecord& card) {
+QByteArray Write(const CardRecord& card) { return WritePieces(card).join(); }
+
+QByteArrayList WritePieces(const CardRecord& card) {
     Writer w;
     w.I16(card.ElementCount());
     w.F32(card.Width);
@@ -201,7 +217,7 @@ QByteArray Write(const CardRecord& card) {
     for (OleColor c : card.BackColors) w.Colour(c);
     w.ArrayHeader(qsizetype(card.Elements.size()));
     for (const ElementRecord& r : card.Elements) WriteElement(w, r);
-    return w.out;
+    return w.Finish();
 }
 
 std::optional<CardRecord> Parse(const QByteArray& bytes, QString* why) {
@@ -231,16 +247,16 @@ std::optional<CardRecord> Parse(const QByteArray& bytes, QString* why) {
 }
 
 QByteArray PictureField(const QImage& image) {
-    QByteArray field = DocumentBmpHelper::EncodeBmp(image);
+    QByteArray field = BitmapFile::Encode(image);
     field.append('\0');
     return field;
 }
 
 std::optional<QImage> PictureOfField(const QByteArray& field) {
-    QByteArray file = field;
-    if (file.endsWith('\0')) file.chop(1);
-    if (file.isEmpty()) return QImage();
-    QImage img = DocumentBmpHelper::DecodePicture(file);
+    // The picture file is the field less its closing byte 0, read in place.
+    const qsizetype n = field.endsWith('\0') ? field.size() - 1 : field.size();
+    if (n == 0) return QImage();
+    QImage img = BitmapFile::Decode(QByteArray::fromRawData(field.constData(), n));
     if (img.isNull()) return std::nullopt;
     return img;
 }

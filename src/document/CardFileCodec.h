@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -20,6 +21,8 @@ inline constexpr qint64 MaxTotalPixels = qint64(1) << 26;
 
 // The whole file: ElementCount (the record's upper bound) and then the card record.
 QByteArray Write(const CardRecord& card);
+// The same bytes in pieces, in order; the pictures' bytes are shared with the record, not copied.
+QByteArrayList WritePieces(const CardRecord& card);
 
 // The card record of a file; nullopt when it is truncated or damaged (`why` says where).
 std::optional<CardRecord> Parse(const QByteArray& bytes, QString* why = nullptr);

@@ -1,6 +1,7 @@
 #include "document/UndoHistory.h"
 
 #include "card/DesignerState.h"
+#include "card/ElementFields.h"
 #include "card/picSection.h"
 
 namespace {
@@ -8,68 +9,6 @@ namespace {
 constexpr int kMaxEntries = 32767;  // step numbers and snapshot indexes are 16-bit
 
 int16_t SideOf(const Element& e) { return int16_t(e.Tag.toShort()); }
-
-void SetBox(Element& e, const ElementRecord& r) {
-    e.Left = r.Left;
-    e.Top = r.Top;
-    e.Width = r.Width;
-    e.Height = r.Height;
-}
-
-void BoxOf(const Element& e, ElementRecord& r) {
-    r.Left = e.Left;
-    r.Top = e.Top;
-    r.Width = e.Width;
-    r.Height = e.Height;
-}
-
-void SetEnds(Element& e, const ElementRecord& r) {
-    e.X1 = r.X1;
-    e.Y1 = r.Y1;
-    e.X2 = r.X2;
-    e.Y2 = r.Y2;
-}
-
-// Puts a Moved, Resized or Changed snapshot back onto its element.
-void Restore(Element& e, const ElementRecord& r, UndoAction action) {
-    if (e.Kind == ElementKind::Line) {
-        SetEnds(e, r);
-        if (action == UndoAction::Changed) {
-            e.BorderWidth = r.BorderWidth;
-            e.BorderStyle = r.BorderStyle;
-            e.BorderColor = r.BorderColor;
-        }
-        return;
-    }
-    if (action == UndoAction::Moved) {
-        e.Left = r.Left;
-        e.Top = r.Top;
-        return;
-    }
-    if (action == UndoAction::Changed && e.Kind == ElementKind::Shape) {
-        e.BorderWidth = r.BorderWidth;
-        e.BorderStyle = r.BorderStyle;
-        e.BorderColor = r.BorderColor;
-        e.BackStyle = r.BackStyle;
-        SetBox(e, r);
-        e.BackColor = r.BackColor;
-        e.Shape = r.Shape;
-        return;
-    }
-    if (action == UndoAction::Changed && IsLabelBased(e.Kind)) {
-        e.Caption = r.Caption;
-        e.FontName = r.FontName;
-        e.FontSize = r.FontSize;
-        // A colour block is its back colour: it is never left transparent.
-        e.BackStyle = e.Kind == ElementKind::ColorBlock ? int16_t(1) : r.BackStyle;
-        e.BackColor = r.BackColor;
-        e.ForeColor = r.ForeColor;
-        e.FontBold = r.FontBold;
-        e.FontItalic = r.FontItalic;
-        e.FontUnderline = r.FontUnderline;
-    }
-    SetBox(e, r);
-}
 
 }  // namespace
 
@@ -112,56 +51,14 @@ void UndoHistory::RecordUndoStep(UndoKind kind, UndoAction action) {
 void UndoHistory::CaptureElementState(const Element* e, int16_t index) {
     if (!e || index <= 0 || size_t(index) >= UndoSnapshots.size()) return;
     ElementRecord& r = UndoSnapshots[size_t(index)].Element;
+    if (e->Kind == ElementKind::None) {
+        r = ElementRecord{};
+        return;
+    }
     r.Name = e->Name();
     r.Index = e->Index;
     r.Side = SideOf(*e);
-    switch (e->Kind) {
-        case ElementKind::Line:
-            r.Kind = int16_t(ElementKind::Line);
-            r.X1 = e->X1;
-            r.Y1 = e->Y1;
-            r.X2 = e->X2;
-            r.Y2 = e->Y2;
-            r.BorderColor = e->BorderColor;
-            r.BorderStyle = e->BorderStyle;
-            r.BorderWidth = e->BorderWidth;
-            break;
-        case ElementKind::Shape:
-            r.Kind = int16_t(ElementKind::Shape);
-            BoxOf(*e, r);
-            r.BackColor = e->BackColor;
-            r.BackStyle = e->BackStyle;
-            r.BorderColor = e->BorderColor;
-            r.BorderStyle = e->BorderStyle;
-            r.BorderWidth = e->BorderWidth;
-            r.Shape = e->Shape;
-            break;
-        case ElementKind::Picture:
-            r.Kind = int16_t(ElementKind::Picture);
-            BoxOf(*e, r);
-            break;
-        case ElementKind::SymbolField:
-        case ElementKind::TextLabel:
-        case ElementKind::ColorBlock:
-            BoxOf(*e, r);
-            r.Caption = e->Caption;
-            r.Alignment = e->Alignment;
-            r.BorderStyle = e->BorderStyle;
-            r.BackColor = e->BackColor;
-            r.BackStyle = e->BackStyle;
-            r.FontName = e->FontName;
-            r.FontBold = e->FontBold;
-            r.FontItalic = e->FontItalic;
-            r.FontUnderline = e->FontUnderline;
-            r.FontSize = e->FontSize;
-            r.ForeColor = e->ForeColor;
-            r.DataField = e->DataField;
-            r.Kind = e->LinkTimeout;  // the kind the element carries, as creation set it
-            break;
-        case ElementKind::None:
-            r = ElementRecord{};
-            break;
-    }
+    ElementFields::ToRecord(*e, r, FieldUse::UndoCapture);
 }
 
 void UndoHistory::ApplyUndoRedo(int16_t direction) {
@@ -196,7 +93,7 @@ void UndoHistory::ApplyUndoRedo(int16_t direction) {
             if (step.Action == UndoAction::Added)
                 Card.Unload(e->Ref());
             else
-                Restore(*e, r, step.Action);
+                ElementFields::ToElement(*e, r, ElementFields::RestoreUse(step.Action));
         }
     }
     if (!undo && step.Action == UndoAction::Added) ++UndoPosition;
@@ -215,68 +112,24 @@ void UndoHistory::RecreateElement(const ElementRecord& r) {
         return;
     Element* e = Card.LoadAt(kind, index);
     if (!e) return;
-    const QString side = QString::number(r.Side);
-    switch (kind) {
-        case ElementKind::SymbolField:
-        case ElementKind::TextLabel:
-        case ElementKind::ColorBlock:
-            SetBox(*e, r);
-            e->BorderStyle = r.BorderStyle;
-            e->BackStyle = kind == ElementKind::ColorBlock ? int16_t(1) : r.BackStyle;
-            e->BackColor = r.BackColor;
-            e->FontName = r.FontName;
-            e->ForeColor = r.ForeColor;
-            e->FontSize = r.FontSize;
-            e->FontBold = r.FontBold;
-            e->FontItalic = r.FontItalic;
-            e->FontUnderline = r.FontUnderline;
-            e->Alignment = r.Alignment;
-            e->Tag = side;
-            e->Caption = r.Caption;
-            e->DataField = r.DataField;
-            // It carries its kind again, so later snapshots of it can bring it back too.
-            e->LinkTimeout = r.Kind;
-            break;
-        case ElementKind::Line:
-            SetEnds(*e, r);
-            e->BorderColor = r.BorderColor;
-            e->BorderStyle = r.BorderStyle;
-            e->BorderWidth = r.BorderWidth;
-            e->Tag = side;
-            break;
-        case ElementKind::Shape:
-            SetBox(*e, r);
-            e->BorderColor = r.BorderColor;
-            e->BorderStyle = r.BorderStyle;
-            e->BorderWidth = r.BorderWidth;
-            e->BackColor = r.BackColor;
-            e->BackStyle = r.BackStyle;
-            e->Tag = side;
-            e->Shape = r.Shape;
-            break;
-        case ElementKind::Picture:
-            SetBox(*e, r);  // the snapshot holds no image: the template's stays
-            e->Tag = side;
-            break;
-        case ElementKind::None:
-            break;
-    }
+    e->Tag = QString::number(r.Side);
+    // A picture's snapshot holds no image: the template's stays.
+    ElementFields::ToElement(*e, r, FieldUse::UndoRecreate);
     e->Visible = true;
 }
 
 void UndoHistory::mnuUndo_Click() {
+    // An edit not yet in the history becomes a step of its own, so redo can return to it.
     if (UndoPending) RecordUndoStep(UndoKind::Elements, LastUndoAction);
     ApplyUndoRedo(-1);
     Card.HideSelectionMarks();
     S.SingleSelected = false;
-    CardHooks::Call(Card.Hooks.UpdateCommandStates);
-    S.DocumentSaved = false;
+    Card.Changed();
 }
 
 void UndoHistory::mnuRedo_Click() {
     ApplyUndoRedo(0);
-    CardHooks::Call(Card.Hooks.UpdateCommandStates);
-    S.DocumentSaved = false;
+    Card.Changed();
 }
 
 void UndoHistory::InstallInto(CardHooks& hooks) {

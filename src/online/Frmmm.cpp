@@ -6,17 +6,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "online/Download.h"
 #include "online/OnlineSettings.h"
 #include "platform/AppFolder.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
+#include "platform/WholeFile.h"
 
 namespace {
 const QString kTitle = QStringLiteral("软件升级");
@@ -44,7 +44,7 @@ Frmmm::Frmmm(bool& updateBusy, const QVersionNumber& programVersion, QWidget* pa
     connect(cancel_, &QPushButton::clicked, this, &Frmmm::Command1_Click);
 
     StartDetached = [](const QString& program, const QStringList& arguments) {
-        return QProcess::startDetached(program, arguments);
+        return Desktop::Current().StartTool(program, arguments);
     };
     EndProgram = [] { QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); }); };
 }
@@ -216,10 +216,7 @@ QStringList Frmmm::InstallArguments(const QString& script, qint64 pid, const QSt
 
 bool Frmmm::Install() {
     const QString script = AppFolder::File(ScriptName());
-    QSaveFile f(script);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(InstallScriptText().toUtf8());
-    if (!f.commit()) return false;
+    if (!WholeFile::Save(script, InstallScriptText().toUtf8())) return false;
     QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QStringList args =
         InstallArguments(script, QCoreApplication::applicationPid(), AppFolder::File(DownloadName()),

@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QStandardPaths>
 
 #include "online/VersionFile.h"
+#include "platform/Desktop.h"
 
 namespace UserFonts {
 namespace {
@@ -34,9 +34,6 @@ QString PathFor(const QString& fileName) {
     return path;
 }
 
-QStringList Load(const QString& path) {
-    const int id = QFontDatabase::addApplicationFont(path);
-    return id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-}
+QStringList Load(const QString& path) { return Desktop::Current().AddFontFile(path); }
 
 }  // namespace UserFonts

@@ -15,6 +15,7 @@ struct MessageRequest {
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
     QString title;
+    QWidget* owner = nullptr;  // centred over it; the active window when null
 };
 
 using MessageBoxHandler = std::function<MsgResult(const MessageRequest&)>;

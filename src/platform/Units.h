@@ -1,4 +1,7 @@
 #pragma once
+#include <QRect>
+#include <QRectF>
+#include <QSize>
 // Lengths on the card, pages and printers are twips. Nothing converts by hand: use these.
 
 namespace Units {
@@ -14,5 +17,12 @@ inline constexpr float TwipsToPixels(float tw) { return tw / TwipsPerPixel; }
 inline constexpr float MmToTwips(float mm) { return mm * TwipsPerMm; }
 inline constexpr float TwipsToMm(float tw) { return tw / TwipsPerMm; }
 inline constexpr float TenthMmToTwips(float t) { return t * TwipsPerTenthMm; }
+
+// Twips as whole pixels, halves to even: the one rule every pixel size and position is taken with.
+int WholePixels(double twips);
+// A box in twips as whole pixels, each edge taken by the same rule.
+QRect WholePixels(const QRectF& twips);
+// A picture's or a widget's size for a length in twips: whole pixels, at least one a side.
+QSize PixelSizeOf(double widthTwips, double heightTwips);
 
 }  // namespace Units

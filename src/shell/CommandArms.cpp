@@ -3,18 +3,16 @@
 #include "shell/CommandArms.h"
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QMenu>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <QComboBox>
 
 #include "document/CardDocument.h"
 #include "online/Dialog3.h"
 #include "online/mmmmmss.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
-#include "platform/Printers.h"
+#include "platform/desktop/Printers.h"
 #include "print/preview/Form2.h"
 #include "shell/HoverHelp.h"
 #include "shell/frmAbout.h"
@@ -39,13 +37,14 @@ void ConnectCommandArms(frmDesign& d) {
         const UndoHistory& u = d.Document->Undo;
         return UndoStatus{u.UndoPosition, int(u.UndoSteps.size()) - 1, u.UndoPending, u.LastUndoAction};
     };
-    a.ApplyUndoRedo = [&d](int direction) { d.Document->Undo.ApplyUndoRedo(int16_t(direction)); };
+    a.UndoCommand = [&d] { d.Document->Undo.mnuUndo_Click(); };
+    a.RedoCommand = [&d] { d.Document->Undo.mnuRedo_Click(); };
 
     // The card's editing commands.
     a.CutObj = [&d] { d.Card.CutObj_Click(); };
     a.CopyObj = [&d] { d.Card.CopyObj_Click(); };
     a.DelObj = [&d] { d.Card.DelObj_Click(); };
-    a.PasteSelection = [&d] { d.Card.PasteSelection(); };
+    a.PasteObj = [&d] { d.Card.PasteObj_Click(); };
     a.BringFront = [&d] { d.Card.BringFront_Click(); };
     a.SendBack = [&d] { d.Card.SendBack_Click(); };
     a.ZoomIn = [&d] { d.Card.fdxsmpk_Click(); };
@@ -58,7 +57,7 @@ void ConnectCommandArms(frmDesign& d) {
     };
     // The card's own commands; false for an index it has none for, so the dispatch goes on.
     a.CardCommand = [&d](DesignCommand c) {
-        d.Card.RunCardCommand(int(c));
+        d.Card.RunCardCommand(c);
         return false;
     };
 
@@ -121,13 +120,12 @@ void ConnectCommandArms(frmDesign& d) {
     a.PrinterCount = [] { return int(Printers::System().PrinterNames().size()); };
     a.StartAddPrinter = [] {
         // the desktop's printer settings tool, when one is installed
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("system-config-printer"));
-        if (tool.isEmpty() || !QProcess::startDetached(tool, {}))
+        if (!Desktop::Current().StartTool(QStringLiteral("system-config-printer"), {}))
             MessageBox(QStringLiteral("没有找到打印机设置程序,请用系统的打印机设置添加打印机."), MsgButtons::OK,
                        MsgIcon::Information, QStringLiteral("提示"));
     };
     a.PopUpMenu = [](QMenu* menu) { menu->exec(QCursor::pos()); };
-    a.OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    a.OpenUrl = [](const QUrl& url) { return Desktop::Current().OpenUrl(url); };
 }
 
 void ShowTemplateChooser(frmDesign& d) {

@@ -29,10 +29,10 @@ struct CommandArms {
     std::function<void()> SaveAsBitmap;
     std::function<void(int)> OpenRecentFile;  // entry 0 … 8 of the recent-file list
     std::function<UndoStatus()> Undo;         // the history's position and state
-    std::function<void(int)> ApplyUndoRedo;   // -1 undo, 0 redo
+    std::function<void()> UndoCommand, RedoCommand;  // the history's Undo and Redo
 
     // The card's editing commands.
-    std::function<void()> CutObj, CopyObj, DelObj, PasteSelection, BringFront, SendBack;
+    std::function<void()> CutObj, CopyObj, DelObj, PasteObj, BringFront, SendBack;
     std::function<void()> ZoomIn, ZoomOriginal;
     std::function<void()> HideGuides;       // the two dotted guide labels
     std::function<void()> ReHiliteObjects;  // redraw the group marks

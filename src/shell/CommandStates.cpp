@@ -19,9 +19,9 @@ std::optional<bool> CommandStates::MenuItem(const QString& name) const {
     return std::nullopt;
 }
 
-std::optional<bool> CommandStates::Button(int index) const {
-    for (const auto& [i, on] : Buttons)
-        if (i == index) return on;
+std::optional<bool> CommandStates::Button(DesignCommand command) const {
+    for (const auto& [c, on] : Buttons)
+        if (c == command) return on;
     return std::nullopt;
 }
 
@@ -35,8 +35,9 @@ CommandStates ComputeCommandStates(const CommandStateInput& in) {
 
     CommandStates out;
     auto menu = [&](const char* name, bool on) { out.MenuItems.emplace_back(QString::fromLatin1(name), on); };
-    auto buttons = [&](std::initializer_list<int> indexes, bool on) {
-        for (int i : indexes) out.Buttons.emplace_back(i, on);
+    using D = DesignCommand;
+    auto buttons = [&](std::initializer_list<D> commands, bool on) {
+        for (D c : commands) out.Buttons.emplace_back(c, on);
     };
     menu("CutObj", anySelection);
     menu("CopyObj", anySelection);
@@ -49,18 +50,18 @@ CommandStates ComputeCommandStates(const CommandStateInput& in) {
     menu("tycc", in.GroupSelected);
     menu("mnuUndo", undo);
     menu("mnuRedo", redo);
-    buttons({7}, undo);
-    buttons({8}, redo);
-    buttons({9, 10}, anySelection);
-    buttons({11}, pastePossible);
-    buttons({12, 13, 14}, anySelection);
-    buttons({20, 21}, sizeable);
-    buttons({22, 23}, sizeable);
-    buttons({24, 25, 26, 27}, sizeable);
-    buttons({28, 38, 39, 40}, align);
-    buttons({43, 44}, sizeable);
-    buttons({45, 46}, in.GroupSelected);
-    buttons({47, 48, 49, 50}, sizeable);
+    buttons({D::Undo}, undo);
+    buttons({D::Redo}, redo);
+    buttons({D::Cut, D::Copy}, anySelection);
+    buttons({D::Paste}, pastePossible);
+    buttons({D::BringToFront, D::SendToBack, D::Delete}, anySelection);
+    buttons({D::Wider, D::Narrower}, sizeable);
+    buttons({D::Taller, D::Shorter}, sizeable);
+    buttons({D::NudgeUp, D::NudgeDown, D::NudgeLeft, D::NudgeRight}, sizeable);
+    buttons({D::AlignLeft, D::AlignRight, D::AlignTop, D::AlignBottom}, align);
+    buttons({D::CenterHorizontally, D::CenterVertically}, sizeable);
+    buttons({D::SameWidth, D::SameHeight}, in.GroupSelected);
+    buttons({D::MoveToLeftEdge, D::MoveToRightEdge, D::MoveToTopEdge, D::MoveToBottomEdge}, sizeable);
     return out;
 }
 

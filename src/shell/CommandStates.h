@@ -22,10 +22,10 @@ struct CommandStateInput {
 // The enabled states that UpdateCommandStates gives, in the order it gives them.
 struct CommandStates {
     std::vector<std::pair<QString, bool>> MenuItems;  // by object name
-    std::vector<std::pair<int, bool>> Buttons;        // by index of cool
+    std::vector<std::pair<DesignCommand, bool>> Buttons;  // by button of cool
 
     std::optional<bool> MenuItem(const QString& name) const;
-    std::optional<bool> Button(int index) const;
+    std::optional<bool> Button(DesignCommand command) const;
 };
 
 CommandStates ComputeCommandStates(const CommandStateInput& in);

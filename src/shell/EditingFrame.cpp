@@ -5,26 +5,30 @@
 void RunEditingFrame(picSection& card, const std::function<bool(const Element&)>& accepts,
                      const std::function<void(Element&)>& change, const EditingFrameMarks& marks) {
     DesignerState& S = card.S;
+    bool changed = false;
     if (S.SingleSelected) {
-        CardHooks::Call(card.Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed);
+        card.RecordStep(UndoAction::Changed);
         Element* e = card.Selected();
         if (e && e->IsElement() && accepts(*e)) {
             change(*e);
             CardHooks::Call(marks.FitSelectBox);
             CardHooks::Call(marks.ShowGrips);
-            S.DocumentSaved = false;
+            changed = true;
         }
     }
     if (S.GroupSelected) {
-        CardHooks::Call(card.Hooks.RecordUndoStep, UndoKind::Elements, UndoAction::Changed);
+        card.RecordStep(UndoAction::Changed);
         // By index: a change may not touch the list, but a member may appear twice or be gone.
         for (size_t i = 0; i < S.GroupSelection.size(); ++i) {
             Element* e = card.Find(S.GroupSelection[i].Element);
             if (!e || !e->IsElement() || !accepts(*e)) continue;
             change(*e);
             CardHooks::Call(marks.ReHiliteObjects);
-            S.DocumentSaved = false;
+            changed = true;
         }
     }
-    card.Repaint();
+    if (changed)
+        card.Changed();
+    else
+        card.Repaint();
 }

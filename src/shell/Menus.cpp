@@ -9,14 +9,17 @@
 namespace {
 
 using F = frmDesign;
-constexpr std::array<int16_t, 2> kNone{-1, -1};
-constexpr std::array<int16_t, 2> Run(int16_t a, int16_t b = -1) { return {a, b}; }
+using D = DesignCommand;
+using Commands = std::array<std::optional<DesignCommand>, 2>;
+constexpr Commands kNone{};
+constexpr Commands Run(D a) { return {a, std::nullopt}; }
+constexpr Commands Run(D a, D b) { return {a, b}; }
 
 MenuRow Item(const char* name, const char* parent, const char* caption, const char* shortcut = "",
              void (F::*handler)() = nullptr, uint8_t flags = 0) {
     return {name, parent, caption, shortcut, flags, kNone, handler, -1};
 }
-MenuRow Command(const char* name, const char* parent, const char* caption, std::array<int16_t, 2> commands,
+MenuRow Command(const char* name, const char* parent, const char* caption, Commands commands,
                 const char* shortcut = "") {
     return {name, parent, caption, shortcut, 0, commands, nullptr, -1};
 }
@@ -36,7 +39,7 @@ std::vector<MenuRow> BuildTable() {
         Item("SaveFileAs", "FileMenu", "另存为(&A)...", "", &F::SaveFileAs_Click),
         Item("bcwtp", "FileMenu", "保存为图片(&P)...", "", &F::bcwtp_Click),
         Item("meukajsdfio8qriqwr", "FileMenu", "-"),
-        Command("prnt", "FileMenu", "打印(&P)...", Run(3), "Ctrl+P"),
+        Command("prnt", "FileMenu", "打印(&P)...", Run(D::PrintPreview), "Ctrl+P"),
         Item("mnuFileBar0", "FileMenu", "-"),
         Recent("mLastFile(0)", "无历史文件", 0, 0),
     };
@@ -62,23 +65,23 @@ std::vector<MenuRow> BuildTable() {
 
         Item("gs", "", "[格 式(&O)]"),
         Item("kd", "gs", "宽度(&W)", "", nullptr, Off),
-        Command("kdzj", "kd", "递增(&I)", Run(20)),
-        Command("kdjx", "kd", "递减(&D)", Run(21)),
+        Command("kdzj", "kd", "递增(&I)", Run(D::Wider)),
+        Command("kdjx", "kd", "递减(&D)", Run(D::Narrower)),
         Item("gd", "gs", "高度(&H)", "", nullptr, Off),
-        Command("gdzj", "gd", "递增(&I)", Run(22)),
-        Command("gdjx", "gd", "递减(&D)", Run(23)),
+        Command("gdzj", "gd", "递增(&I)", Run(D::Taller)),
+        Command("gdjx", "gd", "递减(&D)", Run(D::Shorter)),
         Item("dq", "gs", "对齐(&A)", "", nullptr, Off),
-        Command("zdq", "dq", "左对齐(&L)", Run(28)),
-        Command("ydq", "dq", "右对齐(&R)", Run(38)),
-        Command("dddq", "dq", "顶端对齐(&T)", Run(39)),
-        Command("xddq", "dq", "底端对齐(&B)", Run(40)),
+        Command("zdq", "dq", "左对齐(&L)", Run(D::AlignLeft)),
+        Command("ydq", "dq", "右对齐(&R)", Run(D::AlignRight)),
+        Command("dddq", "dq", "顶端对齐(&T)", Run(D::AlignTop)),
+        Command("xddq", "dq", "底端对齐(&B)", Run(D::AlignBottom)),
         Item("jz", "gs", "居中(&C)", "", nullptr, Off),
-        Command("spjz", "jz", "水平居中(&H)", Run(43)),
-        Command("czjz", "jz", "垂直居中(&V)", Run(44)),
+        Command("spjz", "jz", "水平居中(&H)", Run(D::CenterHorizontally)),
+        Command("czjz", "jz", "垂直居中(&V)", Run(D::CenterVertically)),
         Item("tycc", "gs", "统一尺寸(&M)", "", nullptr, Off),
-        Command("kdxt", "tycc", "宽度相同(&W)", Run(45)),
-        Command("gdxt", "tycc", "高度相同(&H)", Run(46)),
-        Command("lzdxt", "tycc", "两者都相同(&B)", Run(45, 46)),
+        Command("kdxt", "tycc", "宽度相同(&W)", Run(D::SameWidth)),
+        Command("gdxt", "tycc", "高度相同(&H)", Run(D::SameHeight)),
+        Command("lzdxt", "tycc", "两者都相同(&B)", Run(D::SameWidth, D::SameHeight)),
 
         Item("ViewMenu", "", "[视 图(&V)]"),
         Item("gjl", "ViewMenu", "工具栏(&T)", "", &F::gjl_Click, MenuTicked),
@@ -174,9 +177,9 @@ void frmDesign::BuildMenus() {
 }
 
 void frmDesign::MenuItem_Click(const MenuRow& row) {
-    for (int16_t command : row.Commands) {
-        if (command < 0) continue;
-        int16_t index = command;
+    for (const std::optional<DesignCommand>& command : row.Commands) {
+        if (!command) continue;
+        int16_t index = int16_t(*command);
         RunDesignCommand(index);
     }
     if (row.Handler) (this->*row.Handler)();

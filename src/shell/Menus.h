@@ -2,7 +2,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "card/CardTypes.h"
 
 class frmDesign;
 
@@ -17,8 +20,8 @@ struct MenuRow {
     const char* Caption;  // UTF-8, "&" before the access key
     const char* Shortcut; // portable key text, empty for none
     uint8_t Flags;
-    // The commands the item hands to RunDesignCommand, in order; -1 for none.
-    std::array<int16_t, 2> Commands;
+    // The commands the item hands to RunDesignCommand, in order.
+    std::array<std::optional<DesignCommand>, 2> Commands;
     void (frmDesign::*Handler)();
     int16_t RecentEntry;  // the recent-file entry 0 … 8, -1 for other items
 

@@ -1,21 +1,18 @@
 #include "shell/frmAbout.h"
 
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QUrl>
 
+#include "platform/Desktop.h"
 #include "platform/OleColor.h"
 #include "controls/zrButtons_H.h"
 #include "controls/ProgramButton.h"
 #include "shell/HoverHelp.h"
 
-std::function<void(const QString&)> frmAbout::OpenUrl = [](const QString& url) {
-    QDesktopServices::openUrl(QUrl(url));
-};
 
 namespace {
 void SetBack(QWidget* w, OleColor c) {
@@ -102,7 +99,7 @@ void frmAbout::label_MouseMove() {
 }
 
 void frmAbout::label_MouseDown() {
-    if (OpenUrl) OpenUrl(MakerAddress());
+    Desktop::Current().OpenUrl(QUrl(MakerAddress()));
 }
 
 void frmAbout::Form_MouseMove() {

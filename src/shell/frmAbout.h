@@ -14,8 +14,6 @@ public:
     frmAbout(int major, int minor, int revision, DesignerState* state = nullptr, QWidget* parent = nullptr);
 
     static QString MakerAddress();
-    // Opens a web address in the browser; tests replace it.
-    static std::function<void(const QString&)> OpenUrl;
 
     QLabel* TitleLabel() const { return title_; }
     QLabel* VersionLabel() const { return version_; }

@@ -7,14 +7,14 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "controls/ToolBarLine2.h"
 #include "document/CardDocument.h"
 #include "shell/DesignerHover.h"
-#include "card/Dialog2.h"
-#include "card/Rulers.h"
-#include "card/ToolPalette.h"
-#include "card/frmAbout1.h"
+#include "card/widgets/Dialog2.h"
+#include "card/widgets/Rulers.h"
+#include "card/widgets/ToolPalette.h"
+#include "card/widgets/frmAbout1.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -23,8 +23,6 @@
 
 namespace {
 
-int Px(double twips) { return int(std::lround(twips / Units::TwipsPerPixel)); }
-QRect PxRect(const QRectF& tw) { return QRect(Px(tw.left()), Px(tw.top()), Px(tw.width()), Px(tw.height())); }
 
 void SetBackColor(QWidget* w, OleColor c) {
     QPalette pal = w->palette();
@@ -110,22 +108,22 @@ void frmDesign::BuildWidgets() {
     setCentralWidget(client_);
 
     toolbar_ = MakeBox(client_, QStringLiteral("Picture13"), kStripBack);
-    toolbar_->resize(Px(15240), Px(795));
+    toolbar_->resize(Units::WholePixels(15240), Units::WholePixels(795));
     partsBox_ = MakeBox(client_, QStringLiteral("Picture2"), kPartsBack);
-    partsBox_->resize(Px(795), Px(9915));
+    partsBox_->resize(Units::WholePixels(795), Units::WholePixels(9915));
     palette_ = new ToolPalette(Card, partsBox_);
-    palette_->setGeometry(2, Px(375) + 2, Px(795) - 4, Px(4200));  // below the parts box title
+    palette_->setGeometry(2, Units::WholePixels(375) + 2, Units::WholePixels(795) - 4, Units::WholePixels(4200));  // below the parts box title
     for (int i = 0; i < 2; ++i) {
         auto* sep = new ToolBarLine2(partsBox_);
         sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(6 + i));
-        sep->setGeometry(i == 0 ? 0 : Px(795) - sep->width(), 0, sep->width(), partsBox_->height());
+        sep->setGeometry(i == 0 ? 0 : Units::WholePixels(795) - sep->width(), 0, sep->width(), partsBox_->height());
         separators_[size_t(i)] = sep;
     }
     const char* workNames[] = {"Picture1(8)", "Picture1(9)", "Picture1(2)", "Picture1(33)"};
     for (size_t i = 0; i < workPictures_.size(); ++i) {
         workPictures_[i] = new QWidget(partsBox_);
         workPictures_[i]->setObjectName(QString::fromLatin1(workNames[i]));
-        workPictures_[i]->resize(Px(495), Px(495));
+        workPictures_[i]->resize(Units::WholePixels(495), Units::WholePixels(495));
         workPictures_[i]->hide();
     }
 
@@ -150,12 +148,12 @@ void frmDesign::BuildWidgets() {
 
     for (int i = 0; i < PropertyPanelCount; ++i) {
         panels_[size_t(i)] = MakeBox(client_, QStringLiteral("Picture10(%1)").arg(i), kStripBack);
-        panels_[size_t(i)]->resize(Px(i == 0 ? 3285 : 3315), Px(9000));
+        panels_[size_t(i)]->resize(Units::WholePixels(i == 0 ? 3285 : 3315), Units::WholePixels(9000));
         panels_[size_t(i)]->hide();
     }
 
     statusStrip_ = MakeBox(client_, QStringLiteral("Pice"), kStripBack);
-    statusStrip_->resize(Px(15240), Px(375));
+    statusStrip_->resize(Units::WholePixels(15240), Units::WholePixels(375));
     statusLine_ = new QLabel(QStringLiteral("及时提示信息"), statusStrip_);
     statusLine_->setObjectName(QStringLiteral("Label2"));
     statusLine_->adjustSize();
@@ -165,7 +163,7 @@ void frmDesign::BuildWidgets() {
     Hooks.SetStatusText = [this](const QString& text) {
         statusLine_->setText(text);
         statusLine_->adjustSize();
-        statusLine_->move(Px(ComputeDesignerLayout(LayoutInput()).statusLabelLeft), statusLine_->y());
+        statusLine_->move(Units::WholePixels(ComputeDesignerLayout(LayoutInput()).statusLabelLeft), statusLine_->y());
     };
 }
 
@@ -221,23 +219,23 @@ void frmDesign::Form_Resize() {
     const DesignerLayout l = ComputeDesignerLayout(in);
     // The strips are docked by the toolkit: the toolbar across the top, the parts box down the left.
     toolbar_->setGeometry(0, 0, client_->width(), toolbar_->height());
-    partsBox_->setGeometry(0, Px(in.T), partsBox_->width(), std::max(0, client_->height() - Px(in.T)));
-    hRuler_->setGeometry(PxRect(l.hRuler));
-    vRuler_->setGeometry(PxRect(l.vRuler));
-    cardView_->move(Px(l.card.left()), Px(l.card.top()));
+    partsBox_->setGeometry(0, Units::WholePixels(in.T), partsBox_->width(), std::max(0, client_->height() - Units::WholePixels(in.T)));
+    hRuler_->setGeometry(Units::WholePixels(l.hRuler));
+    vRuler_->setGeometry(Units::WholePixels(l.vRuler));
+    cardView_->move(Units::WholePixels(l.card.left()), Units::WholePixels(l.card.top()));
     cardView_->SyncSize();
     for (int i = 0; i < PropertyPanelCount; ++i) {
         QWidget* panel = panels_[size_t(i)];
         panel->setVisible(false);
-        panel->setGeometry(PxRect(l.panels[size_t(i)]));
+        panel->setGeometry(Units::WholePixels(l.panels[size_t(i)]));
     }
-    statusStrip_->setGeometry(PxRect(l.status));
+    statusStrip_->setGeometry(Units::WholePixels(l.status));
     SetPanelsVisible(false);
-    shadow_->setGeometry(PxRect(l.shadow));
-    for (QWidget* w : workPictures_) w->move(Px(l.workPictureLeft), 0);
+    shadow_->setGeometry(Units::WholePixels(l.shadow));
+    for (QWidget* w : workPictures_) w->move(Units::WholePixels(l.workPictureLeft), 0);
     overlay_->resize(cardView_->size());
     for (QWidget* sep : separators_) sep->setGeometry(sep->x(), 0, sep->width(), partsBox_->height());
-    statusLine_->move(Px(l.statusLabelLeft), statusLine_->y());
+    statusLine_->move(Units::WholePixels(l.statusLabelLeft), statusLine_->y());
     shadow_->stackUnder(cardView_);
     statusStrip_->raise();
 }

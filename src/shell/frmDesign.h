@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "card/CardHooks.h"
-#include "card/Rulers.h"
+#include "card/widgets/Rulers.h"
 #include "card/picSection.h"
 #include "shell/CommandArms.h"
 #include "shell/DesignCommand.h"

@@ -8,14 +8,14 @@
 #include <QFrame>
 #include <QMenu>
 #include <QShortcut>
-#include <climits>
 #include <cmath>
 
 #include "card/CardPainter.h"
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "controls/ToolBarLine2.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
+#include "platform/Guarded.h"
 #include "platform/MessageBox.h"
 #include "platform/Units.h"
 #include "shell/CommandButton.h"
@@ -23,18 +23,8 @@
 #include "shell/frmDesign.h"
 
 namespace {
-int Px(float twips) { return int(std::lround(twips / Units::TwipsPerPixel)); }
 
 const QString kNotYetAvailable = QStringLiteral("该功能尚未提供");
-
-// Every statement of a command is guarded: one that fails is skipped.
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
 }  // namespace
 
 void frmDesign::BuildCommandButtons() {
@@ -64,18 +54,18 @@ void frmDesign::BuildCommandButtons() {
         // 6 and 7 are the parts box's own.
         sep->setObjectName(QStringLiteral("ToolBarLine21(%1)").arg(n < 6 ? n : n + 2));
         ++n;
-        sep->setGeometry(Px(place.Left), Px(place.Top), Px(SeparatorWidth), Px(SeparatorHeight));
+        sep->setGeometry(Units::WholePixels(place.Left), Units::WholePixels(place.Top), Units::WholePixels(SeparatorWidth), Units::WholePixels(SeparatorHeight));
     }
     // The row backdrops lie behind the buttons of their row.
-    cool_[15]->lower();
-    cool_[18]->lower();
+    cool_[size_t(DesignCommand::UpperRowBackdrop)]->lower();
+    cool_[size_t(DesignCommand::LowerRowBackdrop)]->lower();
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &frmDesign::bzzt_Click);
 }
 
 void frmDesign::ConnectCommandHooks() {
-    Hooks.RunDesignCommand = [this](int index) {
-        int16_t i = index < SHRT_MIN || index > SHRT_MAX ? int16_t(-1) : int16_t(index);
+    Hooks.RunDesignCommand = [this](DesignCommand command) {
+        int16_t i = int16_t(command);
         RunDesignCommand(i);
     };
     Hooks.UpdateCommandStates = [this] { UpdateCommandStates(); };
@@ -102,7 +92,7 @@ void frmDesign::FocusCard() {
 
 void frmDesign::RunDesignCommand(int16_t& index) {
     CommandEnd end = CommandEnd::FocusCard;
-    if (HasCommand(index)) Guarded([&] { end = RunCommandArm(DesignCommand(index)); });
+    if (HasCommand(index)) Guarded("design command", [&] { end = RunCommandArm(DesignCommand(index)); });
     if (end == CommandEnd::FocusCard) FocusCard();
 }
 
@@ -159,29 +149,29 @@ frmDesign::CommandEnd frmDesign::PrintCapture() {
     if (Arms.PrinterCount() < 1) {
         const MsgResult answer = MessageBox(QStringLiteral("系统没有安装打印机,是否现在添加?"), MsgButtons::YesNo,
                                             MsgIcon::Question, QStringLiteral("提示"));
-        if (answer == MsgResult::Yes) Guarded([&] { Arms.StartAddPrinter(); });
+        if (answer == MsgResult::Yes) Guarded("StartAddPrinter", [&] { Arms.StartAddPrinter(); });
         return CommandEnd::EndDispatch;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Guarded([&] {
+    Guarded("PrintCapture: zoom back", [&] {
         if (S.Zoomed) {
             ysdxxs_Click();
             S.PreviewZoomReset = true;
         }
     });
     // The captures are rendered from the card itself, so no repaint has to run in between.
-    Guarded([&] { Card.HideSelectionMarks(); });
-    Guarded([&] { Arms.HideGuides(); });
-    Guarded([&] { PrintCaptureWhole = CardPainter::Render(Card); });
-    Guarded([&] {
+    Guarded("PrintCapture: HideSelectionMarks", [&] { Card.HideSelectionMarks(); });
+    Guarded("PrintCapture: HideGuides", [&] { Arms.HideGuides(); });
+    Guarded("PrintCapture: whole card", [&] { PrintCaptureWhole = CardPainter::Render(Card); });
+    Guarded("PrintCapture: card without text", [&] {
         CardPainter::Options withoutText;
         withoutText.text = false;
         PrintCaptureNoText = CardPainter::Render(Card, 1.0, withoutText);
     });
     Card.Repaint();
-    Guarded([&] { Arms.ShowPrintPreview(); });
+    Guarded("ShowPrintPreview", [&] { Arms.ShowPrintPreview(); });
     // The preview's closing: back to the zoom the card had.
-    Guarded([&] {
+    Guarded("PrintCapture: zoom again", [&] {
         if (S.PreviewZoomReset) {
             fdxsmpk_Click();
             S.PreviewZoomReset = false;
@@ -225,31 +215,14 @@ void frmDesign::mLastFile_Click(int index) { Arms.OpenRecentFile(index); }
 
 // ---- Edit menu ----
 
-void frmDesign::mnuUndo_Click() {
-    const UndoStatus u = Arms.Undo();
-    // An edit not yet in the history becomes a step of its own, so redo can return to it.
-    if (u.UndoPending) CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, u.LastUndoAction);
-    Guarded([&] { Arms.ApplyUndoRedo(-1); });
-    Card.HideSelectionMarks();
-    S.SingleSelected = false;
-    UpdateCommandStates();
-    S.DocumentSaved = false;
-}
-
-void frmDesign::mnuRedo_Click() {
-    Guarded([&] { Arms.ApplyUndoRedo(0); });
-    UpdateCommandStates();
-    S.DocumentSaved = false;
-}
+void frmDesign::mnuUndo_Click() { Guarded("Undo", [&] { Arms.UndoCommand(); }); }
+void frmDesign::mnuRedo_Click() { Guarded("Redo", [&] { Arms.RedoCommand(); }); }
 
 void frmDesign::CutObj_Click() { Arms.CutObj(); }
 void frmDesign::CopyObj_Click() { Arms.CopyObj(); }
 void frmDesign::DelObj_Click() { Arms.DelObj(); }
 
-void frmDesign::PasteObj_Click() {
-    Guarded([&] { Arms.PasteSelection(); });
-    S.DocumentSaved = false;
-}
+void frmDesign::PasteObj_Click() { Guarded("Paste", [&] { Arms.PasteObj(); }); }
 
 void frmDesign::BringFront_Click() { Arms.BringFront(); }
 void frmDesign::SendBack_Click() { Arms.SendBack(); }
@@ -306,12 +279,12 @@ void frmDesign::mnuAbout_Click() { Arms.ShowAbout(); }
 
 void frmDesign::UpdateCommandStates() {
     UndoStatus u;
-    Guarded([&] { u = Arms.Undo(); });
+    Guarded("UpdateCommandStates: undo status", [&] { u = Arms.Undo(); });
     const CommandStates states = ComputeCommandStates(CommandStateInput::From(S, u.UndoPosition, u.UndoUpperBound));
     for (const auto& [name, on] : states.MenuItems)
         if (QAction* a = MenuItem(name)) a->setEnabled(on);
-    for (const auto& [index, on] : states.Buttons)
-        if (QAbstractButton* b = cool(index)) b->setEnabled(on);
+    for (const auto& [command, on] : states.Buttons)
+        if (QAbstractButton* b = cool(int(command))) b->setEnabled(on);
 }
 
 void frmDesign::ycGJs() {
@@ -329,5 +302,5 @@ void frmDesign::PopUpElementMenu() {
         a->setVisible(S.ZOrderItemsVisible);
         a->setEnabled(S.ZOrderItemsEnabled);
     }
-    Guarded([&] { Arms.PopUpMenu(Menu(QStringLiteral("ReportObjectPopUp"))); });
+    Guarded("element menu", [&] { Arms.PopUpMenu(Menu(QStringLiteral("ReportObjectPopUp"))); });
 }

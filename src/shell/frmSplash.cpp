@@ -1,6 +1,5 @@
 #include "shell/frmSplash.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -8,6 +7,7 @@
 #include <cmath>
 
 #include "platform/Cp936.h"
+#include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 
@@ -78,7 +78,7 @@ QImage frmSplash::DrawLightPoints(int width, int height, const std::vector<Light
 }
 
 void frmSplash::Form_Load() {
-    const QStringList names = ChineseFontNames(QFontDatabase::families());
+    const QStringList names = ChineseFontNames(Desktop::Current().FontFamilies());
     Runtime::Rnd::SeedFromClock();  // once: the light points below take the same sequence further
     if (!names.isEmpty()) {
         const int pick = int(Runtime::Int(names.size() * Runtime::Rnd::Next()));

@@ -5,6 +5,7 @@
 
 #include "controls/ExToolTip.h"
 #include "online/Frmmm.h"
+#include "platform/Guarded.h"
 #include "shell/frmDesign.h"
 #include "shell/frmSplash.h"
 #include "shell/CommandArms.h"
@@ -20,14 +21,11 @@ Program::Program() : VersionMajor(VEXMORA_VERSION_MAJOR), VersionMinor(VEXMORA_V
 Program::~Program() = default;
 
 namespace {
-// A failing step is skipped and start-up goes on with the next.
+// A failing step is skipped (and logged) and start-up goes on with the next.
 template <typename F>
 void Step(Program& p, const char* name, F&& f) {
     p.StartupLog << QString::fromLatin1(name);
-    try {
-        f();
-    } catch (...) {
-    }
+    Guarded(name, std::forward<F>(f));
 }
 }  // namespace
 

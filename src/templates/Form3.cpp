@@ -11,6 +11,7 @@
 #include "controls/ProgramButton.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
+#include "platform/BitmapFile.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
 #include "platform/Units.h"
@@ -83,7 +84,7 @@ void Form3::List_Click() {
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     // A picture that claims an absurd size is not decoded.
-    if (size.isValid() && qint64(size.width()) * size.height() > 60'000'000) {
+    if (size.isValid() && qint64(size.width()) * size.height() > BitmapFile::MaxPixels) {
         chosen_ = QImage();
         preview_->setText(QStringLiteral("图片太大，无法显示"));
         return;
@@ -104,14 +105,13 @@ void Form3::cool_Click(int index) {
             return;
         }
         // The picture scaled straight to the card: no screen grab, no clipboard.
-        const QSize px(int(std::lround(card_.Width / Units::TwipsPerPixel)), int(std::lround(card_.Height / Units::TwipsPerPixel)));
+        const QSize px = Units::PixelSizeOf(card_.Width, card_.Height);
         card_.Picture = chosen_.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
         card_.OriginalPicture = S.Zoomed ? chosen_.scaled(QSize(int(std::lround(px.width() / S.ZoomFactor)),
                                                                 int(std::lround(px.height() / S.ZoomFactor))),
                                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                          : card_.Picture;
-        S.DocumentSaved = false;
-        card_.Repaint();
+        card_.Changed();
     }
     accept();
 }

@@ -6,42 +6,21 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "controls/ProgramButton.h"
 #include "controls/dlgss.h"
 #include "document/CardDocument.h"
 #include "document/CardFileCodec.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
 #include "platform/Units.h"
-
-namespace {
-// The preview reads a template as the designer's reader does, at zoom 1, into the chooser's
-// own card; its background lies at the corner at the picture's own size.
-bool ReadTemplateFile(const QString& path, picSection& into) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > (qint64(1) << 28)) return false;
-    const auto checked = CardFileCodec::Check(f.readAll());
-    if (!checked) return false;
-    into.Width = checked->Record.Width;
-    into.Height = checked->Record.Height;
-    into.BackColor = checked->Record.BackColors[0];
-    RebuildElements(into, *checked, 1.0f);
-    into.Picture = checked->Background;
-    into.OriginalPicture = checked->Background;
-    into.Repaint();
-    return true;
-}
-}  // namespace
-
-std::function<bool(const QString&, picSection&)> frmAbout4::ReadTemplate = ReadTemplateFile;
 
 namespace {
 QAbstractButton* MakeButton(frmAbout4* owner, int index, const QString& caption, const QString& tip, QRect px) {
@@ -90,7 +69,7 @@ frmAbout4::frmAbout4(DesignerState& designer, QWidget* parent)
     picture3_->setObjectName(QStringLiteral("Picture3"));
     picture3_->setAlignment(Qt::AlignCenter);
     picture3_->setAutoFillBackground(true);
-    picture3_->setGeometry(8, 20, int(5103 / Units::TwipsPerPixel), int(3162 / Units::TwipsPerPixel));
+    picture3_->setGeometry(QRect(QPoint(8, 20), Units::PixelSizeOf(5103, 3162)));
     picture3_->raise();
 
     buttons_[0] = MakeButton(this, 0, QStringLiteral("打开模版(&Y)    "), QStringLiteral("打开该模版"), QRect(400, 402, 110, 26));
@@ -157,7 +136,11 @@ void frmAbout4::PreviewTemplate() {
     previewCard_->Picture = QImage();
     previewCard_->OriginalPicture = QImage();
     previewState_ = DesignerState{};
-    const bool read = ReadTemplate && ReadTemplate(designer_.TemplatePath, *previewCard_);
+    // The designer's own reader, into the chooser's own card at zoom 1.
+    QString why;
+    const std::optional<CardFileCodec::CheckedCard> checked = ReadCheckedCardFile(designer_.TemplatePath, &why);
+    if (checked) ApplyCheckedCard(*previewCard_, *checked);
+    const bool read = checked.has_value();
     picture1_->SyncSize();
     // Landscape and portrait cards both sit in the middle of the preview frame.
     const QWidget* frame = picture1_->parentWidget();
@@ -185,10 +168,11 @@ void frmAbout4::cool_Click(int index) {
             break;
         }
         case 2: {
-            bool ok = false;
-            const QString name = QInputDialog::getText(this, PaddedCaption(QStringLiteral("添加类别")), QStringLiteral("类别名称:"),
-                                                       QLineEdit::Normal, QString(), &ok);
-            if (ok) AddCategory(name);
+            TextRequest request;
+            request.owner = this;
+            request.title = PaddedCaption(QStringLiteral("添加类别"));
+            request.label = QStringLiteral("类别名称:");
+            if (const std::optional<QString> name = Desktop::Current().AskText(request)) AddCategory(*name);
             break;
         }
         case 3: DeleteCategory(); break;

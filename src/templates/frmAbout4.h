@@ -22,9 +22,6 @@ public:
     frmAbout4(DesignerState& designer, QWidget* parent = nullptr);
     ~frmAbout4() override;
 
-    // Reads a card file into a card surface at zoom 1 without asking anything; false when it
-    // cannot be read. The document code provides it.
-    static std::function<bool(const QString& path, picSection& into)> ReadTemplate;
     // The designer's side: open the chosen template, or start a blank card.
     std::function<void()> dkylymb;
     std::function<void()> OpenNewFile2;

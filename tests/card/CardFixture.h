@@ -38,7 +38,7 @@ struct CardBench {
     CardHooks hooks;
     picSection card{S, hooks};
     std::vector<Step> steps;
-    std::vector<int> commands;
+    std::vector<DesignCommand> commands;
 
     CardBench() {
         hooks.RecordUndoStep = [this](UndoKind k, UndoAction a) {
@@ -48,7 +48,7 @@ struct CardBench {
                 for (const GroupMember& m : S.GroupSelection) s.snapshot.push_back(m.Element);
             steps.push_back(s);
         };
-        hooks.RunDesignCommand = [this](int index) { commands.push_back(index); };
+        hooks.RunDesignCommand = [this](DesignCommand c) { commands.push_back(c); };
         S.GroupLastIndex = -1;
     }
 
@@ -78,8 +78,8 @@ struct CardBench {
 
     std::vector<QString> ZOrderNames() const {
         std::vector<QString> out;
-        for (int i = 0; i < S.ZOrderCount; ++i)
-            out.push_back(S.ZOrderList[size_t(i)].Name + QString::number(S.ZOrderList[size_t(i)].Index));
+        for (int i = 0; i < card.ZOrderCount; ++i)
+            out.push_back(card.ZOrderList[size_t(i)].Name + QString::number(card.ZOrderList[size_t(i)].Index));
         return out;
     }
 };

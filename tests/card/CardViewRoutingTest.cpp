@@ -2,7 +2,7 @@
 #include <QMouseEvent>
 
 #include "CardMouseFixture.h"
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 
 // The view turns Qt's events into the handlers: pixels of 15 twips, the frontmost element
 // with events of its own, held until every button is up.
@@ -28,8 +28,8 @@ TEST_F(CardViewRouting, ALabelGetsItsOwnEventsUntilTheRelease) {
     Element* label = Add(ElementKind::TextLabel, 1500, 750, 600, 300);  // pixels 100,50 .. 140,70
     Press({110, 60});
     EXPECT_EQ(S.SelectedElement, label->Ref());
-    EXPECT_FLOAT_EQ(S.GrabOffsetX, 150);  // relative to the label
-    EXPECT_FLOAT_EQ(S.GrabOffsetY, 150);
+    EXPECT_FLOAT_EQ(S.Gesture.GrabOffsetX, 150);  // relative to the label
+    EXPECT_FLOAT_EQ(S.Gesture.GrabOffsetY, 150);
     MoveTo({200, 120});  // far outside the label: it still drags
     EXPECT_FLOAT_EQ(card.SelectBox.Left, 1500 + 90 * 15);
     Release({200, 120});

@@ -25,7 +25,7 @@ protected:
         shape->Shape = 4;
     }
 
-    Element* Newest(ElementKind kind) { return card.Array(kind).At(S.CounterOf(kind)); }
+    Element* Newest(ElementKind kind) { return card.Array(kind).At(card.CounterOf(kind)); }
     int Count(ElementKind kind) { return int(card.Array(kind).Loaded().size()); }
 };
 
@@ -86,8 +86,8 @@ TEST_F(ElementClipboard, PasteAfterAClickLandsOnTheAnchorButLinesFollowTheirSour
     SelectGroup({label, line});
     card.CopyObj_Click();
     SelectSingle(shape);  // a click on another element
-    S.AnchorX = 700;
-    S.AnchorY = 800;
+    S.Gesture.AnchorX = 700;
+    S.Gesture.AnchorY = 800;
     card.PasteObj_Click();
     Element* l2 = Newest(ElementKind::TextLabel);
     EXPECT_FLOAT_EQ(l2->Left, 700);
@@ -111,13 +111,13 @@ TEST_F(ElementClipboard, CutHidesAndEveryPasteCopiesAgain) {
     card.CutObj_Click();
     EXPECT_FALSE(label->Visible);
     EXPECT_FALSE(shape->Visible);
-    EXPECT_EQ(S.ZOrderCount, 3);  // cut elements keep their entries until purged
+    EXPECT_EQ(card.ZOrderCount, 3);  // cut elements keep their entries until purged
     card.PasteObj_Click();
     card.PasteObj_Click();
     EXPECT_EQ(Count(ElementKind::TextLabel), 3);
     EXPECT_EQ(Count(ElementKind::Line), 3);
     EXPECT_TRUE(card.Array(ElementKind::TextLabel).IsLoaded(1));  // still on the clipboard
-    EXPECT_EQ(S.ZOrderCount, 9);
+    EXPECT_EQ(card.ZOrderCount, 9);
     // Both pastes put their line copy on the same place.
     EXPECT_FLOAT_EQ(card.Lin.At(2)->X1, card.Lin.At(3)->X1);
     EXPECT_EQ(steps.size(), 2u);
@@ -143,7 +143,7 @@ TEST_F(ElementClipboard, DeleteKeyKeepsACopiedElementPasteable) {
     EXPECT_EQ(ZOrderNames(), (std::vector<QString>{"Lin1", "Shape1"}));
     EXPECT_TRUE(S.ClipboardFilled);
     EXPECT_FALSE(S.SingleSelected);
-    S.AnchorX = S.AnchorY = 0;
+    S.Gesture.AnchorX = S.Gesture.AnchorY = 0;
     card.PasteObj_Click();
     Element* l2 = Newest(ElementKind::TextLabel);
     EXPECT_EQ(l2->Index, 2);
@@ -170,7 +170,7 @@ TEST_F(ElementClipboard, DeletingAGroupUnloadsTheUnmarkedMembersAndForgetsThem) 
     EXPECT_FALSE(card.Label.IsLoaded(1));
     EXPECT_FALSE(card.Lin.IsLoaded(1));
     EXPECT_EQ(ZOrderNames(), (std::vector<QString>{"Shape1"}));
-    EXPECT_EQ(S.ZOrderList.size(), 1u);
+    EXPECT_EQ(card.ZOrderList.size(), 1u);
     EXPECT_FALSE(S.GroupSelected);
     EXPECT_TRUE(S.SelectedElement.isNull());  // no reference to a dead element stays behind
     for (const GroupMember& m : S.GroupSelection) EXPECT_TRUE(m.Element.isNull());
@@ -197,7 +197,7 @@ TEST_F(ElementClipboard, PasteAfterOpeningAnotherCardCopiesNothingDead) {
     card.CopyObj_Click();
     card.UnloadAllElements();  // what opening a card does first
     card.ClearZOrderList();
-    S.LabelCount = 0;
+    card.LabelCount = 0;
     Element* other = Make(ElementKind::TextLabel, 5, 5, 50, 50);  // takes the old index 1
     other->Caption = QStringLiteral("另一张");
     card.PasteObj_Click();
@@ -218,11 +218,11 @@ TEST_F(ElementClipboard, PasteAfterUndoCreatesNothingAndKeepsHiddenElements) {
 }
 
 TEST_F(ElementClipboard, DeleteWithNothingSelectedOnlyMarksTheCard) {
-    S.MouseIsDown = true;
+    S.Gesture.MouseIsDown = true;
     S.CurrentEditState = EditState::Move;
     card.picSection_KeyDown(46, 1);  // Shift+Delete deletes like Delete
-    EXPECT_EQ(S.ZOrderCount, 3);
+    EXPECT_EQ(card.ZOrderCount, 3);
     EXPECT_FALSE(S.DocumentSaved);
-    EXPECT_FALSE(S.MouseIsDown);
+    EXPECT_FALSE(S.Gesture.MouseIsDown);
     EXPECT_EQ(S.CurrentEditState, EditState::Idle);
 }

@@ -82,7 +82,7 @@ TEST_F(CardMouse, TheFirstMoveCreatesEachKindFromTheDefaults) {
         card.UnloadAllElements();
         card.HideSelectionMarks();
         card.ClearZOrderList();
-        S.FieldCount = S.LabelCount = S.LinCount = S.ShapeCount = S.ImgCount = S.BoundImgCount = 0;
+        card.FieldCount = card.LabelCount = card.LinCount = card.ShapeCount = card.ImgCount = card.BoundImgCount = 0;
         panels.clear();
         S.DefaultFontName = QStringLiteral("黑体");
         S.DefaultFontSize = 12;
@@ -121,8 +121,8 @@ TEST_F(CardMouse, TheFirstMoveCreatesEachKindFromTheDefaults) {
         EXPECT_FALSE(S.DocumentSaved);
         ASSERT_FALSE(panels.empty());
         EXPECT_EQ(panels.back(), c.panel);
-        EXPECT_EQ(S.ZOrderCount, 1);
-        EXPECT_EQ(S.ZOrderList[0].Name, e->Name());
+        EXPECT_EQ(card.ZOrderCount, 1);
+        EXPECT_EQ(card.ZOrderList[0].Name, e->Name());
         EXPECT_EQ(S.NewSymbolField, c.kind == ElementKind::SymbolField);
         EXPECT_EQ(S.NewPicture, c.kind == ElementKind::Picture);
         EXPECT_EQ(S.NewColorBlock, c.kind == ElementKind::ColorBlock);

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "CardFixture.h"
-#include "card/Dialog2.h"
+#include "card/widgets/Dialog2.h"
 
 class CardSizeDialog : public CardFixture {
 protected:

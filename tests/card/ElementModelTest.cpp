@@ -20,19 +20,19 @@ protected:
 };
 
 TEST_F(ElementModel, CountersAndZOrderFromANewCard) {
-    EXPECT_EQ(S.ZOrderList.size(), 1u);
-    EXPECT_TRUE(S.ZOrderList[0].Name.isEmpty());
+    EXPECT_EQ(card.ZOrderList.size(), 1u);
+    EXPECT_TRUE(card.ZOrderList[0].Name.isEmpty());
     Element* first = Make(ElementKind::TextLabel);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Index, 1);
-    EXPECT_EQ(S.LabelCount, 1);
-    EXPECT_EQ(S.ZOrderCount, 1);
-    EXPECT_EQ(S.ZOrderList.size(), 1u);  // the blank entry is filled, not appended to
-    EXPECT_EQ(S.ZOrderList[0].Name, "Label");
-    EXPECT_EQ(S.ZOrderList[0].Index, 1);
+    EXPECT_EQ(card.LabelCount, 1);
+    EXPECT_EQ(card.ZOrderCount, 1);
+    EXPECT_EQ(card.ZOrderList.size(), 1u);  // the blank entry is filled, not appended to
+    EXPECT_EQ(card.ZOrderList[0].Name, "Label");
+    EXPECT_EQ(card.ZOrderList[0].Index, 1);
     Element* line = Make(ElementKind::Line);
     EXPECT_EQ(line->Index, 1);
-    EXPECT_EQ(S.ZOrderList.size(), 2u);
+    EXPECT_EQ(card.ZOrderList.size(), 2u);
     // Deleting the highest index does not lower the counter.
     card.Unload(first->Ref());
     Element* next = Make(ElementKind::TextLabel);
@@ -91,7 +91,7 @@ TEST_F(ElementModel, ArraysRefuseBadIndexes) {
     EXPECT_EQ(card.LoadAt(ElementKind::Shape, -3), nullptr);
     EXPECT_NE(card.LoadAt(ElementKind::Shape, 7), nullptr);
     EXPECT_EQ(card.LoadAt(ElementKind::Shape, 7), nullptr);  // taken
-    S.ShapeCount = 32767;
+    card.ShapeCount = 32767;
     EXPECT_EQ(card.LoadNext(ElementKind::Shape), nullptr);
     EXPECT_EQ(card.LoadAt(ElementKind::None, 1), nullptr);
 }

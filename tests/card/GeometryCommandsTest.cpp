@@ -15,7 +15,7 @@ enum class Sel { None, Single, Group };
 
 struct Case {
     const char* what;
-    int command;
+    DesignCommand command;
     Sel sel;
     std::vector<Start> elements;  // the first is the current element
     std::vector<Geo> expected;
@@ -23,6 +23,7 @@ struct Case {
     bool saved;
 };
 
+using D = DesignCommand;
 constexpr float W = 5103.0f, H = 3061.8f;
 constexpr auto L = ElementKind::TextLabel;
 constexpr auto F = ElementKind::SymbolField;
@@ -33,75 +34,75 @@ constexpr auto Ln = ElementKind::Line;
 
 const Case kCases[] = {
     // sizes
-    {"narrower on 40", 21, Sel::Single, {{L, {100, 100, 40, 300}}}, {{100, 100, 11.65f, 300}}, 1, false},
-    {"narrower on 20 keeps it", 21, Sel::Single, {{L, {100, 100, 20, 300}}}, {{100, 100, 20, 300}}, 1, false},
-    {"narrower on one step keeps it", 21, Sel::Single, {{L, {100, 100, 28.35f, 300}}}, {{100, 100, 28.35f, 300}}, 1, false},
-    {"wider", 20, Sel::Single, {{P, {100, 100, 600, 300}}}, {{100, 100, 628.35f, 300}}, 1, false},
-    {"taller", 22, Sel::Single, {{Sh, {100, 100, 600, 300}}}, {{100, 100, 600, 328.35f}}, 1, false},
-    {"shorter", 23, Sel::Single, {{B, {100, 100, 600, 300}}}, {{100, 100, 600, 271.65f}}, 1, false},
-    {"wider on a lone line records only", 20, Sel::Single, {{Ln, {0, 0, 500, 0}}}, {{0, 0, 500, 0}}, 1, true},
-    {"wider on a group skips its line", 20, Sel::Group,
+    {"narrower on 40", D::Narrower, Sel::Single, {{L, {100, 100, 40, 300}}}, {{100, 100, 11.65f, 300}}, 1, false},
+    {"narrower on 20 keeps it", D::Narrower, Sel::Single, {{L, {100, 100, 20, 300}}}, {{100, 100, 20, 300}}, 1, false},
+    {"narrower on one step keeps it", D::Narrower, Sel::Single, {{L, {100, 100, 28.35f, 300}}}, {{100, 100, 28.35f, 300}}, 1, false},
+    {"wider", D::Wider, Sel::Single, {{P, {100, 100, 600, 300}}}, {{100, 100, 628.35f, 300}}, 1, false},
+    {"taller", D::Taller, Sel::Single, {{Sh, {100, 100, 600, 300}}}, {{100, 100, 600, 328.35f}}, 1, false},
+    {"shorter", D::Shorter, Sel::Single, {{B, {100, 100, 600, 300}}}, {{100, 100, 600, 271.65f}}, 1, false},
+    {"wider on a lone line records only", D::Wider, Sel::Single, {{Ln, {0, 0, 500, 0}}}, {{0, 0, 500, 0}}, 1, true},
+    {"wider on a group skips its line", D::Wider, Sel::Group,
      {{L, {100, 100, 600, 300}}, {Ln, {0, 0, 500, 0}}, {F, {0, 0, 135, 165}}},
      {{100, 100, 628.35f, 300}, {0, 0, 500, 0}, {0, 0, 163.35f, 165}}, 1, false},
-    {"size with nothing selected", 20, Sel::None, {{L, {100, 100, 600, 300}}}, {{100, 100, 600, 300}}, 0, true},
+    {"size with nothing selected", D::Wider, Sel::None, {{L, {100, 100, 600, 300}}}, {{100, 100, 600, 300}}, 0, true},
     // nudges
-    {"nudge right", 27, Sel::Single, {{L, {100, 100, 600, 300}}}, {{128.35f, 100, 600, 300}}, 1, false},
-    {"nudge left off the card", 26, Sel::Single, {{L, {10, 100, 600, 300}}}, {{-18.35f, 100, 600, 300}}, 1, false},
-    {"nudge a line up", 24, Sel::Single, {{Ln, {100, 200, 300, 400}}}, {{100, 171.65f, 300, 371.65f}}, 1, false},
-    {"nudge a group down", 25, Sel::Group, {{Sh, {100, 100, 600, 300}}, {Ln, {100, 200, 300, 400}}},
+    {"nudge right", D::NudgeRight, Sel::Single, {{L, {100, 100, 600, 300}}}, {{128.35f, 100, 600, 300}}, 1, false},
+    {"nudge left off the card", D::NudgeLeft, Sel::Single, {{L, {10, 100, 600, 300}}}, {{-18.35f, 100, 600, 300}}, 1, false},
+    {"nudge a line up", D::NudgeUp, Sel::Single, {{Ln, {100, 200, 300, 400}}}, {{100, 171.65f, 300, 371.65f}}, 1, false},
+    {"nudge a group down", D::NudgeDown, Sel::Group, {{Sh, {100, 100, 600, 300}}, {Ln, {100, 200, 300, 400}}},
      {{100, 128.35f, 600, 300}, {100, 228.35f, 300, 428.35f}}, 1, false},
-    {"nudge with nothing selected", 27, Sel::None, {{L, {100, 100, 600, 300}}}, {{100, 100, 600, 300}}, 0, true},
+    {"nudge with nothing selected", D::NudgeRight, Sel::None, {{L, {100, 100, 600, 300}}}, {{100, 100, 600, 300}}, 0, true},
     // stretch to the card
-    {"stretch a label across", 61, Sel::Single, {{L, {100, 100, 600, 300}}}, {{0, 100, W, 300}}, 1, false},
-    {"stretch a block down", 62, Sel::Single, {{B, {100, 100, 600, 300}}}, {{100, 0, 600, H}}, 1, false},
-    {"stretch a picture: nothing", 61, Sel::Single, {{P, {100, 100, 600, 300}}}, {{100, 100, 600, 300}}, 0, true},
-    {"stretch a group: labels only", 61, Sel::Group, {{Sh, {100, 100, 600, 300}}, {F, {50, 60, 100, 100}}},
+    {"stretch a label across", D::StretchToCardWidth, Sel::Single, {{L, {100, 100, 600, 300}}}, {{0, 100, W, 300}}, 1, false},
+    {"stretch a block down", D::StretchToCardHeight, Sel::Single, {{B, {100, 100, 600, 300}}}, {{100, 0, 600, H}}, 1, false},
+    {"stretch a picture: nothing", D::StretchToCardWidth, Sel::Single, {{P, {100, 100, 600, 300}}}, {{100, 100, 600, 300}}, 0, true},
+    {"stretch a group: labels only", D::StretchToCardWidth, Sel::Group, {{Sh, {100, 100, 600, 300}}, {F, {50, 60, 100, 100}}},
      {{100, 100, 600, 300}, {0, 60, W, 100}}, 1, false},
     // alignment: the first element gives the reference box
-    {"align left with a right-to-left line", 28, Sel::Group,
+    {"align left with a right-to-left line", D::AlignLeft, Sel::Group,
      {{L, {500, 100, 600, 300}}, {Ln, {600, 50, 200, 90}}, {P, {900, 700, 100, 100}}},
      {{500, 100, 600, 300}, {900, 50, 500, 90}, {500, 700, 100, 100}}, 1, false},
-    {"align right", 38, Sel::Group, {{L, {500, 100, 600, 300}}, {Ln, {600, 50, 200, 90}}, {P, {0, 0, 100, 100}}},
+    {"align right", D::AlignRight, Sel::Group, {{L, {500, 100, 600, 300}}, {Ln, {600, 50, 200, 90}}, {P, {0, 0, 100, 100}}},
      {{500, 100, 600, 300}, {1100, 50, 700, 90}, {1000, 0, 100, 100}}, 1, false},
-    {"align top to a line's upper end", 39, Sel::Group, {{Ln, {100, 800, 900, 400}}, {Sh, {0, 0, 100, 100}}},
+    {"align top to a line's upper end", D::AlignTop, Sel::Group, {{Ln, {100, 800, 900, 400}}, {Sh, {0, 0, 100, 100}}},
      {{100, 800, 900, 400}, {0, 400, 100, 100}}, 1, false},
-    {"align bottom", 40, Sel::Group, {{L, {500, 100, 600, 300}}, {Ln, {0, 50, 10, 90}}, {B, {0, 0, 100, 100}}},
+    {"align bottom", D::AlignBottom, Sel::Group, {{L, {500, 100, 600, 300}}, {Ln, {0, 50, 10, 90}}, {B, {0, 0, 100, 100}}},
      {{500, 100, 600, 300}, {0, 360, 10, 400}, {0, 300, 100, 100}}, 1, false},
-    {"align with one element: nothing", 28, Sel::Single, {{L, {500, 100, 600, 300}}}, {{500, 100, 600, 300}}, 0, true},
+    {"align with one element: nothing", D::AlignLeft, Sel::Single, {{L, {500, 100, 600, 300}}}, {{500, 100, 600, 300}}, 0, true},
     // centring
-    {"centre a label", 43, Sel::Single, {{L, {100, 100, 1000, 300}}}, {{2051.5f, 100, 1000, 300}}, 1, false},
-    {"centre a line", 43, Sel::Single, {{Ln, {1300, 100, 1000, 100}}}, {{2701.5f, 100, 2401.5f, 100}}, 1, false},
-    {"centre wider than the card", 43, Sel::Single, {{Sh, {0, 0, 6103, 300}}}, {{-500, 0, 6103, 300}}, 1, false},
-    {"centre a group vertically", 44, Sel::Group, {{L, {100, 100, 1000, 300}}, {Ln, {0, 100, 0, 500}}},
+    {"centre a label", D::CenterHorizontally, Sel::Single, {{L, {100, 100, 1000, 300}}}, {{2051.5f, 100, 1000, 300}}, 1, false},
+    {"centre a line", D::CenterHorizontally, Sel::Single, {{Ln, {1300, 100, 1000, 100}}}, {{2701.5f, 100, 2401.5f, 100}}, 1, false},
+    {"centre wider than the card", D::CenterHorizontally, Sel::Single, {{Sh, {0, 0, 6103, 300}}}, {{-500, 0, 6103, 300}}, 1, false},
+    {"centre a group vertically", D::CenterVertically, Sel::Group, {{L, {100, 100, 1000, 300}}, {Ln, {0, 100, 0, 500}}},
      {{100, 1380.9f, 1000, 300}, {0, 1330.9f, 0, 1730.9f}}, 1, false},
     // same size: from the current element's box
-    {"same width", 45, Sel::Group, {{L, {100, 100, 600, 300}}, {Sh, {0, 0, 50, 50}}, {Ln, {0, 0, 10, 10}}},
+    {"same width", D::SameWidth, Sel::Group, {{L, {100, 100, 600, 300}}, {Sh, {0, 0, 50, 50}}, {Ln, {0, 0, 10, 10}}},
      {{100, 100, 600, 300}, {0, 0, 600, 50}, {0, 0, 10, 10}}, 1, false},
-    {"same height from a line", 46, Sel::Group, {{Ln, {0, 200, 0, 700}}, {P, {0, 0, 50, 50}}},
+    {"same height from a line", D::SameHeight, Sel::Group, {{Ln, {0, 200, 0, 700}}, {P, {0, 0, 50, 50}}},
      {{0, 200, 0, 700}, {0, 0, 50, 500}}, 1, false},
-    {"same width alone: nothing", 45, Sel::Single, {{L, {100, 100, 600, 300}}}, {{100, 100, 600, 300}}, 0, true},
+    {"same width alone: nothing", D::SameWidth, Sel::Single, {{L, {100, 100, 600, 300}}}, {{100, 100, 600, 300}}, 0, true},
     // straightening about the midpoint
-    {"straighten horizontally", 29, Sel::Single, {{Ln, {1000, 1000, 1300, 1400}}}, {{1400, 1200, 900, 1200}}, 1, false},
-    {"straighten vertically", 30, Sel::Single, {{Ln, {1000, 1000, 1300, 1400}}}, {{1150, 1450, 1150, 950}}, 1, false},
-    {"straighten a zero-length line", 29, Sel::Single, {{Ln, {500, 600, 500, 600}}}, {{500, 600, 500, 600}}, 1, false},
-    {"straighten a shape: nothing moves", 29, Sel::Single, {{Sh, {1, 2, 3, 4}}}, {{1, 2, 3, 4}}, 1, false},
-    {"straighten a group: lines only", 30, Sel::Group, {{Sh, {1, 2, 3, 4}}, {Ln, {1000, 1000, 1300, 1400}}},
+    {"straighten horizontally", D::LineHorizontal, Sel::Single, {{Ln, {1000, 1000, 1300, 1400}}}, {{1400, 1200, 900, 1200}}, 1, false},
+    {"straighten vertically", D::LineVertical, Sel::Single, {{Ln, {1000, 1000, 1300, 1400}}}, {{1150, 1450, 1150, 950}}, 1, false},
+    {"straighten a zero-length line", D::LineHorizontal, Sel::Single, {{Ln, {500, 600, 500, 600}}}, {{500, 600, 500, 600}}, 1, false},
+    {"straighten a shape: nothing moves", D::LineHorizontal, Sel::Single, {{Sh, {1, 2, 3, 4}}}, {{1, 2, 3, 4}}, 1, false},
+    {"straighten a group: lines only", D::LineVertical, Sel::Group, {{Sh, {1, 2, 3, 4}}, {Ln, {1000, 1000, 1300, 1400}}},
      {{1, 2, 3, 4}, {1150, 1450, 1150, 950}}, 1, false},
-    {"straighten with nothing selected", 29, Sel::None, {{Ln, {1000, 1000, 1300, 1400}}}, {{1000, 1000, 1300, 1400}}, 0, true},
+    {"straighten with nothing selected", D::LineHorizontal, Sel::None, {{Ln, {1000, 1000, 1300, 1400}}}, {{1000, 1000, 1300, 1400}}, 0, true},
     // move to an edge
-    {"line to the left edge", 47, Sel::Single, {{Ln, {600, 10, 200, 20}}}, {{400, 10, 0, 20}}, 1, false},
-    {"line to the right edge", 48, Sel::Single, {{Ln, {600, 10, 200, 20}}}, {{W - 56.7f, 10, W - 456.7f, 20}}, 1, false},
-    {"vertical line to the left", 47, Sel::Single, {{Ln, {300, 10, 300, 90}}}, {{0, 10, 0, 90}}, 1, false},
-    {"vertical line to the right", 48, Sel::Single, {{Ln, {300, 10, 300, 90}}}, {{W - 56.7f, 10, W - 56.7f, 90}}, 1, false},
-    {"lone horizontal line to the bottom", 50, Sel::Single, {{Ln, {0, 100, 500, 100}}}, {{0, H - 56.7f, 500, H - 56.7f}}, 1, false},
-    {"group to the bottom: a member's edge at H", 50, Sel::Group,
+    {"line to the left edge", D::MoveToLeftEdge, Sel::Single, {{Ln, {600, 10, 200, 20}}}, {{400, 10, 0, 20}}, 1, false},
+    {"line to the right edge", D::MoveToRightEdge, Sel::Single, {{Ln, {600, 10, 200, 20}}}, {{W - 56.7f, 10, W - 456.7f, 20}}, 1, false},
+    {"vertical line to the left", D::MoveToLeftEdge, Sel::Single, {{Ln, {300, 10, 300, 90}}}, {{0, 10, 0, 90}}, 1, false},
+    {"vertical line to the right", D::MoveToRightEdge, Sel::Single, {{Ln, {300, 10, 300, 90}}}, {{W - 56.7f, 10, W - 56.7f, 90}}, 1, false},
+    {"lone horizontal line to the bottom", D::MoveToBottomEdge, Sel::Single, {{Ln, {0, 100, 500, 100}}}, {{0, H - 56.7f, 500, H - 56.7f}}, 1, false},
+    {"group to the bottom: a member's edge at H", D::MoveToBottomEdge, Sel::Group,
      {{L, {10, 10, 600, 300}}, {Ln, {0, 100, 500, 100}}, {Ln, {0, 300, 0, 100}}},
      {{10, H - 300, 600, 300}, {0, H, 500, H}, {0, H, 0, H - 200}}, 1, false},
-    {"group to the left", 47, Sel::Group, {{L, {10, 10, 600, 300}}, {P, {90, 80, 70, 60}}, {Ln, {900, 5, 700, 6}}},
+    {"group to the left", D::MoveToLeftEdge, Sel::Group, {{L, {10, 10, 600, 300}}, {P, {90, 80, 70, 60}}, {Ln, {900, 5, 700, 6}}},
      {{0, 10, 600, 300}, {0, 80, 70, 60}, {200, 5, 0, 6}}, 1, false},
-    {"block to the right", 48, Sel::Single, {{B, {10, 10, 600, 300}}}, {{W - 600, 10, 600, 300}}, 1, false},
-    {"shape to the top", 49, Sel::Single, {{Sh, {10, 10, 600, 300}}}, {{10, 0, 600, 300}}, 1, false},
-    {"edge with nothing selected", 47, Sel::None, {{L, {10, 10, 600, 300}}}, {{10, 10, 600, 300}}, 0, true},
+    {"block to the right", D::MoveToRightEdge, Sel::Single, {{B, {10, 10, 600, 300}}}, {{W - 600, 10, 600, 300}}, 1, false},
+    {"shape to the top", D::MoveToTopEdge, Sel::Single, {{Sh, {10, 10, 600, 300}}}, {{10, 0, 600, 300}}, 1, false},
+    {"edge with nothing selected", D::MoveToLeftEdge, Sel::None, {{L, {10, 10, 600, 300}}}, {{10, 10, 600, 300}}, 0, true},
 };
 
 Geo GeoOf(const Element& e) {
@@ -148,7 +149,7 @@ TEST_F(GeometryCommands, SingleNudgeRefreshesGripsButKeepsTheReferenceBox) {
 TEST_F(GeometryCommands, StraighteningHidesTheBoxAndStoresTheNewExtent) {
     Element* line = Make(Ln, 1000, 1000, 1300, 1400);
     SelectSingle(line);
-    card.RunCardCommand(29);
+    card.RunCardCommand(D::LineHorizontal);
     EXPECT_FALSE(card.SelectBox.Visible);
     EXPECT_TRUE(card.Grip[0].Visible);
     EXPECT_NEAR(card.Grip[0].Left, 1400 - 37.5, 1e-3);
@@ -183,21 +184,25 @@ TEST_F(GeometryCommands, MembersThatAreGoneOrTwiceAreSafe) {
     Element* b = Make(Sh, 0, 0, 50, 50);
     SelectGroup({a, b, a});
     card.Unload(b->Ref());
-    for (int index : {20, 21, 24, 28, 43, 45, 47, 48, 50, 61, 29})
-        EXPECT_TRUE(card.RunCardCommand(index));
+    for (D c : {D::Wider, D::Narrower, D::NudgeUp, D::AlignLeft, D::CenterHorizontally, D::SameWidth,
+                D::MoveToLeftEdge, D::MoveToRightEdge, D::MoveToBottomEdge, D::StretchToCardWidth, D::LineHorizontal})
+        EXPECT_TRUE(card.RunCardCommand(c));
     EXPECT_FLOAT_EQ(a->Left, 0);
     EXPECT_FLOAT_EQ(a->Width, 5103);
 }
 
 TEST(CardCommandNames, EveryNameRunsItsIndex) {
-    EXPECT_EQ(picSection::CardCommandIndex("Narrower"), 21);
-    EXPECT_EQ(picSection::CardCommandIndex("MoveToBottomEdge"), 50);
-    EXPECT_EQ(picSection::CardCommandIndex("StretchToCardHeight"), 62);
-    EXPECT_EQ(picSection::CardCommandIndex("NoSuchCommand"), -1);
+    EXPECT_EQ(DesignCommandNamed("Narrower"), D::Narrower);
+    EXPECT_EQ(DesignCommandNamed("MoveToBottomEdge"), D::MoveToBottomEdge);
+    EXPECT_EQ(int(*DesignCommandNamed("StretchToCardHeight")), 62);
+    EXPECT_EQ(DesignCommandNamed("NoSuchCommand"), std::nullopt);
+    for (int i = 0; i < DesignCommandCount; ++i) EXPECT_EQ(DesignCommandNamed(DesignCommandName(D(i))), D(i)) << i;
+    EXPECT_STREQ(DesignCommandName(D(DesignCommandCount)), "");
     DesignerState S;
     CardHooks hooks;
     picSection card{S, hooks};
-    EXPECT_FALSE(card.RunCardCommand(3));   // the shell's own
-    EXPECT_FALSE(card.RunCardCommand(-1));
+    EXPECT_FALSE(card.RunCardCommand(D::PrintPreview));  // the shell's own
+    EXPECT_FALSE(card.RunCardCommand(DesignCommand(-1)));
+    EXPECT_FALSE(card.RunCardCommand(QStringLiteral("PrintPreview")));
     EXPECT_FALSE(card.RunCardCommand(QStringLiteral("NoSuchCommand")));
 }

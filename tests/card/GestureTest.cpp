@@ -7,7 +7,7 @@ TEST_F(CardMouse, CreatingRecordsOneAddedStepAtTheRelease) {
     EXPECT_EQ(S.CurrentEditState, EditState::Insert);
     Hover(1000, 500);
     card.picSection_MouseDown(0, 1, 0, 1000, 500);
-    EXPECT_TRUE(S.CreatingElement);
+    EXPECT_TRUE(S.Gesture.CreatingElement);
     card.picSection_MouseMove(0, 1, 0, 1015, 515);
     EXPECT_EQ(S.CurrentEditState, EditState::Resize);
     EXPECT_EQ(S.ActiveGrip, G::BottomRight);
@@ -33,7 +33,7 @@ TEST_F(CardMouse, AClickWithACreationToolCreatesNothing) {
     EXPECT_TRUE(undo.empty());
     EXPECT_EQ(S.ChosenTool, ElementKind::None);
     EXPECT_EQ(S.CurrentEditState, EditState::Idle);
-    EXPECT_EQ(S.ZOrderCount, 0);
+    EXPECT_EQ(card.ZOrderCount, 0);
 }
 
 TEST_F(CardMouse, ANewLineRunsFromTheReleaseToTheFirstMove) {
@@ -199,7 +199,7 @@ TEST_F(CardMouse, HoveringAnElementOnlySetsTheStateAndThePointer) {
     card.ElementMouseMove(e->Ref(), 0, 0, 30.5f, 40);
     EXPECT_EQ(S.CurrentEditState, EditState::OverElement);
     EXPECT_EQ(card.Pointer, PointerShape::SizeAll);
-    EXPECT_FLOAT_EQ(S.HoverX, 30);  // half to even
+    EXPECT_FLOAT_EQ(S.Gesture.HoverX, 30);  // half to even
     EXPECT_TRUE(card.Marks.PointerShown);
     EXPECT_FLOAT_EQ(card.Marks.PointerLeftMm, 1030 / 56.7f + 8);
     EXPECT_TRUE(undo.empty());

@@ -130,8 +130,8 @@ TEST_F(CardMouse, IntersectsBandUsesStrictEdges) {
             SCOPED_TRACE(testing::Message() << c.what << (backwards ? " (band drawn backwards)" : ""));
             card.UnloadAllElements();
             Element* e = c.line ? AddLine(c.l, c.t, c.w, c.h) : Add(ElementKind::Shape, c.l, c.t, c.w, c.h);
-            S.AnchorX = S.AnchorY = backwards ? 2000 : 1000;
-            S.DragStarted = false;
+            S.Gesture.AnchorX = S.Gesture.AnchorY = backwards ? 2000 : 1000;
+            S.Gesture.DragStarted = false;
             card.DrawBand(0, backwards ? 1000 : 2000, backwards ? 1000 : 2000);
             EXPECT_FLOAT_EQ(card.SelectBox.Left, 1000);
             EXPECT_FLOAT_EQ(card.SelectBox.Height, 1000);
@@ -153,7 +153,7 @@ TEST_F(CardMouse, SelectInBandTakesVisibleElementsOfTheSideInArrayOrder) {
     S.GroupSelection.resize(1);
     S.GroupSelection[0].Marked = true;  // a clipboard entry left from earlier
     S.GroupSelection[0].OffsetX1 = 7;
-    S.AnchorX = S.AnchorY = 1000;
+    S.Gesture.AnchorX = S.Gesture.AnchorY = 1000;
     card.DrawBand(0, 2000, 2000);
     card.SelectInBand(0);
     EXPECT_EQ(Members(), (std::vector<ElementRef>{label->Ref(), shape->Ref()}));
@@ -238,7 +238,7 @@ TEST_F(CardMouse, RightClicksOpenTheMenuOfTheRightKind) {
     EXPECT_EQ(panels.back(), PropertyPanel::ColorBlock);
     EXPECT_TRUE(S.SingleSelected);  // the flags stay
     EXPECT_EQ(S.SelectedElement, block->Ref());
-    EXPECT_FALSE(S.MouseIsDown);
+    EXPECT_FALSE(S.Gesture.MouseIsDown);
     EXPECT_TRUE(undo.empty());
     // With a group the card's menu is the card's own and the marks are drawn again.
     card.AppendGroupMember(line->Ref());

@@ -83,11 +83,11 @@ TEST_F(CardMouse, GroupResizeStretchesEveryMemberAlike) {
     S.ActiveGrip = G::Right;
     card.StoreGrabOffsets(2000, 750);
     for (const GroupMember& m : S.GroupSelection) EXPECT_EQ(m.Grip, G::Right);
-    S.GrabOffsetX = 2000;
-    S.GrabOffsetY = 750;
+    S.Gesture.GrabOffsetX = 2000;
+    S.Gesture.GrabOffsetY = 750;
     card.ResizeGroup(2100, 760);
-    EXPECT_FLOAT_EQ(S.GrabOffsetX2, 100);
-    EXPECT_FLOAT_EQ(S.GrabOffsetY2, 10);
+    EXPECT_FLOAT_EQ(S.Gesture.GrabOffsetX2, 100);
+    EXPECT_FLOAT_EQ(S.Gesture.GrabOffsetY2, 10);
     ExpectBox(*shape, {1000, 500, 1100, 500});
     ExpectBox(*label, {3000, 1000, 500, 200});
     EXPECT_FLOAT_EQ(line->X1, 200);  // the right grip moves a line's start point sideways
@@ -122,8 +122,8 @@ TEST_F(CardMouse, GroupResizeMovesLineEndsByGrip) {
         card.AppendGroupMember(line->Ref());
         S.GroupSelected = true;
         S.GroupSelection[0].Grip = c.grip;
-        S.GrabOffsetX = 1000;
-        S.GrabOffsetY = 1000;
+        S.Gesture.GrabOffsetX = 1000;
+        S.Gesture.GrabOffsetY = 1000;
         card.ResizeGroup(1010, 1020);
         EXPECT_FLOAT_EQ(line->X1, c.x1);
         EXPECT_FLOAT_EQ(line->Y1, c.y1);
@@ -139,8 +139,8 @@ TEST_F(CardMouse, GroupResizeIsSafeWithAMemberTwiceOrGone) {
     S.GroupSelected = true;
     for (GroupMember& m : S.GroupSelection) m.Grip = G::Right;
     card.Unload(gone->Ref());
-    S.GrabOffsetX = 0;
-    S.GrabOffsetY = 0;
+    S.Gesture.GrabOffsetX = 0;
+    S.Gesture.GrabOffsetY = 0;
     card.ResizeGroup(100, 0);
     EXPECT_FLOAT_EQ(a->Width, 1100);  // stretched once, not once per entry
     card.MoveGroup(0, 500, 500);
@@ -164,7 +164,7 @@ TEST_F(CardMouse, MoveLineOrShapeNeverLeavesTheCardVertically) {
 
     Element* shape = Add(ElementKind::Shape, 1000, 2500, 500, 500);
     Select(shape);
-    S.DragStarted = false;
+    S.Gesture.DragStarted = false;
     card.StoreGrabOffsets(1100, 2600);
     card.MoveLineOrShape(0, 1200, 2700);  // its bottom would pass the card's height
     EXPECT_FLOAT_EQ(shape->Left, 1100);

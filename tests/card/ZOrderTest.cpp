@@ -16,15 +16,16 @@ protected:
 
 TEST_F(ZOrder, BringToFrontAndSendToBack) {
     struct Case {
-        int command, current;
+        DesignCommand command;
+        int current;
         std::vector<QString> after;
     };
     const Case kCases[] = {
-        {12, 2, {"A", "B", "D", "C"}}, {13, 2, {"C", "A", "B", "D"}}, {12, 0, {"B", "C", "D", "A"}},
-        {13, 3, {"D", "A", "B", "C"}}, {12, 3, {"A", "B", "C", "D"}}, {13, 0, {"A", "B", "C", "D"}},
+        {DesignCommand::BringToFront, 2, {"A", "B", "D", "C"}}, {DesignCommand::SendToBack, 2, {"C", "A", "B", "D"}}, {DesignCommand::BringToFront, 0, {"B", "C", "D", "A"}},
+        {DesignCommand::SendToBack, 3, {"D", "A", "B", "C"}}, {DesignCommand::BringToFront, 3, {"A", "B", "C", "D"}}, {DesignCommand::SendToBack, 0, {"A", "B", "C", "D"}},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.command * 10 + c.current);
+        SCOPED_TRACE(int(c.command) * 10 + c.current);
         card.ClearZOrderList();
         for (Element* x : e) {
             S.SelectedElement = x->Ref();
@@ -35,8 +36,8 @@ TEST_F(ZOrder, BringToFrontAndSendToBack) {
         S.SelectedElement = e[size_t(c.current)]->Ref();
         card.RunCardCommand(c.command);
         EXPECT_EQ(Order(), c.after);
-        EXPECT_EQ(S.ZOrderCount, 4);
-        EXPECT_EQ(S.ZOrderList.size(), 4u);
+        EXPECT_EQ(card.ZOrderCount, 4);
+        EXPECT_EQ(card.ZOrderList.size(), 4u);
         ASSERT_EQ(steps.size(), 1u);  // also when nothing moves
         EXPECT_EQ(steps[0].action, UndoAction::Changed);
         EXPECT_FALSE(S.DocumentSaved);
@@ -92,8 +93,8 @@ TEST_F(ZOrder, DeletionKeepsTheListExact) {
         std::vector<QString> names;
         for (const QString& n : b.ZOrderNames()) names.push_back(QString(QChar('A' + n.mid(5).toInt() - 1)));
         EXPECT_EQ(names, c.after);
-        EXPECT_EQ(int(b.S.ZOrderCount), int(names.size()));
-        EXPECT_EQ(b.S.ZOrderList.size(), std::max<size_t>(1, names.size()));
+        EXPECT_EQ(int(b.card.ZOrderCount), int(names.size()));
+        EXPECT_EQ(b.card.ZOrderList.size(), std::max<size_t>(1, names.size()));
         EXPECT_TRUE(b.steps.empty());  // deletion records no undo step
     }
 }

@@ -1,5 +1,5 @@
 #include "CardFixture.h"
-#include "card/Rulers.h"
+#include "card/widgets/Rulers.h"
 
 class Zoom : public CardFixture {
 protected:
@@ -135,11 +135,11 @@ TEST_F(Zoom, PointerMarkersStandOneMillimetreBeforeTheirTick) {
     std::vector<std::pair<double, double>> placed;
     hooks.RulerMarkersChanged = [&] { placed.emplace_back(card.Marks.PointerLeftMm, card.Marks.PointerTopMm); };
     Element* label = Make(ElementKind::TextLabel, 567, 0, 100, 100);
-    S.HoverX = 0;
-    S.HoverY = 56.7f;
+    S.Gesture.HoverX = 0;
+    S.Gesture.HoverY = 56.7f;
     card.ydyd(label->Ref());
     label->Left = 1134;
-    S.HoverX = 567;
+    S.Gesture.HoverX = 567;
     card.ydyd(label->Ref());
     ASSERT_EQ(placed.size(), 2u);
     EXPECT_NEAR(placed[0].first, 18, 1e-9);

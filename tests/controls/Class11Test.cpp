@@ -2,22 +2,30 @@
 
 #include <cstdlib>
 
+#include "card/DesignerState.h"
 #include "controls/Class11.h"
 
 TEST(Class11, CreatingAnInstanceResetsTheSharedState) {
-    GradientState::GradientStartColor = 0x123456;
-    GradientState::GradientAngle = 12;
-    Class11 g;
-    EXPECT_EQ(GradientState::GradientStartColor, 0xFF0000u);
-    EXPECT_EQ(GradientState::GradientEndColor, 0xFFFFFFu);
-    EXPECT_EQ(GradientState::GradientAngle, 315.0f);
+    GradientState shared;
+    shared.GradientStartColor = 0x123456;
+    shared.GradientAngle = 12;
+    Class11 g(shared);
+    EXPECT_EQ(shared.GradientStartColor, 0xFF0000u);
+    EXPECT_EQ(shared.GradientEndColor, 0xFFFFFFu);
+    EXPECT_EQ(shared.GradientAngle, 315.0f);
     g.setColor1(0x00FF00);
-    Class11 other;
+    Class11 other(shared);
     EXPECT_EQ(g.Color1(), 0xFF0000u);
+    // The designer's gradient is the program's one.
+    DesignerState S;
+    Class11 panel(S.Gradient);
+    panel.setAngle(90);
+    EXPECT_EQ(S.Gradient.GradientAngle, 90.0f);
 }
 
 TEST(Class11, AngleAndColourSetters) {
-    Class11 g;
+    GradientState shared;
+    Class11 g(shared);
     struct Case { float in, out; };
     for (const Case c : {Case{-45, 315}, Case{360, 0}, Case{720, 0}, Case{359.5f, 359.5f}, Case{-1e-6f, 0}}) {
         SCOPED_TRACE(c.in);
@@ -49,7 +57,8 @@ int Distance(QRgb a, OleColor b) {
 }  // namespace
 
 TEST(Class11, GradientStartsWhereTheAngleSays) {
-    Class11 g;
+    GradientState shared;
+    Class11 g(shared);
     g.setColor1(0x0000FF);  // red
     g.setColor2(0xFF0000);  // blue
     struct Case { float angle; QPoint start, end; int extent; };
@@ -87,7 +96,8 @@ TEST(Class11, GradientStartsWhereTheAngleSays) {
 }
 
 TEST(Class11, TooSmallAnAreaIsNotPainted) {
-    Class11 g;
+    GradientState shared;
+    Class11 g(shared);
     for (QSize s : {QSize(1, 100), QSize(100, 1)}) {
         QImage area(s, QImage::Format_RGB32);
         area.fill(Qt::green);

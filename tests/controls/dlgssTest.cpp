@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "controls/dlgss.h"
+#include "support/FakeDesktop.h"
 
 namespace {
-// Answers every dialog from the script and remembers what it was asked.
-struct ScriptedDialogs {
-    std::vector<DialogRequest> asked;
+// Answers every dialog with `next` and remembers what it was asked.
+struct ScriptedDialogs : FakeDesktop {
+    std::vector<DialogRequest>& asked = dialogs;
     DialogAnswer next;
-    ScriptedDialogs() {
-        dlgss::SetHandler([this](const DialogRequest& r) {
-            asked.push_back(r);
-            return next;
-        });
+    DialogAnswer AskDialog(const DialogRequest& r) override {
+        dialogs.push_back(r);
+        return next;
     }
-    ~ScriptedDialogs() { dlgss::SetHandler({}); }
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/zrButtons_ProgramStyle.h"
+#include "support/FakeDesktop.h"
 #include "zrButtons_TestSupport.h"
 
 namespace {
@@ -9,11 +10,12 @@ uint32_t At(const zrButtons_H& b, int x, int y) { return b.ScreenImage().pixel(x
 uint32_t Rgb(OleColor c) { return uint32_t(Ole::Red(c) << 16 | Ole::Green(c) << 8 | Ole::Blue(c)); }
 
 struct Face : testing::Test {
+    FakeDesktop desktop;
     QWidget window;
     zrButtons_H b{&window};
     bool inside = false;
     Face() {
-        zrButtons_H::ScreenPixelSize = [] { return QSize(1024, 768); };
+        desktop.screenSize = QSize(1024, 768);
         window.resize(300, 300);
         window.show();
         b.resize(100, 24);
@@ -117,7 +119,7 @@ TEST_F(zrButtonsFace, BottomToTopPutsTheBackColourAtTheBottom) {
 }
 
 TEST_F(zrButtonsFace, TallButtonUsesTwoPixelStrips) {
-    zrButtons_H::ScreenPixelSize = [] { return QSize(1024, 600); };
+    desktop.screenSize = QSize(1024, 600);
     b.resize(60, 201);
     EXPECT_EQ(At(b, 30, 0), At(b, 30, 1));
     EXPECT_NE(At(b, 30, 1), At(b, 30, 2));

@@ -3,7 +3,7 @@
 
 #include "DocumentFixture.h"
 #include "document/CardFileCodec.h"
-#include "document/DocumentBmpHelper.h"
+#include "platform/BitmapFile.h"
 #include "platform/Cp936.h"
 
 namespace {
@@ -135,7 +135,7 @@ TEST_F(DocumentTest, EmptyCardCarriesTheBackgroundInRecordZero) {
     const QByteArray field = doc.CurrentCard.Elements[0].Background;
     ASSERT_TRUE(field.endsWith('\0'));
     // Stretched to the card at zoom 1: 5103 x 3061.8 twips is 340 x 204 pixels.
-    const QImage back = DocumentBmpHelper::DecodeBmp(field.chopped(1));
+    const QImage back = BitmapFile::Decode(field.chopped(1));
     EXPECT_EQ(back.size(), QSize(340, 204));
 }
 
@@ -175,7 +175,7 @@ TEST_F(DocumentTest, WriteReadWriteIsByteIdentical) {
     CardDocument doc2{S2, card2};
     ASSERT_TRUE(doc2.ReadCardFile(env.tempPath("one.jvk")));
     S2.DocumentSaved = false;
-    doc2.FileDialog = [this](const FileDialogRequest&) { return env.tempPath("two.jvk"); };
+    AnswerFile(env.tempPath("two.jvk"));
     ASSERT_TRUE(doc2.SaveCardFile(true));
     const QByteArray second = ReadAll(env.tempPath("two.jvk"));
     ASSERT_EQ(second.size(), first.size());
@@ -213,15 +213,15 @@ TEST_F(DocumentTest, ReadRebuildsInRecordOrderAndZoomsWhenZoomed) {
     doc.Undo.UndoSteps.resize(3);
     doc.Undo.UndoPosition = 2;
     ASSERT_TRUE(doc.ReadCardFile(env.tempPath("card.jvk")));
-    EXPECT_EQ(S.LinCount, 1);
-    EXPECT_EQ(S.ShapeCount, 1);
-    EXPECT_EQ(S.LabelCount, 1);
-    EXPECT_EQ(S.FieldCount, 1);
-    EXPECT_EQ(S.ImgCount, 1);
-    EXPECT_EQ(S.BoundImgCount, 1);
-    ASSERT_EQ(S.ZOrderCount, 6);
+    EXPECT_EQ(card.LinCount, 1);
+    EXPECT_EQ(card.ShapeCount, 1);
+    EXPECT_EQ(card.LabelCount, 1);
+    EXPECT_EQ(card.FieldCount, 1);
+    EXPECT_EQ(card.ImgCount, 1);
+    EXPECT_EQ(card.BoundImgCount, 1);
+    ASSERT_EQ(card.ZOrderCount, 6);
     const QStringList order = {"Lin", "Shape", "Label", "Field", "Img", "BoundImg"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(S.ZOrderList[size_t(i)].Name, order[i]);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(card.ZOrderList[size_t(i)].Name, order[i]);
     EXPECT_EQ(S.SelectedElement, (ElementRef{ElementKind::ColorBlock, 1}));
     EXPECT_FALSE(S.SingleSelected);
     EXPECT_TRUE(S.DocumentSaved);

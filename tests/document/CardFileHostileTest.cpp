@@ -9,7 +9,7 @@ namespace {
 // What the card on screen looks like, to tell that a failed read left it alone.
 QString Describe(const picSection& card, const DesignerState& S) {
     QString out = QStringLiteral("%1x%2 #%3 z%4 path=%5 saved=%6;")
-                      .arg(card.Width).arg(card.Height).arg(card.BackColor).arg(S.ZOrderCount)
+                      .arg(card.Width).arg(card.Height).arg(card.BackColor).arg(card.ZOrderCount)
                       .arg(S.CurrentFilePath).arg(S.DocumentSaved);
     for (const Element* e : card.ElementsInZOrder())
         out += QStringLiteral("%1(%2) %3,%4 %5;").arg(e->Name()).arg(e->Index).arg(e->Left).arg(e->Top).arg(e->Caption);
@@ -47,7 +47,7 @@ protected:
         // The card on screen: something else, titled, unsaved.
         card.UnloadAllElements();
         card.ClearZOrderList();
-        S.LabelCount = S.ImgCount = 0;
+        card.LabelCount = card.ImgCount = 0;
         Element* keep = Make(ElementKind::TextLabel);
         keep->Caption = QStringLiteral("屏幕上的名片");
         keep->Left = 777;
@@ -142,8 +142,8 @@ TEST_F(HostileFiles, UnknownKindsAndLoneZeroPicturesAreNoDamage) {
     const QString path = env.tempPath("odd.jvk");
     WriteAll(path, CardFileCodec::Write(rec));
     ASSERT_TRUE(d2.ReadCardFile(path));
-    EXPECT_EQ(S2.ZOrderCount, 1);
-    EXPECT_EQ(S2.LabelCount, 0);
+    EXPECT_EQ(c2.ZOrderCount, 1);
+    EXPECT_EQ(c2.LabelCount, 0);
     ASSERT_TRUE(c2.Img.At(1));
     EXPECT_EQ(c2.Img.At(1)->Picture.size(), QSize(128, 128));  // the template's picture stays
 }

@@ -17,20 +17,18 @@ protected:
     CardHooks hooks;
     picSection card{S, hooks};
     CardDocument doc{S, card};
-    std::deque<QString> dialogAnswers;
-    std::vector<FileDialogRequest> dialogsShown;
+    std::vector<DialogRequest>& dialogsShown = env.desktop.dialogs;
     QString caption;
 
     void SetUp() override {
         S.AppTitle = QStringLiteral("【名片】");
-        doc.FileDialog = [this](const FileDialogRequest& r) {
-            dialogsShown.push_back(r);
-            if (dialogAnswers.empty()) return QString();
-            QString a = dialogAnswers.front();
-            dialogAnswers.pop_front();
-            return a;
-        };
         doc.Hooks.SetCaption = [this](const QString& c) { caption = c; };
+    }
+    // The next file dialog's answer; one with no answer left is cancelled.
+    void AnswerFile(const QString& path) { env.desktop.answerFile(path); }
+    // The one filter of a card dialog in its "text|pattern" form.
+    static QString FilterOf(const DialogRequest& r) {
+        return r.filters.empty() ? QString() : r.filters[0].first + "|" + r.filters[0].second;
     }
 
     Element* Make(ElementKind kind) {
@@ -56,7 +54,7 @@ protected:
 
     // Saves the card through Save As to `path`.
     bool SaveTo(const QString& path) {
-        dialogAnswers.push_back(path);
+        AnswerFile(path);
         return doc.SaveCardFile(true);
     }
 

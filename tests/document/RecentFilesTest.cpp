@@ -80,7 +80,7 @@ TEST_F(RecentFileRing, OnlyTheOpenDialogTouchesTheList) {
     ASSERT_TRUE(SaveTo(env.tempPath("a.jvk")));
     EXPECT_EQ(Get("FirstFile"), "<missing>");  // saving leaves the list alone
     doc.LoadRecentFiles();
-    dialogAnswers.push_back(env.tempPath("a.jvk"));
+    AnswerFile(env.tempPath("a.jvk"));
     doc.OpenCardFile();
     EXPECT_EQ(doc.Recent.FindRecentFile(env.tempPath("a.jvk")), 0);
     // Opening from the list keeps its order.

@@ -5,8 +5,7 @@
 
 #include "DocumentFixture.h"
 #include "document/CardFileCodec.h"
-#include "document/DocumentBmpHelper.h"
-#include "shell/frmDesign.h"
+#include "platform/BitmapFile.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ TEST_F(DocumentTest, SaveOfASavedCardDoesNothing) {
     doc.SaveCardFile(true);
     ASSERT_EQ(dialogsShown.size(), 1u);
     EXPECT_EQ(dialogsShown[0].title, "保存名片文件...");
-    EXPECT_EQ(dialogsShown[0].filter, "名片文件 (*.jvk)|*.jvk");
+    EXPECT_EQ(FilterOf(dialogsShown[0]), "名片文件 (*.jvk)|*.jvk");
     EXPECT_EQ(QDir::cleanPath(dialogsShown[0].initDir), QDir::cleanPath(env.appFolder() + "/mycard"));
 }
 
@@ -63,7 +62,7 @@ TEST_F(DocumentTest, ExtensionRule) {
         SCOPED_TRACE(c.saved.toStdString());
         S.DocumentSaved = false;
         S.CurrentFilePath = "新建名片";
-        dialogAnswers.push_back(env.tempPath(c.typed));
+        AnswerFile(env.tempPath(c.typed));
         ASSERT_TRUE(doc.SaveCardFile(false));
         EXPECT_TRUE(QFileInfo::exists(env.tempPath(c.saved)));
         EXPECT_EQ(S.CurrentFilePath, env.tempPath(c.saved));
@@ -133,33 +132,23 @@ TEST_F(DocumentTest, FolderThatCannotBeWrittenReportsTheError) {
     EXPECT_EQ(S.CurrentFilePath, path);  // the caption and path keep the new name
 }
 
-TEST(DocumentClose, ClosingAfterAFailedSaveDoesNotQuit) {
-    TestEnv env;
-    DesignerState S;
-    frmDesign designer(S);
-    designer.Form_Load();
-    Element* e = designer.Card.LoadNext(ElementKind::Line);
-    e->Tag = "0";
-    e->Visible = true;
+TEST_F(DocumentTest, APictureChangedSinceTheLastSaveIsWrittenAfresh) {
+    BuildSampleCard();
+    const QString path = env.tempPath("again.jvk");
+    ASSERT_TRUE(SaveTo(path));
+    Element* pic = card.Img.At(1);
+    ASSERT_NE(pic, nullptr);
+    pic->Picture.setPixel(0, 0, qRgb(1, 2, 3));
     S.DocumentSaved = false;
-    {
-        QFile f(env.tempPath("plainfile"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    designer.Document->FileDialog = [&](const FileDialogRequest&) { return env.tempPath("plainfile/x.jvk"); };
-    env.answer({MsgResult::Yes, MsgResult::OK});
-    bool cancel = false;
-    designer.QueryUnload(cancel);
-    EXPECT_TRUE(cancel);
-    ASSERT_EQ(env.asked().size(), 2u);
-    EXPECT_TRUE(env.asked()[1].text.startsWith("保存时出错！ '"));
-    // A cancelled save dialog does not quit either.
-    designer.Document->FileDialog = [](const FileDialogRequest&) { return QString(); };
-    S.CurrentFilePath = "新建名片";
-    env.answer({MsgResult::Yes});
-    cancel = false;
-    designer.QueryUnload(cancel);
-    EXPECT_TRUE(cancel);
+    ASSERT_TRUE(doc.SaveCardFile(false));
+    DesignerState S2;
+    CardHooks hooks2;
+    picSection card2{S2, hooks2};
+    CardDocument doc2{S2, card2};
+    ASSERT_TRUE(doc2.ReadCardFile(path));
+    ASSERT_NE(card2.Img.At(1), nullptr);
+    EXPECT_EQ(card2.Img.At(1)->Picture.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(card2.Img.At(1)->Picture.pixel(1, 1), qRgb(200, 100, 50));
 }
 
 TEST_F(DocumentTest, NewCardAsksAndResetsEverything) {
@@ -186,8 +175,8 @@ TEST_F(DocumentTest, NewCardAsksAndResetsEverything) {
     EXPECT_FLOAT_EQ(card.Height, 4592.7f);
     EXPECT_TRUE(card.Picture.isNull());
     EXPECT_EQ(card.BackColor, 0x00FFFFFFu);
-    EXPECT_EQ(S.LabelCount, 0);
-    EXPECT_EQ(S.ZOrderCount, 0);
+    EXPECT_EQ(card.LabelCount, 0);
+    EXPECT_EQ(card.ZOrderCount, 0);
     EXPECT_FALSE(S.ClipboardFilled);
     EXPECT_FALSE(S.SingleSelected);
     EXPECT_TRUE(S.DocumentSaved);
@@ -208,7 +197,7 @@ TEST_F(DocumentTest, NewCardAsksAndResetsEverything) {
 TEST_F(DocumentTest, NewCardStopsWhenTheSaveFailed) {
     Make(ElementKind::Line);
     WriteAll(env.tempPath("plainfile"), "x");
-    dialogAnswers.push_back(env.tempPath("plainfile/a.jvk"));
+    AnswerFile(env.tempPath("plainfile/a.jvk"));
     S.DocumentSaved = false;
     env.answer({MsgResult::Yes, MsgResult::OK});
     doc.OpenNewFile();
@@ -225,10 +214,10 @@ TEST_F(DocumentTest, BitmapExport) {
     struct Case { QString typed, written; };
     const Case kCases[] = {{"pic", "pic.bmp"}, {"PIC2.BMP", "PIC2.BMP"}, {"pic3.jpg", "pic3.jpg.bmp"}};
     for (const Case& c : kCases) {
-        dialogAnswers.push_back(env.tempPath(c.typed));
+        AnswerFile(env.tempPath(c.typed));
         doc.ExportBitmap();
         EXPECT_EQ(status, "当前名片已另存为图片格式: " + env.tempPath(c.written));
-        const QImage img = DocumentBmpHelper::DecodeBmp(ReadAll(env.tempPath(c.written)));
+        const QImage img = BitmapFile::Decode(ReadAll(env.tempPath(c.written)));
         EXPECT_EQ(img.size(), QSize(340, 204));
         EXPECT_EQ(img.pixel(2, 2), qRgb(0, 0, 255));
     }
@@ -236,10 +225,10 @@ TEST_F(DocumentTest, BitmapExport) {
     EXPECT_FALSE(S.DocumentSaved);
     EXPECT_EQ(S.CurrentFilePath, "新建名片");
     EXPECT_EQ(dialogsShown[0].title, "存名片为图片格式文件...");
-    EXPECT_EQ(dialogsShown[0].filter, "位图文件(*.bmp)|*.bmp");
+    EXPECT_EQ(FilterOf(dialogsShown[0]), "位图文件(*.bmp)|*.bmp");
     // An existing name asks first; No writes nothing.
     env.answer({MsgResult::No});
-    dialogAnswers.push_back(env.tempPath("pic"));
+    AnswerFile(env.tempPath("pic"));
     doc.ExportBitmap();
     EXPECT_EQ(env.asked().back().text, "该文件已经存在.是否覆盖该文件?" + env.tempPath("pic.bmp"));
     EXPECT_EQ(status, "保存为图片文件被用户取消。");
@@ -248,13 +237,13 @@ TEST_F(DocumentTest, BitmapExport) {
     S.ZoomFactor = 1.5f;
     card.Width = 7654.5f;
     card.Height = 4592.7f;
-    dialogAnswers.push_back(env.tempPath("zoomed"));
+    AnswerFile(env.tempPath("zoomed"));
     doc.ExportBitmap();
-    EXPECT_EQ(DocumentBmpHelper::DecodeBmp(ReadAll(env.tempPath("zoomed.bmp"))).size(), QSize(510, 306));
+    EXPECT_EQ(BitmapFile::Decode(ReadAll(env.tempPath("zoomed.bmp"))).size(), QSize(510, 306));
     // A failed write says so instead of reporting success.
     WriteAll(env.tempPath("plainfile"), "x");
     status.clear();
-    dialogAnswers.push_back(env.tempPath("plainfile/x"));
+    AnswerFile(env.tempPath("plainfile/x"));
     doc.ExportBitmap();
     EXPECT_TRUE(status.isEmpty());
     EXPECT_TRUE(env.asked().back().text.startsWith("保存时出错！ '"));
@@ -267,7 +256,7 @@ TEST_F(DocumentTest, TemplateAndMissingFiles) {
     S.TemplatePath = env.tempPath("tpl.jvk");
     Make(ElementKind::Shape);
     doc.dkylymb();
-    EXPECT_EQ(S.ShapeCount, 0);
+    EXPECT_EQ(card.ShapeCount, 0);
     EXPECT_EQ(S.CurrentFilePath, env.tempPath("tpl.jvk"));
     EXPECT_TRUE(env.asked().empty());  // no save question for the template
     S.TemplatePath = env.tempPath("gone.jvk");
@@ -277,7 +266,7 @@ TEST_F(DocumentTest, TemplateAndMissingFiles) {
     EXPECT_EQ(env.asked()[0].icon, MsgIcon::Information);
     EXPECT_EQ(S.CurrentFilePath, env.tempPath("tpl.jvk"));
     // The open dialog is silent about a missing file.
-    dialogAnswers.push_back(env.tempPath("gone.jvk"));
+    AnswerFile(env.tempPath("gone.jvk"));
     doc.OpenCardFile();
     EXPECT_EQ(env.asked().size(), 1u);
 }
@@ -290,11 +279,11 @@ TEST_F(DocumentTest, QuestionsAndDialogsOfOpenAndSave) {
     // Save As of a titled card has its own dialog title.
     ASSERT_TRUE(SaveTo(env.tempPath("titled.jvk")));
     EXPECT_EQ(dialogsShown.back().title, "另存名片文件...");
-    EXPECT_EQ(dialogsShown.back().mode, FileDialogRequest::Mode::Save);
+    EXPECT_EQ(dialogsShown.back().kind, DialogRequest::Kind::Save);
     // Open asks about the unsaved card first, then shows the open dialog in mycard.
     S.DocumentSaved = false;
     env.answer({MsgResult::No});
-    dialogAnswers.push_back(env.tempPath("titled.jvk"));
+    AnswerFile(env.tempPath("titled.jvk"));
     doc.OpenCardFile();
     ASSERT_EQ(env.asked().size(), 1u);
     EXPECT_EQ(env.asked()[0].text, "您想保存当前名片吗?");
@@ -302,8 +291,8 @@ TEST_F(DocumentTest, QuestionsAndDialogsOfOpenAndSave) {
     EXPECT_EQ(env.asked()[0].icon, MsgIcon::Question);
     EXPECT_EQ(env.asked()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(dialogsShown.back().title, "打开名片文件...");
-    EXPECT_EQ(dialogsShown.back().mode, FileDialogRequest::Mode::Open);
-    EXPECT_EQ(dialogsShown.back().filter, "名片文件 (*.jvk)|*.jvk");
+    EXPECT_EQ(dialogsShown.back().kind, DialogRequest::Kind::Open);
+    EXPECT_EQ(FilterOf(dialogsShown.back()), "名片文件 (*.jvk)|*.jvk");
     EXPECT_EQ(QDir::cleanPath(dialogsShown.back().initDir), QDir::cleanPath(env.appFolder() + "/mycard"));
     // A recent-file entry asks the same question; a new card asks its own, without an icon.
     doc.LoadRecentFiles();

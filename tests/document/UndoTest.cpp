@@ -154,7 +154,7 @@ TEST_F(Undo, UndoOfACreationUnloadsAndRedoBringsItBack) {
     h.mnuUndo_Click();
     EXPECT_EQ(card.Label.At(2), nullptr);
     EXPECT_EQ(card.Find(S.SelectedElement), nullptr);  // the reference is never followed
-    EXPECT_EQ(S.ZOrderCount, 2);                       // undo leaves the z-order list alone
+    EXPECT_EQ(card.ZOrderCount, 2);                       // undo leaves the z-order list alone
     h.mnuRedo_Click();
     Element* back = card.Label.At(2);
     ASSERT_TRUE(back);
@@ -164,7 +164,7 @@ TEST_F(Undo, UndoOfACreationUnloadsAndRedoBringsItBack) {
     EXPECT_EQ(back->Tag, "0");
     EXPECT_TRUE(back->Visible);
     EXPECT_EQ(back->LinkTimeout, 2);
-    EXPECT_EQ(S.LabelCount, 2);
+    EXPECT_EQ(card.LabelCount, 2);
     EXPECT_EQ(h.UndoPosition, 2);
     // Redo again over a loaded element leaves it untouched.
     back->Left = 1234;
@@ -301,7 +301,7 @@ TEST_F(Undo, UndoOfAPasteRemovesEveryCopyAndRedoBringsThemBack) {
     h.RecordUndoStep(UndoKind::Elements, UndoAction::Added);
     h.mnuUndo_Click();
     EXPECT_TRUE(card.AllElements().empty());
-    EXPECT_EQ(S.ZOrderCount, 3);
+    EXPECT_EQ(card.ZOrderCount, 3);
     h.mnuRedo_Click();
     ASSERT_TRUE(card.Lin.At(1) && card.Shape.At(1) && card.Img.At(1));
     EXPECT_EQ(card.Lin.At(1)->X2, 600);
@@ -314,5 +314,5 @@ TEST_F(Undo, UndoOfAPasteRemovesEveryCopyAndRedoBringsThemBack) {
         EXPECT_TRUE(e->Visible);
     }
     EXPECT_EQ(h.UndoPosition, 2);
-    EXPECT_EQ(S.LinCount, 1);
+    EXPECT_EQ(card.LinCount, 1);
 }

@@ -138,7 +138,7 @@ TEST_F(SheetPrintingTest, TextsFollowTheirAlignment) {
     const Case cases[] = {{0, true, false, false}, {2, false, true, false}, {1, false, false, true}};
     for (const Case& c : cases) {
         card.Label.UnloadAll();
-        S.LabelCount = 0;
+        card.LabelCount = 0;
         AddLabel("II", c.alignment);
         PrintSheetInput in = OneCard();
         in.TextlessCapture = QImage();

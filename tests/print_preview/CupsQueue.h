@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "platform/Printers.h"
+#include "platform/desktop/Printers.h"
 
 // The PDF queue of the private CUPS server that scripts/test.sh starts.
 inline const QString kPdfQueue = QStringLiteral("VexmoraPDF");

@@ -147,7 +147,7 @@ TEST_F(CupsReadBack, CopiesModesAndTheStoredCalibrationOnPaper) {
     label->Height = 500;
     label->BackStyle = 1;
     label->Caption = QStringLiteral("Zhang Mingyuan");
-    S.LabelCount = 1;
+    card.LabelCount = 1;
     Form2& f = Open();
     // text mode: the texts come as fonts (Type 3 once the queue has been through PostScript)
     f.CopiesBox()->setText(QStringLiteral("1"));

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "CupsQueue.h"
-#include "platform/Printers.h"
+#include "platform/desktop/Printers.h"
 #include "support/QtPrinters.h"
 
 namespace {

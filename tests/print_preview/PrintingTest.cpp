@@ -38,7 +38,7 @@ protected:
         e->FontSize = 12;
         e->Alignment = 2;
         e->Caption = QStringLiteral("Zhang Mingyuan\r\nCEO");
-        S.LabelCount = 1;
+        card.LabelCount = 1;
         Open();
     }
     QStringList Jobs() const { return QDir(out).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name); }
@@ -160,11 +160,12 @@ TEST(GetDateTimeStamp, HasNoLeadingZeros) {
 
 TEST_F(Printing, SavingThePreviewAddsBmpAsksBeforeReplacingAndKeepsTheOldFileOnFailure) {
     QString answer;
-    dlgss::SetHandler([&](const DialogRequest& r) {
+    DialogScript dialogs;
+    dialogs.answer = [&](const DialogRequest& r) {
         EXPECT_EQ(r.title, QStringLiteral("将预览图保存为图片格式文件..."));
         EXPECT_EQ(r.flags, 526340);
         return DialogAnswer{!answer.isEmpty(), answer, 0};
-    });
+    };
     const QString x = env.tempPath(QStringLiteral("x"));
     answer = x;
     preview->cool_Click(int16_t(PreviewCommand::SavePreview));
@@ -205,5 +206,4 @@ TEST_F(Printing, SavingThePreviewAddsBmpAsksBeforeReplacingAndKeepsTheOldFileOnF
     answer.clear();
     preview->cool_Click(int16_t(PreviewCommand::SavePreview));
     EXPECT_FALSE(preview->findChild<QLabel*>(QStringLiteral("Picture1(1)"))->isVisibleTo(preview.get()));
-    dlgss::SetHandler({});
 }

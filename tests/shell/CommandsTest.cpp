@@ -11,7 +11,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "controls/zrButtons_H.h"
 #include "shell/CommandIcons.h"
 #include "shell/CommandStates.h"
@@ -37,7 +37,6 @@ struct Designer : testing::Test {
     void SetUp() override {
         S.AppTitle = QStringLiteral("【VexmoraV1.0】");
         d = std::make_unique<frmDesign>(S);
-        d->Document->FileDialog = [](const FileDialogRequest&) { return QString(); };  // every dialog cancelled
         d->Form_Load();
         CommandArms& a = d->Arms;
         auto rec = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };
@@ -46,11 +45,12 @@ struct Designer : testing::Test {
         a.SaveAsBitmap = rec("SaveAsBitmap");
         a.OpenRecentFile = [this](int i) { log << QStringLiteral("OpenRecentFile %1").arg(i); };
         a.Undo = [this] { return undo; };
-        a.ApplyUndoRedo = [this](int dir) { log << QStringLiteral("ApplyUndoRedo %1").arg(dir); };
+        a.UndoCommand = rec("UndoCommand");
+        a.RedoCommand = rec("RedoCommand");
         a.CutObj = rec("CutObj");
         a.CopyObj = rec("CopyObj");
         a.DelObj = rec("DelObj");
-        a.PasteSelection = rec("PasteSelection");
+        a.PasteObj = rec("PasteObj");
         a.BringFront = rec("BringFront");
         a.SendBack = rec("SendBack");
         a.ZoomIn = rec("ZoomIn");
@@ -115,7 +115,7 @@ TEST(CommandTable, RowsDescribeTheirButtons) {
     const auto& table = CommandTable();
     int pictured = 0, hidden = 0, disabled = 0;
     for (const CommandRow& row : table) {
-        SCOPED_TRACE(row.Member);
+        SCOPED_TRACE(row.Member());
         EXPECT_EQ(CommandIcon(DesignCommand(row.Index)).isNull(), !row.Picture);
         pictured += row.Picture;
         hidden += row.Starts == CommandStart::Hidden;
@@ -149,7 +149,7 @@ TEST(CommandTable, IndexesWithACommand) {
 
 TEST_F(Designer, ButtonsSitInTheirContainersAsTheTableSays) {
     for (const CommandRow& row : CommandTable()) {
-        SCOPED_TRACE(row.Member);
+        SCOPED_TRACE(row.Member());
         QAbstractButton* b = d->cool(row.Index);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->objectName(), QStringLiteral("cool(%1)").arg(row.Index));
@@ -186,9 +186,9 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
         {2, {"SaveCardFile 0"}, true},
         {3, {"HideGuides", "ShowPrintPreview"}, true},
         {5, {"ShowAbout"}, true},
-        {7, {"ApplyUndoRedo -1"}, true},
-        {8, {"ApplyUndoRedo 0"}, true},
-        {9, {"CutObj"}, true}, {10, {"CopyObj"}, true}, {11, {"PasteSelection"}, true},
+        {7, {"UndoCommand"}, true},
+        {8, {"RedoCommand"}, true},
+        {9, {"CutObj"}, true}, {10, {"CopyObj"}, true}, {11, {"PasteObj"}, true},
         {12, {"BringFront"}, true}, {13, {"SendBack"}, true}, {14, {"DelObj"}, true},
         {20, {"CardCommand 20"}, true}, {29, {"CardCommand 29"}, true}, {50, {"CardCommand 50"}, true},
         {62, {"CardCommand 62"}, true},
@@ -205,10 +205,12 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
         EXPECT_EQ(log, c.expected);
         EXPECT_EQ(CardHasFocus(), c.focus);
     }
-    // The card's hook takes a wider number: one beyond 16 bits is out of range, not wrapped.
+    // The card's hook reaches the same dispatcher: a command out of range runs nothing.
     log.clear();
-    d->Hooks.RunDesignCommand(65536 + 1);
+    d->Hooks.RunDesignCommand(DesignCommand(-1));
     EXPECT_TRUE(log.isEmpty());
+    d->Hooks.RunDesignCommand(DesignCommand::Cut);
+    EXPECT_EQ(log, QStringList{"CutObj"});
 }
 
 TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
@@ -299,9 +301,9 @@ TEST_F(Designer, ShortcutsReachTheirCommands) {
         {Qt::Key_P, {"HideGuides", "ShowPrintPreview"}},
         {Qt::Key_X, {"CutObj"}},
         {Qt::Key_C, {"CopyObj"}},
-        {Qt::Key_V, {"PasteSelection"}},
-        {Qt::Key_Y, {"ApplyUndoRedo 0"}},
-        {Qt::Key_Z, {"ApplyUndoRedo -1"}},  // drops the single selection: last
+        {Qt::Key_V, {"PasteObj"}},
+        {Qt::Key_Y, {"RedoCommand"}},
+        {Qt::Key_Z, {"UndoCommand"}},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
@@ -381,7 +383,7 @@ TEST(CommandStates, TruthTable) {
             if (on) items << name;
         std::vector<int> buttons;
         for (const auto& [i, on] : st.Buttons)
-            if (on) buttons.push_back(i);
+            if (on) buttons.push_back(int(i));
         std::sort(buttons.begin(), buttons.end());
         EXPECT_EQ(items, c.enabledItems);
         EXPECT_EQ(buttons, c.enabledButtons);
@@ -527,26 +529,28 @@ TEST_F(Designer, PrintCapturesTheCardAtZoomOneWithAndWithoutTextAndZoomsBackIn) 
 }
 
 TEST_F(Designer, UndoRecordsAPendingEditFirstAndDropsTheSingleSelection) {
-    std::vector<std::pair<UndoKind, UndoAction>> steps;
-    d->Hooks.RecordUndoStep = [&](UndoKind k, UndoAction a) {
-        steps.emplace_back(k, a);
-        log << "RecordUndoStep";
-    };
-    undo = {1, 1, true, UndoAction::Moved};
+    ConnectCommandArms(*d);  // the document's own history
+    Element* e = d->Card.LoadNext(ElementKind::Shape);
+    e->Tag = QStringLiteral("0");
+    e->Visible = true;
+    e->Left = 100;
+    S.SelectedElement = e->Ref();
     S.SingleSelected = true;
+    d->Card.RecordStep(UndoAction::Moved);
+    e->Left = 400;
+    S.DocumentSaved = true;
     d->mnuUndo_Click();
-    EXPECT_EQ(log, (QStringList{"RecordUndoStep", "ApplyUndoRedo -1"}));
-    ASSERT_EQ(steps.size(), 1u);
-    EXPECT_EQ(steps[0].second, UndoAction::Moved);
+    EXPECT_EQ(e->Left, 100);
+    const UndoHistory& h = d->Document->Undo;
+    EXPECT_EQ(h.UndoSteps.size(), 3u);  // the pending edit became a step of its own
     EXPECT_FALSE(S.SingleSelected);
     EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_TRUE(d->cool(int(DesignCommand::Redo))->isEnabled());
 
-    log.clear();
-    undo.UndoPending = false;
     S.SingleSelected = true;
     S.DocumentSaved = true;
     d->mnuRedo_Click();
-    EXPECT_EQ(log, QStringList{"ApplyUndoRedo 0"});
+    EXPECT_EQ(e->Left, 400);
     EXPECT_TRUE(S.SingleSelected);  // redo leaves the selection alone
     EXPECT_FALSE(S.DocumentSaved);
 }
@@ -600,7 +604,7 @@ TEST_F(Designer, ElementMenuSetsTheStackingItemsAndPopsUpTheEditMenu) {
         SCOPED_TRACE(int(c.kind));
         log.clear();
         S.OverElement = c.over;
-        S.MouseIsDown = true;
+        S.Gesture.MouseIsDown = true;
         d->MenuItem("BringFront")->setVisible(false);
         d->ShowElementMenu(c.kind);
         for (const char* item : {"BringFront", "SendBack"}) {
@@ -608,7 +612,7 @@ TEST_F(Designer, ElementMenuSetsTheStackingItemsAndPopsUpTheEditMenu) {
             EXPECT_EQ(d->MenuItem(item)->isEnabled(), c.enabled);
         }
         EXPECT_EQ(log, QStringList{"PopUp ReportObjectPopUp"});
-        EXPECT_FALSE(S.MouseIsDown);
+        EXPECT_FALSE(S.Gesture.MouseIsDown);
     }
     log.clear();
     S.SingleSelected = true;

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "card/CardView.h"
-#include "card/ToolPalette.h"
-#include "card/frmAbout1.h"
+#include "card/widgets/CardView.h"
+#include "card/widgets/ToolPalette.h"
+#include "card/widgets/frmAbout1.h"
 #include "shell/frmDesign.h"
 #include "support/TestEnv.h"
 

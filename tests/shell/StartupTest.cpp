@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "shell/DesignerLayout.h"
 #include "shell/frmDesign.h"
 #include "shell/mGlobals.h"
@@ -118,8 +118,8 @@ TEST_F(DesignerWindow, LoadingSetsUpTheBlankCard) {
     EXPECT_EQ(w->CardSurface()->size(), QSize(340, 204));
     EXPECT_TRUE(state.DocumentSaved);
     EXPECT_EQ(state.GroupLastIndex, -1);
-    EXPECT_EQ(state.ZOrderCount, 0);
-    EXPECT_EQ(state.ZOrderList.size(), 1u);
+    EXPECT_EQ(w->Card.ZOrderCount, 0);
+    EXPECT_EQ(w->Card.ZOrderList.size(), 1u);
     EXPECT_EQ(state.ZoomFactor, 1.0f);
     EXPECT_EQ(w->PaletteNumber, 1);
     for (int i = 0; i < PropertyPanelCount; ++i) EXPECT_FALSE(w->Panel(PropertyPanel(i))->isVisible());

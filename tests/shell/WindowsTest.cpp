@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "shell/frmAbout.h"
 #include "shell/frmSplash.h"
+#include "support/FakeDesktop.h"
 #include "shell/frmTip.h"
 #include "support/TestEnv.h"
 
@@ -95,8 +96,7 @@ TEST(TipOfTheDay, ShippedTipsFileReads) {
 }
 
 TEST(AboutBox, VersionAndLink) {
-    QStringList opened;
-    frmAbout::OpenUrl = [&](const QString& url) { opened << url; };
+    FakeDesktop desktop;
     frmAbout w(1, 0, 3);
     EXPECT_EQ(w.windowTitle(), "关于");
     EXPECT_EQ(w.TitleLabel()->text(), "【Vexmora】");
@@ -106,7 +106,7 @@ TEST(AboutBox, VersionAndLink) {
     w.Form_MouseMove();
     EXPECT_FALSE(w.LinkLabel()->font().underline());
     w.label_MouseDown();
-    EXPECT_EQ(opened, QStringList{frmAbout::MakerAddress()});
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(frmAbout::MakerAddress())});
 }
 
 TEST(Splash, VersionLineAndChineseFonts) {
@@ -118,6 +118,12 @@ TEST(Splash, VersionLineAndChineseFonts) {
     QStringList many;
     for (int i = 0; i < 400; ++i) many << QString::fromUtf8("字%1").arg(i);
     EXPECT_EQ(frmSplash::ChineseFontNames(many).size(), 300);
+    // The name takes one of the desktop's Chinese families.
+    FakeDesktop desktop;
+    desktop.fontFamilies = QStringList{"Arial", "黑体"};
+    frmSplash chosen(2, 0, 7);
+    chosen.Form_Load();
+    EXPECT_EQ(chosen.ProductLabel()->font().family(), QStringLiteral("黑体"));
 }
 
 TEST(Splash, TheBackgroundCoversThePictureBox) {

@@ -2,7 +2,7 @@
 #include <QPrinter>
 #include <map>
 
-#include "platform/Printers.h"
+#include "platform/desktop/Printers.h"
 
 // Printers of a test's own making, put in place of the system's for as long as it lives.
 class FakePrinters : public Printers {

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "platform/MessageBox.h"
+#include "support/FakeDesktop.h"
 #include "support/QtPrinters.h"
 
-// A private program folder and settings folder for one test case, and message boxes
-// answered from a script. Everything is restored when it goes out of scope.
+// A private program folder and settings folder for one test case, message boxes answered
+// from a script and a scripted desktop. Everything is restored when it goes out of scope.
 class TestEnv {
 public:
     // withData: lay the project's data/ content into the program folder first.
@@ -19,6 +20,8 @@ public:
     QString appFolder() const { return app_; }
     QString settingsFolder() const { return settings_; }
     QString tempPath(const QString& name) const;
+
+    FakeDesktop desktop;  // dialogs, clipboard, addresses and tools of this case
 
     // Answers for the next message boxes, in order; once they run out every box gets `fallback`.
     void answer(std::initializer_list<MsgResult> answers) { answers_.insert(answers_.end(), answers); }

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QtEndian>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
+#include "document/CardFileCodec.h"
 #include "platform/AppFolder.h"
 #include "support/TestEnv.h"
 #include "templates/Form3.h"
@@ -20,27 +22,42 @@ void Touch(const QString& path, const QByteArray& bytes = "x") {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
+// A portrait card file of one label.
+QByteArray PortraitCard(const QString& caption) {
+    CardRecord card;
+    card.Width = 3061.8f;
+    card.Height = 5103.0f;
+    card.Visible = true;
+    card.BackColors[0] = 0x00FFFFFF;
+    ElementRecord label;
+    label.Kind = int16_t(ElementKind::TextLabel);
+    label.Left = 150;
+    label.Top = 300;
+    label.FontName = QStringLiteral("宋体");
+    label.FontSize = 9;
+    label.Caption = caption;
+    card.Elements.push_back(label);
+    card.Elements.back().Background = CardFileCodec::PictureField(QImage());
+    for (ElementRecord& r : card.Elements) r.Picture = CardFileCodec::PictureField(QImage());
+    return CardFileCodec::Write(card);
+}
 }  // namespace
 
 class Chooser : public testing::Test {
 protected:
     TestEnv env;
     DesignerState designer;
-    QStringList read;
     void SetUp() override {
-        real = frmAbout4::ReadTemplate;
-        Touch(AppFolder::File("mycard/商务/a.jvk"));
-        Touch(AppFolder::File("mycard/商务/b.jvk"));
-        Touch(AppFolder::File("mycard/教育/c.jvk"));
-        frmAbout4::ReadTemplate = [this](const QString& path, picSection& into) {
-            read << QFileInfo(path).fileName();
-            into.Width = 3061.8f;
-            into.Height = 5103.0f;
-            return true;
-        };
+        Touch(AppFolder::File("mycard/商务/a.jvk"), PortraitCard(QStringLiteral("甲")));
+        Touch(AppFolder::File("mycard/商务/b.jvk"), PortraitCard(QStringLiteral("乙")));
+        Touch(AppFolder::File("mycard/教育/c.jvk"), PortraitCard(QStringLiteral("丙")));
     }
-    std::function<bool(const QString&, picSection&)> real;
-    void TearDown() override { frmAbout4::ReadTemplate = real; }
+    // The captions the chooser's own card shows.
+    static QStringList Shown(frmAbout4& w) {
+        QStringList out;
+        for (const Element* e : w.PreviewCard().Label.Loaded()) out << e->Caption;
+        return out;
+    }
 };
 
 TEST_F(Chooser, CategoriesAndTemplatesComeFromTheFolders) {
@@ -57,15 +74,16 @@ TEST_F(Chooser, PreviewFillsTheChoosersOwnCardOnly) {
     w.List1()->setCurrentItem(w.List1()->findItems("商务", Qt::MatchExactly).first());
     w.File1()->setCurrentRow(0);
     w.File1_Click();
-    EXPECT_EQ(read, QStringList{"a.jvk"});
+    EXPECT_EQ(Shown(w), QStringList{"甲"});
     EXPECT_EQ(designer.TemplatePath, AppFolder::File("mycard/商务/a.jvk"));
     EXPECT_TRUE(w.Button(0)->isEnabled());
     EXPECT_FALSE(w.Picture3()->isVisibleTo(&w));
     EXPECT_EQ(w.Picture1()->size(), QSize(204, 340));  // portrait
+    Touch(AppFolder::File("mycard/商务/a.jvk"), PortraitCard(QStringLiteral("改")));
     w.File1_Click();  // the same template again is not read twice
-    EXPECT_EQ(read.size(), 1);
+    EXPECT_EQ(Shown(w), QStringList{"甲"});
     EXPECT_TRUE(designer.DocumentSaved);
-    EXPECT_EQ(designer.ZOrderCount, 0);
+    EXPECT_TRUE(designer.SelectedElement.isNull());
 }
 
 TEST_F(Chooser, MissingTemplateKeepsTheCover) {
@@ -74,7 +92,19 @@ TEST_F(Chooser, MissingTemplateKeepsTheCover) {
     w.PreviewTemplate();
     EXPECT_TRUE(w.Picture3()->isVisibleTo(&w));
     EXPECT_FALSE(w.Button(0)->isEnabled());
-    EXPECT_TRUE(read.isEmpty());
+    EXPECT_TRUE(Shown(w).isEmpty());
+}
+
+TEST_F(Chooser, DamagedTemplateSaysItCannotBePreviewed) {
+    Touch(AppFolder::File("mycard/商务/a.jvk"), "no card");
+    frmAbout4 w(designer);
+    w.List1()->setCurrentItem(w.List1()->findItems("商务", Qt::MatchExactly).first());
+    w.File1()->setCurrentRow(0);
+    w.File1_Click();
+    EXPECT_TRUE(w.Picture3()->isVisibleTo(&w));
+    EXPECT_EQ(w.Picture3()->text(), QStringLiteral("无法预览该模板"));
+    EXPECT_TRUE(Shown(w).isEmpty());
+    EXPECT_TRUE(env.asked().empty());  // the chooser asks nothing
 }
 
 TEST_F(Chooser, LeavingThroughTheButtons) {
@@ -105,6 +135,17 @@ TEST_F(Chooser, AddingAndDeletingCategories) {
     env.answer({MsgResult::Yes});
     EXPECT_TRUE(w.DeleteCategory());
     EXPECT_FALSE(QDir(AppFolder::File("mycard/医疗")).exists());
+}
+
+TEST_F(Chooser, TheAddButtonAsksForTheCategorysName) {
+    frmAbout4 w(designer);
+    env.desktop.textAnswers = {QStringLiteral("医疗"), std::nullopt};
+    w.cool_Click(2);
+    ASSERT_EQ(env.desktop.texts.size(), 1u);
+    EXPECT_EQ(env.desktop.texts[0].label, QStringLiteral("类别名称:"));
+    EXPECT_TRUE(QDir(AppFolder::File("mycard/医疗")).exists());
+    w.cool_Click(2);  // cancelled: nothing more
+    EXPECT_EQ(w.List1()->count(), 3);
 }
 
 TEST_F(Chooser, AddingAndDeletingTemplates) {
@@ -162,4 +203,32 @@ TEST(Gallery, SamplesFollowTheOrientation) {
     w.cool_Click(1);
     EXPECT_TRUE(card.Picture.isNull());  // samples are for looking at
     EXPECT_TRUE(S.DocumentSaved);
+}
+
+TEST(Gallery, APictureBeyondTheBitmapLimitIsNotDecoded) {
+    TestEnv env;
+    DesignerState S;
+    CardHooks hooks;
+    picSection card(S, hooks);
+    S.BackgroundPickMode = true;
+    // a bitmap header claiming 12000 x 9000 pixels: more than the program reads anywhere
+    QByteArray huge(54, '\0');
+    huge[0] = 'B';
+    huge[1] = 'M';
+    auto put32 = [&](int at, uint32_t v) { qToLittleEndian(v, huge.data() + at); };
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 12000);
+    put32(22, 9000);
+    huge[26] = 1;
+    huge[28] = 24;
+    Touch(AppFolder::File("lsbjt/huge.bmp"), huge);
+    Form3 w(S, card);
+    w.Form_Load();
+    ASSERT_EQ(w.Files()->count(), 1);
+    w.Files()->setCurrentRow(0);
+    w.List_Click();
+    EXPECT_TRUE(w.Chosen().isNull());
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Picture1"))->text(), QStringLiteral("图片太大，无法显示"));
 }

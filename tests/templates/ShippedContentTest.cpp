@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 #include "document/CardDocument.h"
 #include "platform/AppFolder.h"
 #include "support/TestEnv.h"
@@ -35,7 +35,7 @@ TEST(ShippedContent, EveryTemplateOpensInTheDesigner) {
         CardDocument doc(S, card);
         ASSERT_TRUE(doc.ReadCardFile(path));
         EXPECT_TRUE(env.asked().empty());
-        EXPECT_GE(S.ZOrderCount, 5);
+        EXPECT_GE(card.ZOrderCount, 5);
         EXPECT_TRUE(card.Width == 5103.0f || card.Width == 3061.8f);
         EXPECT_EQ(S.CurrentFilePath, path);
     }
@@ -68,7 +68,6 @@ TEST(ShippedContent, PortraitTemplatePreviewsUpright) {
     EXPECT_TRUE(w.Button(0)->isEnabled());
     EXPECT_GT(w.PreviewCard().AllElements().size(), 4u);
     // The designer's own state is untouched by the preview.
-    EXPECT_EQ(designer.ZOrderCount, 0);
-    EXPECT_EQ(designer.LabelCount, 0);
+    EXPECT_TRUE(designer.SelectedElement.isNull());
     EXPECT_TRUE(designer.DocumentSaved);
 }

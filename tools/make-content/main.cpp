@@ -1,7 +1,7 @@
 // Writes the program folder's shipped content into data/: template cards, sample pictures,
 // background pictures and blend patterns. Run it through scripts/make-content.sh after
 // changing a design; its output is committed.
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QImage>
 #include <QTextStream>
@@ -27,7 +27,7 @@ bool Save(const QImage& img, const QString& path, const char* format, int qualit
 bool WriteTemplate(CardBuilder& b, const QString& path);  // TemplateFile.cpp
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     Fonts::InstallSubstitutions();
     if (argc < 2) {
         QTextStream(stderr) << "usage: make_content <data folder>\n";

@@ -15,20 +15,10 @@ std::vector<int16_t> VisibleIndexes(const ElementArray& array, int16_t count) {
     return out;
 }
 
-void SetVisible(ElementArray& array, const std::vector<int16_t>& indexes, bool visible) {
-    for (const int16_t i : indexes)
-        if (Element* e = array.At(i)) e->Visible = visible;
-}
-
 }  // namespace
 
 CollectedText CollectVisibleTextElements(const picSection& card) {
-    return {VisibleIndexes(card.Label, card.S.LabelCount), VisibleIndexes(card.Field, card.S.FieldCount)};
-}
-
-void SetCollectedTextVisible(picSection& card, const CollectedText& collected, bool visible) {
-    SetVisible(card.Label, collected.VisibleLabelIndexes, visible);
-    SetVisible(card.Field, collected.VisibleFieldIndexes, visible);
+    return {VisibleIndexes(card.Label, card.LabelCount), VisibleIndexes(card.Field, card.FieldCount)};
 }
 
 }  // namespace PrintCapture

@@ -5,7 +5,7 @@
 class picSection;
 
 // The texts that the text-less print capture leaves out: every visible text label and symbol
-// field of the card, collected so that exactly those can be hidden and shown again.
+// field of the card, which text-mode printing then prints on top of the capture.
 namespace PrintCapture {
 
 struct CollectedText {
@@ -16,8 +16,5 @@ struct CollectedText {
 
 // Labels 1..LabelCount, then fields 1..FieldCount, that are loaded and visible now.
 CollectedText CollectVisibleTextElements(const picSection& card);
-
-// Sets Visible of every collected element still loaded; gone ones are passed over.
-void SetCollectedTextVisible(picSection& card, const CollectedText& collected, bool visible);
 
 }  // namespace PrintCapture

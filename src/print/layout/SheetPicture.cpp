@@ -1,19 +1,18 @@
 #include "print/layout/SheetPicture.h"
 
 #include <QPainter>
-#include <QSaveFile>
+
+#include "platform/BitmapFile.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"
+#include "platform/WholeFile.h"
 
 namespace SheetPicture {
 namespace {
 
 using CutGuides::GuideTarget;
 
-int PixelsOf(float twips) {
-    const double px = Runtime::RoundHalfEven(double(twips) / Units::TwipsPerPixel);
-    return px < 1 ? 1 : int(px);
-}
+int PixelsOf(float twips) { return std::max(1, Units::WholePixels(twips)); }
 
 }  // namespace
 
@@ -81,13 +80,10 @@ bool SaveSheetPicture(const QImage& picture, const QString& path, QString* error
         return false;
     };
     if (picture.isNull()) return fail(QStringLiteral("empty picture"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    if (!picture.save(&file, "BMP")) {
-        file.cancelWriting();
-        return fail(file.errorString().isEmpty() ? QStringLiteral("bitmap encoding failed") : file.errorString());
-    }
-    if (!file.commit()) return fail(file.errorString());
+    const QByteArray bytes = BitmapFile::Encode(picture);
+    if (bytes.isEmpty()) return fail(QStringLiteral("bitmap encoding failed"));
+    QString why;
+    if (!WholeFile::Save(path, bytes, &why)) return fail(why);
     return true;
 }
 

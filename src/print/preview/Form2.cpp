@@ -34,8 +34,7 @@ using SheetOptions::SheetOption;
 const QString kOptions = QStringLiteral("Options");
 const QString kPaperTitle = QStringLiteral("打印机纸张设置");
 
-int Px(double twips) { return int(Runtime::RoundHalfEven(twips / Units::TwipsPerPixel)); }
-QRect PxRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+QRect PxRect(int left, int top, int width, int height) { return QRect(Units::WholePixels(left), Units::WholePixels(top), Units::WholePixels(width), Units::WholePixels(height)); }
 
 void Colour(QWidget* w, OleColor c) {
     QPalette pal = w->palette();
@@ -126,13 +125,13 @@ void Form2::Build() {
     QFont f(QStringLiteral("宋体"));
     f.setPointSizeF(9);
     setFont(f);
-    resize(Px(15240), Px(10710));
+    resize(Units::WholePixels(15240), Units::WholePixels(10710));
 
     viewport_ = new QWidget(this);
     viewport_->setObjectName(QStringLiteral("Picture1(2)"));
     Colour(viewport_, 0x00AE9990);
     page_ = new PreviewPage(viewport_);
-    page_->move(Px(100), Px(100));
+    page_->move(Units::WholePixels(100), Units::WholePixels(100));
     connect(page_, &PreviewPage::Pressed, this, [this] {
         ToggleSidePanel();
         FocusSinkNow();
@@ -142,10 +141,10 @@ void Form2::Build() {
     sheetPicture_->hide();
     hscroll_ = new QScrollBar(Qt::Horizontal, viewport_);
     hscroll_->setObjectName(QStringLiteral("HScroll1"));
-    hscroll_->setGeometry(0, 0, 100, Px(PreviewLayout::DesignHBarHeight));
+    hscroll_->setGeometry(0, 0, 100, Units::WholePixels(PreviewLayout::DesignHBarHeight));
     vscroll_ = new QScrollBar(Qt::Vertical, viewport_);
     vscroll_->setObjectName(QStringLiteral("VScroll1"));
-    vscroll_->setGeometry(0, 0, Px(PreviewLayout::DesignVBarWidth), 100);
+    vscroll_->setGeometry(0, 0, Units::WholePixels(PreviewLayout::DesignVBarWidth), 100);
     for (QScrollBar* bar : {hscroll_, vscroll_}) {
         bar->setSingleStep(200);
         bar->setPageStep(250);
@@ -188,7 +187,7 @@ void Form2::BuildSidePanel() {
     auto label = [this](int i, QWidget* parent, const QString& text, int left, int top) {
         auto* l = new QLabel(text, parent);
         l->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        l->move(Px(left), Px(top));
+        l->move(Units::WholePixels(left), Units::WholePixels(top));
         l->adjustSize();
         Label1_[size_t(i)] = l;
         return l;
@@ -234,7 +233,7 @@ void Form2::BuildSidePanel() {
         for (int i = 0; i < 2; ++i) {
             auto* o = new QRadioButton(QString::fromUtf16(texts[size_t(i)].first), parent);
             o->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
-            o->move(Px(lefts[size_t(i)]), Px(top));
+            o->move(Units::WholePixels(lefts[size_t(i)]), Units::WholePixels(top));
             o->adjustSize();
             o->setToolTip(QString::fromUtf16(texts[size_t(i)].second));
             if (balloon && host_.AttachHover) host_.AttachHover(o, o->toolTip());
@@ -249,7 +248,7 @@ void Form2::BuildSidePanel() {
             {90, 930}, 270, true, &Form2::Option2_Click);
     image2_ = new QLabel(paper);
     image2_->setObjectName(QStringLiteral("Image2(0)"));
-    image2_->move(Px(1920), Px(180));
+    image2_->move(Units::WholePixels(1920), Units::WholePixels(180));
     image2_->setPixmap(OrientationPicture(true));
     image2_->adjustSize();
     label(1, paper, QStringLiteral("纸张类别:"), 120, 660);
@@ -269,10 +268,10 @@ void Form2::BuildSidePanel() {
     label(3, gaps, QStringLiteral("水  平:"), 120, 300);
     label(2, gaps, QStringLiteral("垂  直:"), 120, 690);
     Text1_[3] = numberBox(gaps, "Text1(3)", QStringLiteral("30"), 780, 240);
-    Text1_[3]->resize(Px(1065), Px(315));
+    Text1_[3]->resize(Units::WholePixels(1065), Units::WholePixels(315));
     Text1_[3]->setToolTip(QStringLiteral("左右两名片间的距离(单位0.1毫米)"));
     Text1_[2] = numberBox(gaps, "Text1(2)", QStringLiteral("30"), 780, 630);
-    Text1_[2]->resize(Px(1065), Px(315));
+    Text1_[2]->resize(Units::WholePixels(1065), Units::WholePixels(315));
     Text1_[2]->setToolTip(QStringLiteral("上下两名片间的距离(单位0.1毫米)"));
     for (int i : {2, 3}) {
         if (host_.AttachHover) host_.AttachHover(Text1_[size_t(i)], Text1_[size_t(i)]->toolTip());
@@ -290,7 +289,7 @@ void Form2::BuildSidePanel() {
         const auto option = SheetOption(i);
         auto* c = new QCheckBox(SheetOptions::Caption(option), output);
         c->setObjectName(QStringLiteral("Check1(%1)").arg(i));
-        c->move(Px(i % 2 == 0 ? 120 : 1320), Px(240 + (i / 2) * 330));
+        c->move(Units::WholePixels(i % 2 == 0 ? 120 : 1320), Units::WholePixels(240 + (i / 2) * 330));
         c->adjustSize();
         c->setToolTip(SheetOptions::ToolTip(option));
         c->installEventFilter(this);
@@ -327,7 +326,7 @@ void Form2::BuildSidePanel() {
     QGroupBox* info = frame(4, u"及时信息:", 8460, 2055);
     Label1_[4] = new QLabel(info);
     Label1_[4]->setObjectName(QStringLiteral("Label1(4)"));
-    Label1_[4]->move(Px(120), Px(270));
+    Label1_[4]->move(Units::WholePixels(120), Units::WholePixels(270));
     text3_ = new QLineEdit(info);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->hide();
@@ -368,7 +367,7 @@ void Form2::Form_Load() {
     if (const auto v = Runtime::CInt(Runtime::Val(Stored(SheetOptions::Caption(SheetOption::SingleCard)))))
         Check1_[size_t(SheetOption::SingleCard)]->setChecked(*v != 0);
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    combo3_->move(Px(-2000), Px(-2000));
+    combo3_->move(Units::WholePixels(-2000), Units::WholePixels(-2000));
     // the window opens maximised; without a window manager to honour that, it takes the screen
     if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -426,7 +425,7 @@ void Form2::js() {
     Label1_[4]->adjustSize();
     // the frame grows to hold all nine lines in fonts taller than the design's
     QGroupBox* infoFrame = Frame1_[4];
-    infoFrame->resize(infoFrame->width(), std::max(Px(2055), Label1_[4]->geometry().bottom() + Px(120)));
+    infoFrame->resize(infoFrame->width(), std::max(Units::WholePixels(2055), Label1_[4]->geometry().bottom() + Units::WholePixels(120)));
     PlaceCards();
     Form_Resize();
 }
@@ -472,20 +471,20 @@ void Form2::Form_Resize() {
     in.VBarWidth = vbarPresent_;
     windowLayout_ = PreviewLayout::ComputeLayout(in, windowLayout_);
     const PreviewLayout::LayoutResult& r = windowLayout_;
-    sidePanel_->setGeometry(width() - Px(PreviewLayout::SidePanelWidth), 0, Px(PreviewLayout::SidePanelWidth), height());
-    viewport_->setGeometry(0, 0, std::max(0, Px(r.ViewportWidth)), std::max(0, Px(r.ViewportHeight)));
+    sidePanel_->setGeometry(width() - Units::WholePixels(PreviewLayout::SidePanelWidth), 0, Units::WholePixels(PreviewLayout::SidePanelWidth), height());
+    viewport_->setGeometry(0, 0, std::max(0, Units::WholePixels(r.ViewportWidth)), std::max(0, Units::WholePixels(r.ViewportHeight)));
     ApplyBar(vscroll_, r.VBar);
     ApplyBar(hscroll_, r.HBar);
     hbarPresent_ = r.HBar.Height;
     vbarPresent_ = r.VBar.Width;
-    page_->move(Px(r.PageLeft), Px(r.PageTop));
+    page_->move(Units::WholePixels(r.PageLeft), Units::WholePixels(r.PageTop));
 }
 
 void Form2::ApplyBar(QScrollBar* bar, const PreviewLayout::BarPlace& place) {
     const bool vertical = bar == vscroll_;
     (vertical ? vMin_ : hMin_) = place.Min;
     (vertical ? vMax_ : hMax_) = place.Max;
-    bar->setGeometry(Px(place.Left), Px(place.Top), std::max(1, Px(place.Width)), std::max(1, Px(place.Height)));
+    bar->setGeometry(Units::WholePixels(place.Left), Units::WholePixels(place.Top), std::max(1, Units::WholePixels(place.Width)), std::max(1, Units::WholePixels(place.Height)));
     bar->setVisible(place.Visible);
     // the bar's range runs from Min toward Max, downward when the page is the larger
     const QSignalBlocker block(bar);
@@ -496,8 +495,8 @@ void Form2::ApplyBar(QScrollBar* bar, const PreviewLayout::BarPlace& place) {
 void Form2::BarChanged(bool vertical, int sliderValue) {
     const int16_t min = vertical ? vMin_ : hMin_, max = vertical ? vMax_ : hMax_;
     const int value = max < min ? min - sliderValue : min + sliderValue;
-    if (vertical) page_->move(page_->x(), Px(value));
-    else page_->move(Px(value), page_->y());
+    if (vertical) page_->move(page_->x(), Units::WholePixels(value));
+    else page_->move(Units::WholePixels(value), page_->y());
 }
 
 int16_t Form2::BarValue(bool vertical) const {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Printers.h"
+#include "platform/desktop/Printers.h"
 #include "print/layout/SheetLayout.h"
 #include "print/layout/SheetOptions.h"
 #include "print/layout/SheetPicture.h"

@@ -19,7 +19,6 @@
 
 namespace {
 
-int Px(double twips) { return int(Runtime::RoundHalfEven(twips / Units::TwipsPerPixel)); }
 
 const QColor kRed = Ole::ToQColor(0x000000FF);
 
@@ -50,7 +49,7 @@ QPixmap Illustration(bool calibration) {
 
 QWidget* DottedLine(QWidget* parent, int x1, int y1, int x2, int y2) {
     auto* l = new QLabel(parent);
-    const int w = std::max(1, Px(x2 - x1)), h = std::max(1, Px(y2 - y1));
+    const int w = std::max(1, Units::WholePixels(x2 - x1)), h = std::max(1, Units::WholePixels(y2 - y1));
     QPixmap pm(w, h);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -61,7 +60,7 @@ QWidget* DottedLine(QWidget* parent, int x1, int y1, int x2, int y2) {
     else p.drawLine(0, 0, 0, h - 1);
     p.end();
     l->setPixmap(pm);
-    l->setGeometry(Px(x1), Px(y1), w, h);
+    l->setGeometry(Units::WholePixels(x1), Units::WholePixels(y1), w, h);
     return l;
 }
 
@@ -72,7 +71,7 @@ frmAbout2::frmAbout2(Form2& preview) : QDialog(&preview), preview_(preview) {
     setWindowTitle(QStringLiteral("请输入校准值(>=100)"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
-    setFixedSize(Px(4935), Px(4110));
+    setFixedSize(Units::WholePixels(4935), Units::WholePixels(4110));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
     setPalette(pal);
@@ -85,14 +84,14 @@ frmAbout2::frmAbout2(Form2& preview) : QDialog(&preview), preview_(preview) {
         auto* pic = new QLabel(this);
         pic->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
         pic->setPixmap(Illustration(i == 1));
-        pic->setGeometry(Px(360), Px(420), 114, 160);
+        pic->setGeometry(Units::WholePixels(360), Units::WholePixels(420), 114, 160);
         pic->setToolTip(QStringLiteral("示意图"));
         Picture1_[size_t(i)] = pic;
     }
     auto label = [this](int i, const QString& text, int left, int top) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        l->move(Px(left), Px(top));
+        l->move(Units::WholePixels(left), Units::WholePixels(top));
         l->adjustSize();
         Label1_[size_t(i)] = l;
         return l;
@@ -115,7 +114,7 @@ frmAbout2::frmAbout2(Form2& preview) : QDialog(&preview), preview_(preview) {
     for (int i = 0; i < 2; ++i) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        t->setGeometry(Px(2340), Px(i == 0 ? 750 : 1470), Px(1605), Px(330));
+        t->setGeometry(Units::WholePixels(2340), Units::WholePixels(i == 0 ? 750 : 1470), Units::WholePixels(1605), Units::WholePixels(330));
         t->setAlignment(Qt::AlignCenter);
         t->setMaxLength(3);
         t->setFont(boxFont);

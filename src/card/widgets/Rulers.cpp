@@ -1,4 +1,4 @@
-#include "card/Rulers.h"
+#include "card/widgets/Rulers.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "card/frmAbout1.h"
+#include "card/widgets/frmAbout1.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -72,8 +72,7 @@ void frmAbout1::Ok_Click() {
     if (Element* e = card_.Selected(); e && !Previewed().isEmpty()) {
         e->Caption = Previewed();
         if (e->AutoSize) e->FitToCaption();
-        card_.S.DocumentSaved = false;
-        card_.Repaint();
+        card_.Changed();
     }
     Finish();
     accept();

@@ -1,4 +1,4 @@
-#include "card/ToolPalette.h"
+#include "card/widgets/ToolPalette.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "card/Dialog2.h"
+#include "card/widgets/Dialog2.h"
 
 #include "controls/ProgramButton.h"
 #include "controls/SharedRoutines.h"
@@ -25,8 +25,7 @@ namespace {
 constexpr double kTwipsPerTenth = 5.67;
 constexpr OleColor kBack = 0x00FBDBC4;
 
-int Px(double twips) { return int(std::lround(twips / Units::TwipsPerPixel)); }
-QRect PxRect(double l, double t, double w, double h) { return QRect(Px(l), Px(t), Px(w), Px(h)); }
+QRect PxRect(double l, double t, double w, double h) { return Units::WholePixels(QRectF(l, t, w, h)); }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, double l, double t, OleColor colour) {
     auto* label = new QLabel(text, parent);
@@ -34,7 +33,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, dou
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Ole::ToQColor(colour));
     label->setPalette(pal);
-    label->move(Px(l), Px(t));
+    label->move(Units::WholePixels(l), Units::WholePixels(t));
     label->adjustSize();
     return label;
 }
@@ -87,7 +86,7 @@ Dialog2::Dialog2(picSection& card, QWidget* parent) : QDialog(parent), card_(car
     setObjectName(QStringLiteral("Dialog2"));
     setWindowTitle(QStringLiteral("名片规格"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Px(5430), Px(2340 + 375) + 8);  // room for the buttons below the frames
+    setFixedSize(Units::WholePixels(5430), Units::WholePixels(2340 + 375) + 8);  // room for the buttons below the frames
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Ole::ToQColor(kBack));
     setPalette(pal);
@@ -204,7 +203,7 @@ void Dialog2::ShowPreviewShape(PreviewShapeKind Kind) {
         case PreviewShapeKind::Hidden: break;
     }
     const bool visible = Kind != PreviewShapeKind::Hidden;
-    if (visible) shape1_->resize(Px(previewSize_.width()), Px(previewSize_.height()));
+    if (visible) shape1_->resize(Units::WholePixels(previewSize_.width()), Units::WholePixels(previewSize_.height()));
     shape1_->setVisible(visible);
     label1_->setVisible(visible);
     shape1_->update();
@@ -265,8 +264,7 @@ void Dialog2::cool_Click(int Index) {
     CardHooks::Call(card_.Hooks.CardSizeChanged);
     // The background kept at opening, stretched to the new size straight from the picture.
     card_.FitBackgroundTo(card_.Width, card_.Height);
-    S.DocumentSaved = false;
-    card_.Repaint();
+    card_.Changed();
     accept();
 }
 

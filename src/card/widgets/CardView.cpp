@@ -1,4 +1,4 @@
-#include "card/CardView.h"
+#include "card/widgets/CardView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,8 +32,7 @@ CardView::CardView(picSection& card, QWidget* parent) : QWidget(parent), card_(c
 }
 
 void CardView::SyncSize() {
-    resize(std::max(1, int(std::lround(card_.Width / Units::TwipsPerPixel))),
-           std::max(1, int(std::lround(card_.Height / Units::TwipsPerPixel))));
+    resize(Units::PixelSizeOf(card_.Width, card_.Height));
     update();
 }
 

@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QtEndian>
 
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 
 namespace {
 QImage Sample(int w, int h) {
@@ -29,6 +29,47 @@ TEST(BitmapFile, RoundTripsIn24And32Bits) {
         EXPECT_EQ(BitmapFile::Decode(b32), img);
     }
     EXPECT_TRUE(BitmapFile::Encode(QImage()).isEmpty());
+}
+
+TEST(BitmapFile, WritesEachRowBottomUpWithZeroPadding) {
+    // Widths around the four-pixel steps of the row writer, against the layout written out by hand.
+    for (int w = 1; w <= 9; ++w) {
+        SCOPED_TRACE(w);
+        const QImage img = Sample(w, 3);
+        const int stride = (w * 3 + 3) / 4 * 4;
+        QByteArray expected(54, '\0');
+        expected[0] = 'B';
+        expected[1] = 'M';
+        Put32(expected, 2, uint32_t(54 + stride * 3));
+        Put32(expected, 10, 54);
+        Put32(expected, 14, 40);
+        Put32(expected, 18, uint32_t(w));
+        Put32(expected, 22, 3);
+        expected[26] = 1;
+        expected[28] = 24;
+        Put32(expected, 34, uint32_t(stride * 3));
+        for (int y = 2; y >= 0; --y) {
+            QByteArray row(stride, '\0');
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = img.pixel(x, y);
+                row[3 * x] = char(qBlue(p));
+                row[3 * x + 1] = char(qGreen(p));
+                row[3 * x + 2] = char(qRed(p));
+            }
+            expected += row;
+        }
+        EXPECT_EQ(BitmapFile::Encode(img), expected);
+        // 32 bits: blue, green, red and a zero byte a pixel, no padding
+        const QByteArray b32 = BitmapFile::Encode32(img);
+        ASSERT_EQ(b32.size(), 54 + 4 * w * 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = img.pixel(x, 2 - y);
+                const char* at = b32.constData() + 54 + 4 * (y * w + x);
+                const char want[4] = {char(qBlue(p)), char(qGreen(p)), char(qRed(p)), 0};
+                EXPECT_EQ(QByteArray(at, 4), QByteArray(want, 4));
+            }
+    }
 }
 
 TEST(BitmapFile, ReadsOtherFormatsByContent) {

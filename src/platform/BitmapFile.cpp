@@ -1,4 +1,4 @@
-#include "controls/BitmapFile.h"
+#include "platform/BitmapFile.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -22,7 +22,12 @@ QByteArray EncodeBits(const QImage& image, int bits) {
     const qint64 stride = bits == 32 ? w * 4 : ((w * 3 + 3) / 4) * 4;
     const qint64 dataSize = stride * h;
     if (dataSize + kFileHeader + kInfoHeader > std::numeric_limits<int32_t>::max()) return {};
-    QByteArray out(int(kFileHeader + kInfoHeader + dataSize), '\0');
+    // One byte of room beyond the file, so a card file's picture field can close it without a copy.
+    const qsizetype total = qsizetype(kFileHeader + kInfoHeader + dataSize);
+    QByteArray out;
+    out.reserve(total + 1);
+    out.resize(total);
+    std::memset(out.data(), 0, kFileHeader + kInfoHeader);
     out[0] = 'B';
     out[1] = 'M';
     PutU32(out, 2, uint32_t(out.size()));
@@ -37,11 +42,29 @@ QByteArray EncodeBits(const QImage& image, int bits) {
     for (qint64 row = 0; row < h; ++row) {
         const QRgb* src = reinterpret_cast<const QRgb*>(img.constScanLine(int(h - 1 - row)));
         uchar* d = dst + row * stride;
-        for (qint64 x = 0; x < w; ++x) {
-            *d++ = uchar(qBlue(src[x]));
-            *d++ = uchar(qGreen(src[x]));
-            *d++ = uchar(qRed(src[x]));
-            if (bits == 32) *d++ = 0;
+        std::memset(d + w * (bits / 8), 0, size_t(stride - w * (bits / 8)));  // the row's padding
+        if (bits == 32) {
+            for (qint64 x = 0; x < w; ++x, d += 4) {
+                d[0] = uchar(qBlue(src[x]));
+                d[1] = uchar(qGreen(src[x]));
+                d[2] = uchar(qRed(src[x]));
+                d[3] = 0;
+            }
+        } else {
+            // Four pixels at a time into three words: blue, green, red of each, in memory order.
+            qint64 x = 0;
+            for (; x + 4 <= w; x += 4, d += 12) {
+                const uint32_t p0 = src[x], p1 = src[x + 1], p2 = src[x + 2], p3 = src[x + 3];
+                const uint32_t words[3] = {qToLittleEndian((p0 & 0xFFFFFFu) | (p1 << 24)),
+                                           qToLittleEndian(((p1 >> 8) & 0xFFFFu) | (p2 << 16)),
+                                           qToLittleEndian(((p2 >> 16) & 0xFFu) | (p3 << 8))};
+                std::memcpy(d, words, 12);
+            }
+            for (; x < w; ++x, d += 3) {
+                d[0] = uchar(qBlue(src[x]));
+                d[1] = uchar(qGreen(src[x]));
+                d[2] = uchar(qRed(src[x]));
+            }
         }
     }
     return out;
@@ -158,29 +181,68 @@ QImage DecodeBmp(const QByteArray& b) {
     if (offBits + stride * h > size) return {};
     QImage img(int(w), int(h), QImage::Format_RGB32);
     if (img.isNull()) return {};
-    const Field fr(masks[0]), fg(masks[1]), fb(masks[2]);
     const uchar* data = reinterpret_cast<const uchar*>(b.constData()) + offBits;
-    for (qint64 row = 0; row < h; ++row) {
-        const uchar* src = data + row * stride;
-        QRgb* dst = reinterpret_cast<QRgb*>(img.scanLine(int(topDown ? row : h - 1 - row)));
-        for (qint64 x = 0; x < w; ++x) {
-            switch (bits) {
-                case 1: dst[x] = palette[(src[x >> 3] >> (7 - (x & 7))) & 1]; break;
-                case 4: dst[x] = palette[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 15]; break;
-                case 8: dst[x] = palette[src[x]]; break;
-                case 16: {
+    const Field fr(masks[0]), fg(masks[1]), fb(masks[2]);
+    // The depth is decided once per picture; each row is then one tight loop.
+    auto rows = [&](auto&& row) {
+        for (qint64 y = 0; y < h; ++y)
+            row(data + y * stride, reinterpret_cast<QRgb*>(img.scanLine(int(topDown ? y : h - 1 - y))));
+    };
+    const QRgb* pal = palette.data();
+    switch (bits) {
+        case 1:
+            rows([&](const uchar* src, QRgb* dst) {
+                for (qint64 x = 0; x < w; ++x) dst[x] = pal[(src[x >> 3] >> (7 - (x & 7))) & 1];
+            });
+            break;
+        case 4:
+            rows([&](const uchar* src, QRgb* dst) {
+                for (qint64 x = 0; x < w; ++x) dst[x] = pal[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 15];
+            });
+            break;
+        case 8:
+            rows([&](const uchar* src, QRgb* dst) {
+                for (qint64 x = 0; x < w; ++x) dst[x] = pal[src[x]];
+            });
+            break;
+        case 16:
+            rows([&](const uchar* src, QRgb* dst) {
+                for (qint64 x = 0; x < w; ++x) {
                     const uint32_t v = qFromLittleEndian<uint16_t>(src + 2 * x);
                     dst[x] = qRgb(fr(v), fg(v), fb(v));
-                    break;
                 }
-                case 24: dst[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]); break;
-                case 32: {
-                    const uint32_t v = qFromLittleEndian<uint32_t>(src + 4 * x);
-                    dst[x] = qRgb(fr(v), fg(v), fb(v));
-                    break;
+            });
+            break;
+        case 24:
+            rows([&](const uchar* src, QRgb* dst) {
+                // Four pixels at a time out of three words: blue, green, red of each, in memory order.
+                qint64 x = 0;
+                for (; x + 4 <= w; x += 4, src += 12) {
+                    const uint32_t w0 = qFromLittleEndian<uint32_t>(src), w1 = qFromLittleEndian<uint32_t>(src + 4),
+                                   w2 = qFromLittleEndian<uint32_t>(src + 8);
+                    dst[x] = 0xFF000000u | (w0 & 0xFFFFFFu);
+                    dst[x + 1] = 0xFF000000u | (w0 >> 24) | ((w1 & 0xFFFFu) << 8);
+                    dst[x + 2] = 0xFF000000u | (w1 >> 16) | ((w2 & 0xFFu) << 16);
+                    dst[x + 3] = 0xFF000000u | (w2 >> 8);
                 }
+                for (; x < w; ++x, src += 3) dst[x] = qRgb(src[2], src[1], src[0]);
+            });
+            break;
+        case 32:
+            if (masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF) {
+                // blue, green, red, spare: the layout of an opaque RGB32 row
+                rows([&](const uchar* src, QRgb* dst) {
+                    for (qint64 x = 0; x < w; ++x, src += 4) dst[x] = qRgb(src[2], src[1], src[0]);
+                });
+            } else {
+                rows([&](const uchar* src, QRgb* dst) {
+                    for (qint64 x = 0; x < w; ++x) {
+                        const uint32_t v = qFromLittleEndian<uint32_t>(src + 4 * x);
+                        dst[x] = qRgb(fr(v), fg(v), fb(v));
+                    }
+                });
             }
-        }
+            break;
     }
     return img;
 }

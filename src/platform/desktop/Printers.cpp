@@ -1,13 +1,14 @@
-#include "platform/Printers.h"
+#include "platform/desktop/Printers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QUrl>
 #include <cups/cups.h>
+
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -191,10 +192,8 @@ bool SetOptions(const QString& printer, const std::vector<std::pair<QString, QSt
 
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) return fail(QStringLiteral("cannot create ") + path);
     QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return fail(out.errorString());
-    out.write(lines.join('\n') + '\n');
-    if (!out.commit()) return fail(out.errorString());
+    QString why;
+    if (!WholeFile::Save(path, lines.join('\n') + '\n', &why)) return fail(why);
     return true;
 }
 

@@ -1,0 +1,19 @@
+#include "platform/Units.h"
+
+#include <algorithm>
+
+#include "platform/Runtime.h"
+
+namespace Units {
+
+int WholePixels(double twips) { return int(Runtime::RoundHalfEven(twips / TwipsPerPixel)); }
+
+QRect WholePixels(const QRectF& tw) {
+    return QRect(WholePixels(tw.left()), WholePixels(tw.top()), WholePixels(tw.width()), WholePixels(tw.height()));
+}
+
+QSize PixelSizeOf(double widthTwips, double heightTwips) {
+    return QSize(std::max(1, WholePixels(widthTwips)), std::max(1, WholePixels(heightTwips)));
+}
+
+}  // namespace Units
