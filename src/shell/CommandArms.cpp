@@ -17,7 +17,10 @@
 #include "shell/HoverHelp.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDesign.h"
+#include "shell/TextCommands.h"
 #include "shell/frmTip.h"
+#include "sources/yhdz.h"
+#include "styling/StylingPanels.h"
 #include "templates/Form3.h"
 #include "templates/frmAbout4.h"
 
@@ -62,7 +65,10 @@ void ConnectCommandArms(frmDesign& d) {
     };
 
     // The designer's own text, background and logo commands.
-    a.TextCommand = notYetCommand;
+    a.TextCommand = [&d](DesignCommand c) {
+        TextCommandContext context{d.Card, d.Styling->Text, d.PinyinConverter, d.Arms.ShowJobTitleWindow};
+        return RunTextCommand(c, context);
+    };
     a.BackgroundCommand = notYetCommand;
 
     // Other windows.
@@ -87,8 +93,14 @@ void ConnectCommandArms(frmDesign& d) {
         feedback.Form_Load(d.S.PresetFeedbackKind);
         feedback.exec();
     };
+    a.ShowJobTitleWindow = [&d] {
+        TextPanel& panel = d.Styling->Text;
+        ShowJobTitleWindow(&d, panel.Text1Text(), [&panel](const QString& title) { panel.SetText1(title); });
+    };
     a.ShowFontDownload = [&d] {
         mmmmmss fonts(&d);
+        // a font installed here is offered by the text panel at once, under its Chinese-only choice
+        fonts.FontsInstalled = [&d](const QStringList&) { d.Styling->Text.Check1_Click(); };
         fonts.Form_Load();
         fonts.exec();
     };

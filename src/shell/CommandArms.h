@@ -52,6 +52,7 @@ struct CommandArms {
     std::function<void(bool landscape)> ShowSampleGallery;
     std::function<void()> ShowFeedbackWindow;  // opens with PresetFeedbackKind selected
     std::function<void()> ShowFontDownload;
+    std::function<void()> ShowJobTitleWindow;  // modal; a chosen title goes into the text panel's caption box
     std::function<void()> ShowPrintPreview;    // modal; reads the designer's two captures
 
     // System services.

@@ -1,6 +1,7 @@
 #include "shell/DesignerHover.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -12,7 +13,7 @@
 namespace {
 
 // What the status line and the balloon show for a control, found by its object name.
-enum class Source { ToolTip, FixedA, FixedB };
+enum class Source { ToolTip, FixedA, FixedB, Palette };
 struct HoverRow {
     const char* pattern;  // object name, a regular expression for control arrays
     Source source;
@@ -31,6 +32,8 @@ const HoverRow kRows[] = {
     {R"(Picture4\(1\))", Source::FixedB, true, true, -1},
     {R"(ShapeColor\(\d+\))", Source::ToolTip, true, false, 0},
     {R"(Text1)", Source::ToolTip, true, false, 0},
+    {R"(ColorPicker\(\d+\))", Source::Palette, true, true, -1},
+    {R"(Image[12]\(\d+\))", Source::ToolTip, true, false, 0},
 };
 
 const char* kFixedAStatus =
@@ -38,6 +41,7 @@ const char* kFixedAStatus =
 const char* kFixedABalloon =
     "单击左侧对应部件后，移动鼠标指针到名片编辑\r\n区，在适当位置按下拉动，即可添加一对应元素\r\n到名片中。然后可在右侧面板中进行各种设置。";
 const char* kFixedBStatus = "确定标志图的某一颜色为名片背景色(用鼠标点击当前标志图颜色即可.";
+const char* kPaletteBalloon = "选色板,点击鼠标可快速选取应用,\r\n点击右侧双箭头图标可更换色板。";
 const char* kFixedBBalloon = "确定标志图的某一颜色为名片背景色(用\r\n鼠标点击当前标志图颜色即可.)";
 
 // The 48 x 48 icon several balloons take.
@@ -74,6 +78,11 @@ HoverHelp* AttachDesignerHover(frmDesign& w) {
                     t.status = QString::fromUtf8(kFixedAStatus);
                     t.balloon = QString::fromUtf8(kFixedABalloon);
                     break;
+                case Source::Palette:
+                    // The palettes carry no tooltip of their own: the status line is cleared.
+                    t.status = control->toolTip();
+                    t.balloon = QString::fromUtf8(kPaletteBalloon);
+                    break;
                 case Source::FixedB:
                     t.status = QString::fromUtf8(kFixedBStatus);
                     t.balloon = QString::fromUtf8(kFixedBBalloon);
@@ -93,6 +102,8 @@ HoverHelp* AttachDesignerHover(frmDesign& w) {
                 else t.iconPicture = b && !b->icon().isNull() ? b->icon().pixmap(16, 16) : info;
             }
             help->Attach(control, t);
+            // A text box's pointer moves reach its viewport, not the box itself.
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) help->Attach(area->viewport(), t);
             break;
         }
     }

@@ -14,7 +14,8 @@
 #include "card/widgets/Dialog2.h"
 #include "card/widgets/Rulers.h"
 #include "card/widgets/ToolPalette.h"
-#include "card/widgets/frmAbout1.h"
+#include "sources/frmAbout1.h"
+#include "styling/StylingPanels.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -48,6 +49,8 @@ constexpr OleColor kShadow = 0x00C0C0C0;
 frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent), S(state), Card(state, Hooks) {
     setObjectName(QStringLiteral("frmDesign"));
     BuildWidgets();
+    Styling = std::make_unique<StylingPanels>(Card, panels_, this);
+    Styling->InstallInto(Hooks);
     Hooks.Repaint = [this] { if (cardView_) cardView_->update(); };
     ShowCardSizeDialog = [this] {
         Dialog2 dialog(Card, this);
@@ -150,6 +153,8 @@ void frmDesign::BuildWidgets() {
         panels_[size_t(i)] = MakeBox(client_, QStringLiteral("Picture10(%1)").arg(i), kStripBack);
         panels_[size_t(i)]->resize(Units::WholePixels(i == 0 ? 3285 : 3315), Units::WholePixels(9000));
         panels_[size_t(i)]->hide();
+        // A press inside a panel belongs to the panel, not to the window's background.
+        panels_[size_t(i)]->setAttribute(Qt::WA_NoMousePropagation);
     }
 
     statusStrip_ = MakeBox(client_, QStringLiteral("Pice"), kStripBack);
@@ -207,6 +212,7 @@ void frmDesign::Form_Load() {
     HelpFile = AppFolder::File(QStringLiteral("help"));
     PaletteNumber = int16_t(Runtime::Val(
         Settings::GetSetting(S.SettingsAppName, QStringLiteral("Options"), QStringLiteral("colorNO"), QStringLiteral("1"))));
+    Styling->Form_Load(PaletteNumber);
     S.ZoomFactor = 1;
     CardHooks::Call(Hooks.DrawRulers, S.ZoomFactor);
     Form_Resize();

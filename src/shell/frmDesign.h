@@ -12,6 +12,7 @@
 #include "shell/CommandArms.h"
 #include "shell/DesignCommand.h"
 #include "shell/DesignerLayout.h"
+#include "sources/ddqp.h"
 
 class CardDocument;
 class CardView;
@@ -21,6 +22,7 @@ class ToolPalette;
 class QLabel;
 class QMenu;
 class QTimer;
+class StylingPanels;
 struct RecentFileMenu;
 struct MenuRow;
 
@@ -52,6 +54,11 @@ public:
     void Form_DblClick();
     void Form_MouseMove();
     void Form_MouseUp();
+
+    // The styling controls of the property panels.
+    std::unique_ptr<StylingPanels> Styling;
+    // The designer's pinyin object.
+    ddqp PinyinConverter;
 
     // The card document: files, recent files, new card, export, undo history.
     std::unique_ptr<CardDocument> Document;

@@ -28,7 +28,7 @@ protected:
         // Windows and system services stay shut; the card's and the document's work is real.
         CommandArms& a = d->Arms;
         a.ShowAbout = a.ShowTipWindow = a.ShowTemplateChooser = a.ShowFeedbackWindow = a.ShowFontDownload =
-            a.ShowPrintPreview = a.StartAddPrinter = [] {};
+            a.ShowPrintPreview = a.StartAddPrinter = a.ShowJobTitleWindow = [] {};
         a.ShowSampleGallery = [](bool) {};
         a.PrinterCount = [] { return 1; };
         a.PopUpMenu = [](QMenu*) {};
@@ -60,7 +60,8 @@ protected:
 
 TEST_F(ChangeFunnel, ChangingCommandsLeaveTheCardUnsavedAndNoOthers) {
     using D = DesignCommand;
-    // Copying marks the card unsaved as well; zooming, saving and the windows do not.
+    // Copying marks the card unsaved as well; zooming, saving and the windows do not. The text
+    // commands on a group holding a label mark it too, even where no caption qualifies.
     const std::set<D> kChanging{
         D::Undo, D::Redo, D::Cut, D::Copy, D::Paste, D::BringToFront, D::SendToBack, D::Delete,
         D::Wider, D::Narrower, D::Taller, D::Shorter, D::NudgeUp, D::NudgeDown, D::NudgeLeft, D::NudgeRight,
@@ -68,6 +69,8 @@ TEST_F(ChangeFunnel, ChangingCommandsLeaveTheCardUnsavedAndNoOthers) {
         D::CenterHorizontally, D::CenterVertically, D::SameWidth, D::SameHeight,
         D::MoveToLeftEdge, D::MoveToRightEdge, D::MoveToTopEdge, D::MoveToBottomEdge,
         D::StretchToCardWidth, D::StretchToCardHeight,
+        D::ToTraditional, D::ToSimplified, D::ToPinyin, D::FontSizeUp, D::FontSizeDown, D::VerticalText,
+        D::HorizontalText, D::StyleRegular, D::StyleBold, D::StyleItalic, D::StyleBoldItalic, D::ToggleUnderline,
     };
     std::vector<const CommandRow*> rows;
     for (const CommandRow& row : CommandTable())

@@ -216,10 +216,8 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
 TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
     ConnectCommandArms(*d);  // the real arms
     using D = DesignCommand;
-    // The text panel's and the background panel's commands arrive with the styling work.
-    const D kWaiting[] = {D::ToTraditional, D::ToSimplified, D::ToPinyin, D::LookUpJobTitle, D::FontSizeUp,
-                          D::FontSizeDown, D::VerticalText, D::HorizontalText, D::StyleRegular, D::StyleBold,
-                          D::StyleItalic, D::StyleBoldItalic, D::ToggleUnderline, D::BackgroundLibrary,
+    // The background panel's commands arrive with the background work.
+    const D kWaiting[] = {D::BackgroundLibrary,
                           D::BackgroundFromFile, D::ClearBackground, D::LogoFromFile, D::LogoFromCamera,
                           D::SearchWebBackgrounds, D::ProcessBackground, D::ProcessLogo, D::DotsRandomSize,
                           D::DotsRandomColors, D::DotsRandomImageSize, D::DotsMixed};

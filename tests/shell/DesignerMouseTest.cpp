@@ -7,7 +7,10 @@
 
 #include "card/widgets/CardView.h"
 #include "card/widgets/ToolPalette.h"
-#include "card/widgets/frmAbout1.h"
+#include "sources/frmAbout1.h"
+#include <QCheckBox>
+
+#include "styling/StylingPanels.h"
 #include "shell/frmDesign.h"
 #include "support/TestEnv.h"
 
@@ -67,6 +70,8 @@ protected:
 };
 
 TEST_F(DesignerMouse, EveryKindIsDrawnSelectedMovedAndResized) {
+    // With "自动大小" ticked a new label would fit its caption instead of the drawn box.
+    designer.Styling->Text.Check2->setChecked(false);
     Create(ElementKind::TextLabel, {20, 20}, {110, 45});
     ASSERT_TRUE(designer.Card.Label.At(1));
     EXPECT_FLOAT_EQ(designer.Card.Label.At(1)->Width, 90 * 15);

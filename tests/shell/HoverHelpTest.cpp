@@ -53,6 +53,7 @@ TEST(HoverHelp, WorksWithoutATooltipObject) {
     EXPECT_FALSE(S.ToolTipShown);
 }
 
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -144,4 +145,39 @@ TEST_F(DesignerHover, ACommandButtonWithoutTextStillArmsTheBalloon) {
     MoveOver(d.cool(0));
     EXPECT_EQ(d.Label2()->text(), d.cool(0)->toolTip());
     EXPECT_EQ(tip.TargetWindow(), d.cool(15));
+}
+
+TEST_F(DesignerHover, PanelControlsOfTheStylingPanels) {
+    struct Case { const char* control; const char* status; const char* balloon; };
+    const Case kCases[] = {
+        {"ColorPicker(0)", "", "选色板,点击鼠标可快速选取应用,\r\n点击右侧双箭头图标可更换色板。"},
+        {"Picture3(5)", "设置标签文本背景颜色", "设置标签文本背景颜色"},
+        {"Option4(1)", "填充色", "填充色"},
+        {"Image1(3)", "更多色板", nullptr},
+        {"Image2(2)", "屏幕取色器", nullptr},
+        {"ShapeColor(0)", "颜色指示器", nullptr},
+        {"Check4", "内部透明/不透明", nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.control);
+        QWidget* w = d.findChild<QWidget*>(QString::fromLatin1(c.control));
+        ASSERT_TRUE(w);
+        MoveOver(d.Panel(PropertyPanel::Text));
+        d.Label2()->setText(QStringLiteral("before"));
+        MoveOver(w);
+        EXPECT_EQ(d.Label2()->text(), QString::fromUtf8(c.status));
+        const HoverText* t = DesignerHoverOf(d)->TextOf(w);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->hasBalloon, c.balloon != nullptr);
+        if (c.balloon) {
+            EXPECT_EQ(tip.TargetWindow(), w);
+            EXPECT_EQ(t->balloon, QString::fromUtf8(c.balloon));
+        }
+    }
+    // The caption box shows its text while the pointer is over the text itself.
+    auto* text1 = d.findChild<QAbstractScrollArea*>("Text1");
+    ASSERT_TRUE(text1);
+    d.Label2()->clear();
+    MoveOver(text1->viewport());
+    EXPECT_EQ(d.Label2()->text(), QStringLiteral("标签内容"));
 }

@@ -1,4 +1,4 @@
-#include "card/widgets/frmAbout1.h"
+#include "sources/frmAbout1.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

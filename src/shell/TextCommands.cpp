@@ -1,0 +1,197 @@
+#include "shell/TextCommands.h"
+
+#include <utility>
+
+#include "card/picSection.h"
+#include "platform/Runtime.h"
+#include "sources/ChineseText.h"
+#include "sources/ddqp.h"
+#include "styling/CardEdit.h"
+#include "styling/TextPanel.h"
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+// Marks replaced by their vertical forms, in the order the replacements are made.
+const std::pair<char16_t, char16_t> kToVertical[] = {
+    {u'(', u'\uFE35'}, {u')', u'\uFE36'}, {u'{', u'\uFE37'}, {u'}', u'\uFE38'}, {u'\uFF1A', u'\u2025'},
+    {u':', u'\u2025'}, {u'-', u'|'},      {u'\u300A', u'\uFE3D'}, {u'\u300B', u'\uFE3E'},
+};
+const std::pair<char16_t, char16_t> kToHorizontal[] = {
+    {u'\uFE35', u'('}, {u'\uFE36', u')'}, {u'\uFE37', u'{'}, {u'\uFE38', u'}'}, {u'\u2025', u'\uFF1A'},
+    {u'|', u'-'},      {u'\uFE3D', u'\u300A'}, {u'\uFE3E', u'\u300B'},
+};
+
+// Blanks off both ends, as the pinyin text is trimmed (line breaks stay).
+QString TrimBlanks(const QString& s) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == u' ') ++a;
+    while (b > a && s[b - 1] == u' ') --b;
+    return s.mid(a, b - a);
+}
+
+void Convert(TextCommandContext& c, QString (*convert)(const QString&)) {
+    picSection& card = c.Card;
+    if (card.S.SingleSelected) {
+        Element* e = CardEdit::Single(card);
+        if (!e || !IsLabelBased(e->Kind)) return;
+        CardEdit::RecordUndo(card);
+        e->Caption = convert(e->Caption);
+        CardEdit::Refit(*e);
+        c.Panel.SetText1(convert(c.Panel.Text1Text()));
+        CardEdit::Modified(card);
+    } else if (card.S.GroupSelected) {
+        CardEdit::RecordUndo(card);
+        for (Element* m : CardEdit::Group(card)) {
+            if (!IsLabelBased(m->Kind)) continue;
+            m->Caption = convert(m->Caption);
+            CardEdit::Refit(*m);
+            c.Panel.SetText1(convert(c.Panel.Text1Text()));
+        }
+        CardEdit::Modified(card);
+    }
+}
+
+// Vertical (true) or horizontal text; true when the command ends early.
+bool Orient(TextCommandContext& c, bool vertical) {
+    picSection& card = c.Card;
+    auto qualifies = vertical ? QualifiesForVertical : QualifiesForHorizontal;
+    auto convert = vertical ? VerticalTextOf : HorizontalTextOf;
+    if (card.S.SingleSelected) {
+        Element* e = CardEdit::Single(card);
+        if (e && IsLabelBased(e->Kind)) {
+            if (!qualifies(e->Caption)) return true;
+            // The step is taken before the change, so undoing it brings the old layout back.
+            CardEdit::RecordUndo(card);
+            e->Caption = convert(e->Caption);
+            CardEdit::Refit(*e);
+            CardEdit::Modified(card);
+        } else if (vertical || !e) {
+            return false;
+        }
+        card.ShowGrips(SideOfTag(e->Tag));
+        card.SelectBox.Visible = false;
+        card.Repaint();
+    }
+    if (card.S.GroupSelected) {
+        CardEdit::RecordUndo(card);
+        for (Element* m : CardEdit::Group(card)) {
+            if (IsLabelBased(m->Kind) && qualifies(m->Caption)) {
+                m->Caption = convert(m->Caption);
+                CardEdit::Refit(*m);
+            }
+            card.ReHiliteObjects(-1);
+        }
+        CardEdit::Modified(card);
+        card.StoreSelectionBounds();
+        card.SelectBox.Visible = false;
+        card.Repaint();
+    }
+    return false;
+}
+
+void Style(TextCommandContext& c, DesignCommand command) {
+    picSection& card = c.Card;
+    using D = DesignCommand;
+    auto set = [command](Element& e) {
+        switch (command) {
+            case D::StyleRegular: e.FontBold = false; e.FontItalic = false; break;
+            case D::StyleBold: e.FontBold = true; e.FontItalic = false; break;
+            case D::StyleItalic: e.FontBold = false; e.FontItalic = true; break;
+            case D::StyleBoldItalic: e.FontBold = true; e.FontItalic = true; break;
+            default: e.FontUnderline = !e.FontUnderline; break;
+        }
+        CardEdit::Refit(e);
+    };
+    if (card.S.SingleSelected) {
+        if (Element* e = CardEdit::Single(card); e && IsLabelBased(e->Kind)) {
+            if (command == D::StyleRegular) CardEdit::RecordUndo(card);
+            const ElementKind kind = card.S.CurrentKind;
+            // A colour block selected on its own keeps its font.
+            if (kind == ElementKind::TextLabel || kind == ElementKind::SymbolField) {
+                if (command != D::StyleRegular) CardEdit::RecordUndo(card);
+                set(*e);
+                CardEdit::Modified(card);
+                card.FitSelectBox();
+                card.ShowGrips(SideOfTag(e->Tag));
+            }
+        }
+    }
+    if (card.S.GroupSelected) {
+        CardEdit::RecordUndo(card);
+        for (Element* m : CardEdit::Group(card)) {
+            if (!IsLabelBased(m->Kind)) continue;
+            set(*m);
+            CardEdit::Modified(card);
+            card.ReHiliteObjects(-1);
+            card.StoreSelectionBounds();
+        }
+        card.SelectBox.Visible = false;
+        card.Repaint();
+    }
+}
+
+}  // namespace
+
+// Characters are counted as the user sees them: a character beyond the 16-bit range is one.
+bool QualifiesForVertical(const QString& caption) {
+    return !caption.contains(kLineBreak) && caption.toUcs4().size() >= 2;
+}
+
+bool QualifiesForHorizontal(const QString& caption) {
+    return caption.contains(kLineBreak) && caption.toUcs4().size() >= 2;
+}
+
+QString VerticalTextOf(const QString& caption) {
+    QString t;
+    const QList<uint> points = caption.toUcs4();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const char32_t ch = points[i];
+        t += QString::fromUcs4(&ch, 1);
+        if (i + 1 < points.size()) t += kLineBreak;
+    }
+    for (const auto& [from, to] : kToVertical) t.replace(QChar(from), QChar(to));
+    return t;
+}
+
+QString HorizontalTextOf(const QString& caption) {
+    QString t = caption;
+    t.remove(kLineBreak);
+    for (const auto& [from, to] : kToHorizontal) t.replace(QChar(from), QChar(to));
+    return t;
+}
+
+QString FontSizeStep(const QString& boxText, bool up) {
+    const double v = Runtime::Val(boxText);
+    const double next = up ? (v < 150 ? v + 1 : v) : (v >= 7 ? v - 1 : v);
+    return Runtime::NumberText(next);
+}
+
+bool RunTextCommand(DesignCommand command, TextCommandContext& c) {
+    using D = DesignCommand;
+    switch (command) {
+        case D::ToTraditional: Convert(c, ToTraditionalChinese); break;
+        case D::ToSimplified: Convert(c, ToSimplifiedChinese); break;
+        case D::ToPinyin:
+            c.Panel.SetText1(TrimBlanks(c.Pinyin.GetAllOfPy(c.Panel.Text1Text())));
+            CardEdit::Modified(c.Card);
+            break;
+        case D::LookUpJobTitle:
+            if (c.ShowJobTitleWindow) c.ShowJobTitleWindow();
+            break;
+        case D::FontSizeUp:
+        case D::FontSizeDown:
+            c.Panel.SetFontSizeText(FontSizeStep(c.Panel.FontSizeText(), command == D::FontSizeUp));
+            CardEdit::Modified(c.Card);
+            break;
+        case D::VerticalText: return Orient(c, true);
+        case D::HorizontalText: return Orient(c, false);
+        case D::StyleRegular: case D::StyleBold: case D::StyleItalic: case D::StyleBoldItalic:
+        case D::ToggleUnderline:
+            Style(c, command);
+            break;
+        default: break;
+    }
+    return false;
+}

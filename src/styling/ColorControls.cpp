@@ -1,0 +1,83 @@
+#include "styling/ColorControls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ColorBox::ColorBox(OleColor color, QWidget* parent) : QFrame(parent), color_(color) {
+    setFrameShape(QFrame::Box);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ColorBox::SetColor(OleColor c) {
+    color_ = c;
+    update();
+}
+
+void ColorBox::paintEvent(QPaintEvent* e) {
+    {
+        QPainter p(this);
+        QColor c = Ole::ToQColor(color_);
+        if (!isEnabled()) c = c.lighter(105);
+        p.fillRect(rect(), c);
+        if (!isEnabled()) {
+            p.setPen(QPen(QColor(0x99, 0x99, 0x99), 1, Qt::DotLine));
+            p.drawLine(rect().topLeft(), rect().bottomRight());
+        }
+    }
+    QFrame::paintEvent(e);
+}
+
+void ColorBox::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void ColorBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+PaletteBox::PaletteBox(QWidget* parent) : QLabel(parent) {
+    setCursor(Qt::CrossCursor);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PaletteBox::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    setPixmap(QPixmap::fromImage(picture));
+    resize(picture.size());  // the box sizes itself to its picture
+}
+
+int32_t PaletteBox::PixelAt(int x, int y) const {
+    if (!picture_.valid(x, y)) return -1;
+    return int32_t(Ole::FromQColor(picture_.pixelColor(x, y)));
+}
+
+void PaletteBox::mousePressEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    emit pressed(p.x(), p.y());
+}
+
+SampleShape::SampleShape(QWidget* parent) : QWidget(parent) {}
+
+void SampleShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect().adjusted(1, 1, -2, -2);
+    if (Border) {
+        QPen pen(Ole::ToQColor(BorderColor), std::max<int>(1, BorderWidth));
+        pen.setStyle(BorderStyle == 0 ? Qt::NoPen : Qt::SolidLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+    } else {
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.setBrush(Ole::ToQColor(BackColor));
+        p.drawRect(r);
+    }
+}
+
+IconLabel::IconLabel(const QPixmap& icon, QWidget* parent) : QLabel(parent) {
+    setPixmap(icon);
+    resize(icon.size());
+    setCursor(Qt::PointingHandCursor);
+}
+
+void IconLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit clicked();
+}

@@ -1,0 +1,469 @@
+#include "styling/ColorPanels.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QRadioButton>
+#include <cmath>
+
+#include "card/picSection.h"
+#include "controls/dlgss.h"
+#include "platform/Settings.h"
+#include "platform/Units.h"
+#include "styling/CardEdit.h"
+#include "styling/ColorControls.h"
+#include "styling/PanelLayout.h"
+#include "styling/PaletteImages.h"
+
+namespace {
+
+void Place(QWidget* w, float left, float top) { w->move(PanelPx(left), PanelPx(top)); }
+void Place(QWidget* w, float left, float top, float width, float height) {
+    w->setGeometry(PanelPx(left), PanelPx(top), PanelPx(width), PanelPx(height));
+}
+
+bool IsLabel(const Element& e) { return IsLabelBased(e.Kind); }
+bool IsColorBlock(const Element& e) { return e.Kind == ElementKind::ColorBlock; }
+bool IsLineOrShape(const Element& e) { return e.Kind == ElementKind::Line || e.Kind == ElementKind::Shape; }
+bool IsFillable(const Element& e) { return e.Kind == ElementKind::Shape || IsLabelBased(e.Kind); }
+
+// "更多色板": two arrows pointing right.
+QPixmap SwitchIcon() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x20, 0x50, 0xA0), 2));
+    for (int x : {3, 8}) {
+        p.drawLine(x, 4, x + 4, 8);
+        p.drawLine(x + 4, 8, x, 12);
+    }
+    return pm;
+}
+
+// "屏幕取色器": a small pipette.
+QPixmap EyedropperIcon() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(3, 13, 10, 6);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawEllipse(QPointF(11.5, 4.5), 2.5, 2.5);
+    return pm;
+}
+
+struct SwatchRow {
+    const char* tip;
+    OleColor start;
+};
+const SwatchRow kSwatches[ColorSwatchCount] = {
+    {"设置标签文本前景颜色", 0x000000}, {"边线色", 0x000000},         {"填充色", 0xFFFFFF},
+    {"设置背景颜色", 0xFFFFFF},         {"设置线条/色块颜色", 0xFFFFFF}, {"设置标签文本背景颜色", 0xFFFFFF},
+    {"设置渐变开始颜色", 0xFFFFFF},     {"设置渐变终止颜色", 0xFFFFFF},
+};
+
+struct OptionRow {
+    const char* caption;
+    const char* tip;
+};
+const OptionRow kOption2[5] = {{"文本", "设置标签文本前景颜色"}, {"底色", "设置标签文本背景颜色"},
+                               {"背景", "设置背景颜色"},         {"开始", "设置渐变开始颜色"},
+                               {"结束", "设置渐变终止颜色"}};
+
+// The rows of the background panel's options, where its eyedropper icon moves to.
+constexpr float kBackgroundOptionTop[3] = {2730, 3120, 3480};
+
+}  // namespace
+
+ColorPanels::ColorPanels(picSection& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent)
+    : QObject(parent), Card(card) {
+    Build(panels);
+}
+
+void ColorPanels::Build(const std::array<QWidget*, PropertyPanelCount>& panels) {
+    QWidget* text = panels[size_t(PropertyPanel::Text)];
+    QWidget* line = panels[size_t(PropertyPanel::LineShape)];
+    QWidget* back = panels[size_t(PropertyPanel::Background)];
+    QWidget* block = panels[size_t(PropertyPanel::ColorBlock)];
+    // Palette slot -> its panel.
+    const std::array<QWidget*, PaletteSlotCount> slotPanel{text, block, back, line};
+
+    for (int i = 0; i < ColorSwatchCount; ++i) {
+        QWidget* parent = i == 0 || i == 5 ? text : i == 1 || i == 2 ? line : i == 4 ? block : back;
+        auto* box = new ColorBox(kSwatches[i].start, parent);
+        box->setObjectName(QStringLiteral("Picture3(%1)").arg(i));
+        box->setToolTip(QString::fromUtf8(kSwatches[i].tip));
+        box->resize(PanelPx(375), PanelPx(255));
+        connect(box, &ColorBox::clicked, this, [this, i] { Picture3_Click(ColorSwatch(i)); });
+        Picture3[size_t(i)] = box;
+    }
+    const QImage first = PaletteImages::Image11(1);
+    for (int s = 0; s < PaletteSlotCount; ++s) {
+        QWidget* parent = slotPanel[size_t(s)];
+        auto* palette = new PaletteBox(parent);
+        palette->setObjectName(QStringLiteral("ColorPicker(%1)").arg(s));
+        palette->SetPicture(first);
+        connect(palette, &PaletteBox::pressed, this, [this, s](int x, int y) { ColorPicker_MouseDown(PaletteSlot(s), x, y); });
+        ColorPicker[size_t(s)] = palette;
+
+        auto* indicator = new ColorBox(0x00FFFFFF, parent);
+        indicator->setObjectName(QStringLiteral("ShapeColor(%1)").arg(s));
+        if (s != int(PaletteSlot::ColorBlock)) indicator->setToolTip(QStringLiteral("颜色指示器"));
+        indicator->setCursor(Qt::ArrowCursor);
+        indicator->resize(PanelPx(600), PanelPx(300));
+        ShapeColor[size_t(s)] = indicator;
+
+        auto* more = new IconLabel(SwitchIcon(), parent);
+        more->setToolTip(QStringLiteral("更多色板"));
+        connect(more, &IconLabel::clicked, this, &ColorPanels::Image1_Click);
+        auto* dropper = new IconLabel(EyedropperIcon(), parent);
+        dropper->setToolTip(QStringLiteral("屏幕取色器"));
+        connect(dropper, &IconLabel::clicked, this, [this, s] {
+            if (EyedropperRequested) EyedropperRequested(PaletteSlot(s));
+        });
+        // The icons carry the indexes of their panels, not of the palette slots.
+        const int icon = s == 0 ? 3 : s == 1 ? 1 : s == 2 ? 0 : 2;
+        const int dropperIndex = s == 0 ? 2 : s == 1 ? 1 : s == 2 ? 0 : 3;
+        more->setObjectName(QStringLiteral("Image1(%1)").arg(icon));
+        dropper->setObjectName(QStringLiteral("Image2(%1)").arg(dropperIndex));
+        Image1[size_t(icon)] = more;
+        Image2[size_t(dropperIndex)] = dropper;
+        auto* mark = new ColorBox(0x00FFFFFF, parent);
+        mark->setObjectName(QStringLiteral("Shape4(%1)").arg(dropperIndex));
+        mark->setCursor(Qt::ArrowCursor);
+        mark->resize(PanelPx(105), PanelPx(165));
+        Shape4[size_t(dropperIndex)] = mark;
+    }
+    for (int i = 0; i < 5; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(kOption2[i].caption), i < 2 ? text : back);
+        o->setObjectName(QStringLiteral("Option2(%1)").arg(i));
+        o->setToolTip(QString::fromUtf8(kOption2[i].tip));
+        o->adjustSize();
+        connect(o, &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
+        Option2[size_t(i)] = o;
+    }
+    Option2[0]->setChecked(true);
+    Option2[2]->setChecked(true);
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(i == 0 ? QStringLiteral("边线色") : QStringLiteral("填充色"), line);
+        o->setObjectName(QStringLiteral("Option4(%1)").arg(i));
+        o->setToolTip(o->text());
+        o->adjustSize();
+        connect(o, &QRadioButton::clicked, this, [this, i] { Option4_Click(i); });
+        Option4[size_t(i)] = o;
+    }
+    Option4[0]->setChecked(true);
+    Check4 = new QCheckBox(QStringLiteral("内部透明"), line);
+    Check4->setObjectName(QStringLiteral("Check4"));
+    Check4->setToolTip(QStringLiteral("内部透明/不透明"));
+    Check4->adjustSize();
+    Shape1 = new SampleShape(line);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape2 = new SampleShape(line);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->Border = false;
+
+    // Text panel: the colour group below "标签颜色".
+    Place(Option2[0], 120, 4080);
+    Place(Option2[1], 930, 4080);
+    Place(Picture3[0], 1860, 4080);
+    Place(Picture3[5], 2400, 4080);
+    Place(ColorPicker[0], 120, 4440);
+    Place(ShapeColor[0], 2100, 4440);
+    Place(Image1[3], 2100, 4860);
+    Place(Image2[2], 2100, 5280);
+    Place(Shape4[2], 2460, 5280);
+
+    // Line and shape panel.
+    Place(Check4, 120, 330);
+    Place(Option4[0], 120, 960);
+    Place(Option4[1], 1050, 960);
+    Place(Picture3[1], 2100, 960);
+    Place(Picture3[2], 2640, 960);
+    Place(ColorPicker[3], 120, 1320);
+    Place(ShapeColor[3], 2100, 1320);
+    Place(Shape1, 2100, 1710, 600, 300);
+    Place(Shape2, 2100, 2100, 600, 300);
+    Place(Image1[2], 2100, 2490);
+    Place(Image2[3], 2460, 2490);
+    Place(Shape4[3], 2820, 2490);
+
+    // Background panel: the option rows the eyedropper icon follows, the palette below.
+    for (int i = 0; i < 3; ++i) {
+        Place(Option2[size_t(2 + i)], 120, kBackgroundOptionTop[i]);
+        Place(Picture3[size_t(i == 0 ? 3 : 5 + i)], 1050, kBackgroundOptionTop[i]);
+    }
+    Place(Image2[0], 1560, kBackgroundOptionTop[0]);
+    Place(Shape4[0], 1860, kBackgroundOptionTop[0] + 210);
+    Place(ColorPicker[2], 120, 3900);
+    Place(ShapeColor[2], 2100, 3900);
+    Place(Image1[0], 2100, 4320);
+
+    // Colour-block panel.
+    Place(ColorPicker[1], 120, 600);
+    Place(ShapeColor[1], 2100, 600);
+    Place(Picture3[4], 2100, 1020);
+    Place(Image1[1], 2100, 1440);
+    Place(Image2[1], 2100, 1860);
+    Place(Shape4[1], 2460, 1860);
+}
+
+void ColorPanels::LoadPalette(int16_t paletteNumber) {
+    PaletteNumber = paletteNumber;
+    // A number outside 1 .. 5 leaves the boxes with the first palette until the next switch.
+    if (paletteNumber < 1 || paletteNumber > PaletteCount) return;
+    const QImage picture = PaletteImages::Image11(paletteNumber);
+    for (PaletteBox* box : ColorPicker) box->SetPicture(picture);
+}
+
+OleColor ColorPanels::SwatchColor(ColorSwatch s) const { return Picture3[size_t(s)]->Color(); }
+void ColorPanels::SetSwatch(ColorSwatch s, OleColor c) { Picture3[size_t(s)]->SetColor(c); }
+bool ColorPanels::FillTransparent() const { return Check4->isChecked(); }
+
+std::optional<ColorTarget> ColorPanels::TargetOf(PaletteSlot slot) const {
+    switch (slot) {
+        case PaletteSlot::Text:
+            if (Option2[0]->isChecked()) return ColorTarget::TextColor;
+            if (Option2[1]->isChecked() && Option2[1]->isEnabled()) return ColorTarget::TextBackground;
+            return std::nullopt;
+        case PaletteSlot::ColorBlock: return ColorTarget::ColorBlock;
+        case PaletteSlot::Background:
+            if (Option2[2]->isChecked()) return ColorTarget::CardBackground;
+            if (Option2[3]->isChecked()) return ColorTarget::GradientStart;
+            return ColorTarget::GradientEnd;
+        case PaletteSlot::Shape:
+            if (Option4[0]->isChecked()) return ColorTarget::BorderColor;
+            return ColorTarget::FillColor;
+    }
+    return std::nullopt;
+}
+
+void ColorPanels::ColorPicker_MouseDown(PaletteSlot slot, int x, int y) {
+    const OleColor c = PickedColorFromPixel(ColorPicker[size_t(slot)]->PixelAt(x, y));
+    ShapeColor[size_t(slot)]->SetColor(c);
+    if (const std::optional<ColorTarget> target = TargetOf(slot)) ApplyColorTarget(*target, c);
+    CardEdit::Modified(Card);
+    CardEdit::FocusCard(Card);
+}
+
+void ColorPanels::SetCardBackground(OleColor c) {
+    Card.Picture = QImage();
+    Card.OriginalPicture = QImage();
+    Card.BackColor = c;
+    const OleColor guide = ysqf(int32_t(c));
+    Card.GuideColor = {guide, guide};
+    SetSwatch(ColorSwatch::CardBackground, c);
+}
+
+void ColorPanels::SetGradientColor(ColorSwatch swatch, OleColor c) {
+    (swatch == ColorSwatch::GradientStart ? Card.S.Gradient.GradientStartColor : Card.S.Gradient.GradientEndColor) = c;
+    SetSwatch(swatch, c);
+    Card.Picture = QImage();
+    Card.OriginalPicture = QImage();
+    if (RedrawGradient) RedrawGradient();
+}
+
+void ColorPanels::ApplyColorBlock(OleColor c) {
+    auto change = [&](Element& e) {
+        e.BackColor = c;
+        SetSwatch(ColorSwatch::ColorBlock, c);
+    };
+    CardEdit::ApplyToSelection(Card, IsColorBlock, change);
+}
+
+void ColorPanels::ApplyTextColor(OleColor c) {
+    CardEdit::ApplyToSelection(Card, IsLabel, [&](Element& e) {
+        e.ForeColor = c;
+        Card.S.DefaultForeColor = c;
+        // A group leaves the swatch as it was: its members may differ.
+        if (Card.S.SingleSelected) SetSwatch(ColorSwatch::TextColor, c);
+    });
+}
+
+void ColorPanels::SetBorderSample(OleColor c, bool colour) {
+    Shape1->BorderStyle = 1;
+    Shape1->BorderWidth = 2;
+    if (colour) Shape1->BorderColor = c;
+    Shape1->update();
+}
+
+void ColorPanels::ApplyBorderColor(OleColor c) {
+    auto change = [&](Element& e) {
+        e.BorderColor = c;
+        if (e.Kind == ElementKind::Shape && e.BorderStyle == 0) e.BorderStyle = 1;
+        SetSwatch(ColorSwatch::BorderColor, c);
+        SetBorderSample(c, true);
+    };
+    CardEdit::ApplyToSelection(Card, IsLineOrShape, change);
+}
+
+void ColorPanels::ApplyColorTarget(ColorTarget target, OleColor c) {
+    DesignerState& S = Card.S;
+    switch (target) {
+        case ColorTarget::CardBackground: SetCardBackground(c); break;
+        case ColorTarget::GradientStart: SetGradientColor(ColorSwatch::GradientStart, c); break;
+        case ColorTarget::GradientEnd: SetGradientColor(ColorSwatch::GradientEnd, c); break;
+        case ColorTarget::ColorBlock: ApplyColorBlock(c); break;
+        case ColorTarget::TextColor: ApplyTextColor(c); break;
+        case ColorTarget::TextBackground: {
+            S.DefaultShapeBackStyle = 1;
+            S.DefaultBackColor = c;
+            auto change = [&](Element& e) {
+                e.BackStyle = S.DefaultShapeBackStyle;
+                e.BackColor = S.DefaultBackColor;
+                SetSwatch(ColorSwatch::TextBackground, c);
+            };
+            CardEdit::ApplyToSelection(Card, IsLabel, change);
+            break;
+        }
+        case ColorTarget::BorderColor:
+            S.DefaultBorderColor = c;
+            SetBorderSample(c, false);
+            ApplyBorderColor(c);
+            break;
+        case ColorTarget::FillColor: {
+            S.DefaultShapeBackStyle = 1;
+            S.DefaultBackColor = c;
+            Shape2->FillStyle = 1;
+            Shape2->BackColor = c;
+            Shape2->update();
+            const bool transparent = FillTransparent();
+            auto change = [&](Element& e) {
+                e.BackStyle = S.DefaultShapeBackStyle;
+                e.BackColor = S.DefaultBackColor;
+                SetSwatch(ColorSwatch::FillColor, c);
+            };
+            if (Element* e = CardEdit::Single(Card)) {
+                if (transparent || !IsFillable(*e)) break;
+                CardEdit::RecordUndo(Card);
+                change(*e);
+            } else if (S.GroupSelected) {
+                CardEdit::RecordUndo(Card);
+                if (!transparent)
+                    for (Element* m : CardEdit::Group(Card))
+                        if (IsFillable(*m)) change(*m);
+            }
+            break;
+        }
+    }
+    Card.Repaint();
+}
+
+bool ColorPanels::ChooseColor(OleColor& c) {
+    dlgss dialog;
+    dialog.hwnd = Picture3[0]->window();
+    if (!dialog.ShowColor()) return false;
+    c = dialog.Color;
+    return true;
+}
+
+void ColorPanels::ApplyFillDefaults() {
+    DesignerState& S = Card.S;
+    auto change = [&](Element& e) {
+        e.BackStyle = S.DefaultShapeBackStyle;
+        e.BackColor = S.DefaultBackColor;
+        SetSwatch(ColorSwatch::FillColor, S.DefaultBackColor);
+        CardEdit::Modified(Card);
+    };
+    CardEdit::ApplyToSelection(Card, IsFillable, change);
+}
+
+void ColorPanels::Picture3_Click(ColorSwatch swatch) {
+    DesignerState& S = Card.S;
+    OleColor c = 0;
+    switch (swatch) {
+        case ColorSwatch::TextColor:
+            if (!ChooseColor(c)) break;
+            ApplyTextColor(c);
+            CardEdit::Modified(Card);
+            break;
+        case ColorSwatch::BorderColor:
+            if (!ChooseColor(c)) break;
+            SetBorderSample(c, false);
+            S.DefaultBorderColor = c;
+            ApplyBorderColor(c);
+            CardEdit::Modified(Card);
+            Option4[0]->setChecked(true);
+            break;
+        case ColorSwatch::FillColor:
+            // A cancelled dialog still applies the current fill defaults.
+            if (ChooseColor(c)) {
+                Shape2->FillStyle = 1;
+                Shape2->BackColor = c;
+                Shape2->update();
+                S.DefaultShapeBackStyle = 1;
+                S.DefaultBackColor = c;
+                CardEdit::Modified(Card);
+            }
+            ApplyFillDefaults();
+            Option4[1]->setChecked(true);
+            break;
+        case ColorSwatch::CardBackground:
+            if (!ChooseColor(c)) break;
+            SetCardBackground(c);
+            CardEdit::Modified(Card);
+            break;
+        case ColorSwatch::ColorBlock:
+            if (!ChooseColor(c)) break;
+            ApplyColorBlock(c);
+            CardEdit::Modified(Card);
+            break;
+        case ColorSwatch::TextBackground:
+            if (!ChooseColor(c)) break;
+            S.DefaultShapeBackStyle = 1;
+            S.DefaultBackColor = c;
+            if (Element* e = CardEdit::Single(Card)) {
+                if (IsLabelBased(e->Kind)) {
+                    CardEdit::RecordUndo(Card);
+                    e->BackStyle = 1;
+                    e->BackColor = c;
+                    SetSwatch(ColorSwatch::TextBackground, c);
+                }
+            } else if (S.GroupSelected) {
+                for (Element* m : CardEdit::Group(Card)) {
+                    if (!IsLabelBased(m->Kind)) continue;
+                    CardEdit::RecordUndo(Card);
+                    m->BackColor = c;
+                    m->BackStyle = 1;
+                    SetSwatch(ColorSwatch::TextBackground, c);
+                }
+            }
+            CardEdit::Modified(Card);
+            break;
+        case ColorSwatch::GradientStart:
+        case ColorSwatch::GradientEnd: {
+            const bool start = swatch == ColorSwatch::GradientStart;
+            c = start ? Card.S.Gradient.GradientStartColor : Card.S.Gradient.GradientEndColor;
+            ChooseColor(c);  // a cancel keeps the colour the gradient had
+            Option2[start ? 3 : 4]->setChecked(true);
+            Option2_Click(start ? 3 : 4);
+            SetGradientColor(swatch, c);
+            CardEdit::Modified(Card);
+            return;  // the focus stays where it is
+        }
+    }
+    Card.Repaint();
+    CardEdit::FocusCard(Card);
+}
+
+void ColorPanels::Image1_Click() {
+    PaletteNumber = int16_t(PaletteNumber + 1);
+    if (PaletteNumber > PaletteCount || PaletteNumber < 1) PaletteNumber = 1;
+    const QImage picture = PaletteImages::Image11(PaletteNumber);
+    for (PaletteBox* box : ColorPicker) box->SetPicture(picture);
+    Settings::SaveSetting(Card.S.SettingsAppName, QStringLiteral("Options"), QStringLiteral("colorNO"),
+                          QString::number(PaletteNumber));
+    CardEdit::FocusCard(Card);
+}
+
+void ColorPanels::Option2_Click(int index) {
+    if (index >= 2 && index <= 4) {
+        const float top = kBackgroundOptionTop[index - 2];
+        Image2[0]->move(Image2[0]->x(), PanelPx(top));
+        Shape4[0]->move(Shape4[0]->x(), PanelPx(top + 210));
+    }
+    CardEdit::FocusCard(Card);
+}
+
+void ColorPanels::Option4_Click(int) { CardEdit::FocusCard(Card); }

@@ -1,0 +1,79 @@
+#pragma once
+#include <QObject>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "card/CardTypes.h"
+#include "styling/ColorTypes.h"
+
+class ColorBox;
+class IconLabel;
+class PaletteBox;
+class QCheckBox;
+class QRadioButton;
+class QWidget;
+class SampleShape;
+class picSection;
+
+// The colour controls of the four colour panels: palettes, indicators, swatches, target
+// options, samples and icons, and the routing of a picked colour to its target.
+class ColorPanels : public QObject {
+    Q_OBJECT
+public:
+    // panels: the five property panels Picture10(0) .. (4), by PropertyPanel.
+    ColorPanels(picSection& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent = nullptr);
+
+    picSection& Card;
+    int16_t PaletteNumber = 1;
+
+    std::array<PaletteBox*, PaletteSlotCount> ColorPicker{};
+    std::array<ColorBox*, PaletteSlotCount> ShapeColor{};
+    std::array<ColorBox*, ColorSwatchCount> Picture3{};
+    std::array<ColorBox*, PaletteSlotCount> Shape4{};  // eyedropper marks: 0 background, 1 colour block, 2 text, 3 line and shape
+    std::array<IconLabel*, PaletteSlotCount> Image1{};  // "更多色板": the palette switch
+    std::array<IconLabel*, PaletteSlotCount> Image2{};  // "屏幕取色器": the eyedropper
+    std::array<QRadioButton*, 5> Option2{};  // 0 文本, 1 底色 (text panel); 2 背景, 3 开始, 4 结束 (background panel)
+    std::array<QRadioButton*, 2> Option4{};  // 0 边线色, 1 填充色
+    QCheckBox* Check4 = nullptr;             // "内部透明"
+    SampleShape* Shape1 = nullptr;           // border sample
+    SampleShape* Shape2 = nullptr;           // fill sample
+
+    // Draws the card's two-colour gradient from GradientStartColor and GradientEndColor as
+    // its picture; the background panel supplies it.
+    std::function<void()> RedrawGradient;
+    // The eyedropper icon of a panel was clicked; the eyedropper supplies it.
+    std::function<void(PaletteSlot)> EyedropperRequested;
+
+    // The designer's loading: the stored palette number's picture in all four boxes.
+    void LoadPalette(int16_t paletteNumber);
+
+    // Handlers.
+    void ColorPicker_MouseDown(PaletteSlot slot, int x, int y);
+    void Picture3_Click(ColorSwatch swatch);
+    void Image1_Click();
+    void Option2_Click(int index);
+    void Option4_Click(int index);
+
+    // The target a press on the palette goes to, by the panel's option; none when the
+    // text palette's "底色" is chosen but disabled.
+    std::optional<ColorTarget> TargetOf(PaletteSlot slot) const;
+    // Applies a colour to a target: the selection's matching elements, the defaults, the
+    // swatches and samples, as a palette press does.
+    void ApplyColorTarget(ColorTarget target, OleColor c);
+
+    OleColor SwatchColor(ColorSwatch s) const;
+    void SetSwatch(ColorSwatch s, OleColor c);
+    bool FillTransparent() const;
+
+private:
+    void Build(const std::array<QWidget*, PropertyPanelCount>& panels);
+    void SetCardBackground(OleColor c);
+    void SetGradientColor(ColorSwatch swatch, OleColor c);
+    void ApplyBorderColor(OleColor c);
+    void ApplyTextColor(OleColor c);
+    void ApplyColorBlock(OleColor c);
+    void ApplyFillDefaults();
+    void SetBorderSample(OleColor c, bool colour);
+    bool ChooseColor(OleColor& c);
+};

@@ -1,0 +1,142 @@
+#include "styling/LineShapePanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <cmath>
+
+#include "card/picSection.h"
+#include "platform/Units.h"
+#include "styling/CardEdit.h"
+#include "styling/ColorControls.h"
+#include "styling/ColorPanels.h"
+#include "styling/PanelLayout.h"
+
+namespace {
+
+bool IsLineOrShape(const Element& e) { return e.Kind == ElementKind::Line || e.Kind == ElementKind::Shape; }
+bool IsShape(const Element& e) { return e.Kind == ElementKind::Shape; }
+
+struct ListRow {
+    int caption;       // Label1 index of the group caption
+    const char* title;
+    const char* tip;
+    float top;         // of the caption; the list lies below it
+};
+const ListRow kLists[4] = {
+    {16, "外观形状", "外观形状", 2910},
+    {15, "线条样式", "线条样式", 3660},
+    {17, "线条粗细", "线条粗细", 4410},
+    {0, "填充样式", "填充样式", 5160},
+};
+
+QStringList EntriesOf(int index) {
+    switch (index) {
+        case 0: return {"长方形", "正方形", "椭圆", "圆", "圆角长方形", "圆角正方形"};
+        case 1: return {"实线", "虚线", "点线", "点划线", "双点划线"};
+        case 2: {
+            QStringList widths;
+            for (int w = 1; w <= 20; ++w) widths << QString::number(w);
+            return widths;
+        }
+        default: return {"实线", "透明", "水平直线", "垂直直线", "上斜对角线", "下斜对角线", "十字线", "交叉对角线"};
+    }
+}
+
+}  // namespace
+
+LineShapePanel::LineShapePanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent)
+    : QObject(parent), Card(card), Colors(colors) {
+    Build(panel);
+}
+
+void LineShapePanel::Build(QWidget* panel) {
+    MakePanelCaption(panel, 14, QStringLiteral("填充方式"), 90);
+    MakePanelCaption(panel, 10, QStringLiteral("颜色选择"), 720);
+    for (int i = 0; i < 4; ++i) {
+        MakePanelCaption(panel, kLists[i].caption, QString::fromUtf8(kLists[i].title), kLists[i].top);
+        auto* box = new QComboBox(panel);
+        box->setObjectName(QStringLiteral("Combo3(%1)").arg(i));
+        box->setToolTip(QString::fromUtf8(kLists[i].tip));
+        box->addItems(EntriesOf(i));
+        box->setCurrentIndex(-1);  // no entry chosen at start
+        box->setGeometry(PanelPx(120), PanelPx(kLists[i].top + 240), PanelPx(3045), PanelPx(330));
+        connect(box, &QComboBox::activated, this, [this, i](int p) { Combo3_Click(i, p); });
+        Combo3[size_t(i)] = box;
+    }
+    MakePanelCaption(panel, 18, QStringLiteral("放置方式"), 7200);
+    connect(Colors.Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
+}
+
+void LineShapePanel::Combo3_Click(int index, int p) {
+    DesignerState& S = Card.S;
+    auto apply = [&](const auto& accepts, const auto& change) {
+        if (Element* e = CardEdit::Single(Card)) {
+            if (accepts(*e)) change(*e);
+        } else if (S.GroupSelected) {
+            for (Element* m : CardEdit::Group(Card))
+                if (accepts(*m)) change(*m);
+        }
+    };
+    switch (index) {
+        case 0: SetShapeKind(int16_t(p)); break;
+        case 1:
+            CardEdit::RecordUndo(Card);
+            // The sample shows the border colour, not the style.
+            Colors.Shape1->BorderStyle = 1;
+            Colors.Shape1->BorderWidth = 2;
+            Colors.Shape1->update();
+            S.DefaultLineStyle = int16_t(p);
+            apply(IsLineOrShape, [p](Element& e) { e.BorderStyle = p + 1; });
+            break;
+        case 2:
+            CardEdit::RecordUndo(Card);
+            S.DefaultBorderWidth = int16_t(p + 1);
+            apply(IsLineOrShape, [&S](Element& e) { e.BorderWidth = S.DefaultBorderWidth; });
+            break;
+        case 3:
+            CardEdit::RecordUndo(Card);
+            apply(IsShape, [p](Element& e) { e.FillStyle = int16_t(p); });
+            break;
+        default: return;
+    }
+    CardEdit::Modified(Card);
+    CardEdit::FocusCard(Card);
+}
+
+void LineShapePanel::SetShapeKind(int16_t kind) {
+    if (Element* e = CardEdit::Single(Card)) {
+        CardEdit::RecordUndo(Card);
+        if (IsShape(*e)) e->Shape = kind;
+    } else if (Card.S.GroupSelected) {
+        CardEdit::RecordUndo(Card);
+        for (Element* m : CardEdit::Group(Card))
+            if (IsShape(*m)) m->Shape = kind;
+    }
+}
+
+void LineShapePanel::Check4_Click() {
+    CardEdit::RecordUndo(Card);
+    if (Colors.Check4->isChecked()) {
+        SetShapeBackStyle(0);
+    } else {
+        SetShapeBackStyle(1);
+        Card.S.DefaultShapeBackStyle = 1;
+    }
+    CardEdit::Modified(Card);
+}
+
+void LineShapePanel::SetShapeBackStyle(int16_t backStyle) {
+    auto change = [&](Element& e) {
+        e.BackStyle = backStyle;
+        if (backStyle == 1) e.BackColor = Colors.SwatchColor(ColorSwatch::FillColor);
+        Colors.Option4[1]->setEnabled(backStyle == 1);
+        Colors.Picture3[size_t(ColorSwatch::FillColor)]->setEnabled(backStyle == 1);
+    };
+    if (Element* e = CardEdit::Single(Card)) {
+        if (IsShape(*e)) change(*e);
+    } else if (Card.S.GroupSelected) {
+        for (Element* m : CardEdit::Group(Card))
+            if (IsShape(*m)) change(*m);
+    }
+}

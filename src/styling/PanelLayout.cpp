@@ -1,0 +1,19 @@
+#include "styling/PanelLayout.h"
+
+#include <QLabel>
+#include <cmath>
+
+#include "platform/Units.h"
+
+int PanelPx(float twips) { return int(std::lround(Units::TwipsToPixels(twips))); }
+
+QLabel* MakePanelCaption(QWidget* panel, int index, const QString& text, float top) {
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(QStringLiteral("Label1(%1)").arg(index));
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    label->adjustSize();
+    label->move(PanelPx(90), PanelPx(top));
+    return label;
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// A length of a panel's layout, in twips, as whole pixels.
+int PanelPx(float twips);
+
+// A group caption of a property panel, one of the control array Label1, at a top in twips.
+QLabel* MakePanelCaption(QWidget* panel, int index, const QString& text, float top);

@@ -1,0 +1,17 @@
+#include "styling/StylingPanels.h"
+
+#include "card/CardHooks.h"
+
+StylingPanels::StylingPanels(picSection& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent)
+    : QObject(parent),
+      Colors(card, panels),
+      Text(card, Colors, panels[size_t(PropertyPanel::Text)]),
+      LineShape(card, Colors, panels[size_t(PropertyPanel::LineShape)]) {}
+
+void StylingPanels::Form_Load(int16_t paletteNumber) { Colors.LoadPalette(paletteNumber); }
+
+void StylingPanels::InstallInto(CardHooks& hooks) {
+    hooks.GetTextFormat = [this] { Text.GetTextFormat(); };
+    hooks.AutoSizeTicked = [this] { return Text.AutoSizeTicked(); };
+    hooks.SetColorBlockSwatch = [this](OleColor c) { Colors.SetSwatch(ColorSwatch::ColorBlock, c); };
+}

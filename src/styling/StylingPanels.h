@@ -1,0 +1,29 @@
+#pragma once
+#include <QObject>
+#include <array>
+
+#include "card/CardTypes.h"
+#include "styling/ColorPanels.h"
+#include "styling/LineShapePanel.h"
+#include "styling/TextPanel.h"
+
+class QWidget;
+class picSection;
+struct CardHooks;
+
+// The styling controls of the designer's property panels, built into the panels the
+// designer window lays out.
+class StylingPanels : public QObject {
+    Q_OBJECT
+public:
+    StylingPanels(picSection& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent = nullptr);
+
+    ColorPanels Colors;
+    TextPanel Text;
+    LineShapePanel LineShape;
+
+    // The designer's loading: the stored palette in the four palette boxes.
+    void Form_Load(int16_t paletteNumber);
+    // Makes the card call into the panels (text panel refresh, auto size, colour-block swatch).
+    void InstallInto(CardHooks& hooks);
+};

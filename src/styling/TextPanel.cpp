@@ -1,0 +1,278 @@
+#include "styling/TextPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <cmath>
+
+#include "card/picSection.h"
+#include "platform/Desktop.h"
+#include "platform/Fonts.h"
+#include "platform/Runtime.h"
+#include "platform/Units.h"
+#include "styling/CardEdit.h"
+#include "styling/ColorControls.h"
+#include "styling/ColorPanels.h"
+#include "styling/PanelLayout.h"
+
+namespace {
+
+// The size box's text as a number; nothing for a text that is not one.
+std::optional<double> SizeOf(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A label takes sizes a font can have.
+bool AcceptsFontSize(double points) { return points > 0 && points <= 2048; }
+
+}  // namespace
+
+TextPanel::TextPanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent)
+    : QObject(parent), Card(card), Colors(colors) {
+    Build(panel);
+}
+
+void TextPanel::Build(QWidget* panel) {
+    MakePanelCaption(panel, 2, QStringLiteral("标签内容"), 90);
+    Text1 = new QPlainTextEdit(panel);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setToolTip(QStringLiteral("标签内容"));
+    Text1->setTabChangesFocus(true);
+    Text1->setGeometry(PanelPx(120), PanelPx(330), PanelPx(3045), PanelPx(570));
+    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+        if (!filling_) Text1_Change();
+    });
+
+    MakePanelCaption(panel, 3, QStringLiteral("标签字体"), 1440);
+    combo1 = new QComboBox(panel);
+    combo1->setObjectName(QStringLiteral("combo1(1)"));
+    combo1->setEditable(true);
+    combo1->setInsertPolicy(QComboBox::NoInsert);
+    combo1->setToolTip(QStringLiteral("设置字体"));
+    combo1->setGeometry(PanelPx(120), PanelPx(1680), PanelPx(1680), PanelPx(330));
+    connect(combo1, &QComboBox::activated, this, [this] { combo1_Click(); });
+    Check1 = new QCheckBox(QStringLiteral("仅中文字体"), panel);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setToolTip(QStringLiteral("字体列表中只显示中文字体"));
+    Check1->setGeometry(PanelPx(1860), PanelPx(1680), PanelPx(1400), PanelPx(330));
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+
+    MakePanelCaption(panel, 4, QStringLiteral("标签字号"), 2400);
+    cboFontSize = new QComboBox(panel);
+    cboFontSize->setObjectName(QStringLiteral("cboFontSize"));
+    cboFontSize->setEditable(true);
+    cboFontSize->setInsertPolicy(QComboBox::NoInsert);
+    cboFontSize->setFont(Fonts::Make(QStringLiteral("Arial"), 8.25));
+    for (int size = 6; size <= 150; ++size) cboFontSize->addItem(QString::number(size));
+    cboFontSize->setGeometry(PanelPx(120), PanelPx(2640), PanelPx(1650), PanelPx(375));
+    SetFontSizeSilently(QStringLiteral("10"));
+    connect(cboFontSize, &QComboBox::activated, this, [this] { cboFontSize_Click(); });
+    // A size typed into the box applies at each keystroke; Enter hands the keyboard back to the card.
+    connect(cboFontSize->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (!filling_) cboFontSize_Click();
+    });
+    connect(cboFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] { CardEdit::FocusCard(Card); });
+
+    MakePanelCaption(panel, 7, QStringLiteral("标签特征"), 3120);
+    Check2 = new QCheckBox(QStringLiteral("自动大小"), panel);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2->setToolTip(QStringLiteral("设置标签是否自动大小"));
+    Check2->setChecked(true);
+    Check2->setGeometry(PanelPx(120), PanelPx(3360), PanelPx(1300), PanelPx(330));
+    connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
+    Check3 = new QCheckBox(QStringLiteral("背景透明"), panel);
+    Check3->setObjectName(QStringLiteral("Check3"));
+    Check3->setToolTip(QStringLiteral("设置标签透明或者不透明"));
+    Check3->setChecked(true);
+    Check3->setGeometry(PanelPx(1560), PanelPx(3360), PanelPx(1300), PanelPx(330));
+    connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
+
+    MakePanelCaption(panel, 1, QStringLiteral("标签颜色"), 3780);
+    MakePanelCaption(panel, 5, QStringLiteral("标签字形"), 6990);
+    MakePanelCaption(panel, 6, QStringLiteral("排版方式"), 7950);
+
+    FillFontList(false);
+    combo1->setEditText(QStringLiteral("Combo1"));
+}
+
+QString TextPanel::Text1Text() const {
+    QString t = Text1->toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
+
+void TextPanel::SetText1Silently(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    filling_ = true;
+    Text1->setPlainText(t);
+    filling_ = false;
+}
+
+void TextPanel::SetText1(const QString& text) {
+    if (text == Text1Text()) return;
+    SetText1Silently(text);
+    Text1_Change();
+}
+
+QString TextPanel::FontSizeText() const { return cboFontSize->currentText(); }
+
+void TextPanel::SetFontSizeSilently(const QString& text) {
+    filling_ = true;
+    cboFontSize->setEditText(text);
+    filling_ = false;
+}
+
+void TextPanel::SetFontSizeText(const QString& text) {
+    if (text == FontSizeText()) return;
+    SetFontSizeSilently(text);
+    cboFontSize_Change();
+}
+
+bool TextPanel::AutoSizeTicked() const { return Check2->isChecked(); }
+
+void TextPanel::GetTextFormat() {
+    const Element* e = CardEdit::Single(Card);
+    if (!e || !IsLabelBased(e->Kind)) return;
+    const DesignerState& S = Card.S;
+    const double shown = S.Zoomed ? e->FontSize / S.ZoomFactor : e->FontSize;
+    SetFontSizeSilently(Runtime::NumberText(Runtime::RoundHalfEven(shown)));
+    SetText1Silently(e->Caption);
+    combo1->setEditText(e->FontName);
+    if (S.CurrentKind == ElementKind::TextLabel || S.CurrentKind == ElementKind::SymbolField) {
+        Colors.SetSwatch(ColorSwatch::TextColor, e->ForeColor);
+        if (!Check3->isChecked()) Colors.SetSwatch(ColorSwatch::TextBackground, e->BackColor);
+    }
+}
+
+void TextPanel::Text1_Change() {
+    Element* e = CardEdit::Single(Card);
+    if (!e || !IsLabelBased(e->Kind)) return;
+    CardEdit::RecordUndo(Card);
+    e->Caption = Text1Text();
+    if (AutoSizeTicked()) e->AutoSize = true;
+    CardEdit::Refit(*e);
+    Card.FitSelectBox();
+    CardEdit::Modified(Card);
+    Card.ShowGrips(SideOfTag(e->Tag));
+}
+
+void TextPanel::cboFontSize_Change() {
+    cboFontSize_Click();
+    CardEdit::FocusCard(Card);
+}
+
+void TextPanel::cboFontSize_Click() {
+    DesignerState& S = Card.S;
+    std::optional<double> n = SizeOf(FontSizeText());
+    if (n && S.Zoomed) *n *= 1.5;
+    if (n)
+        if (const std::optional<int16_t> rounded = Runtime::CInt(*n)) S.DefaultFontSize = *rounded;
+    if (S.SingleSelected) {
+        Element* e = CardEdit::Single(Card);
+        if (!e || !IsLabelBased(e->Kind)) return;
+        CardEdit::RecordUndo(Card);
+        if (n && AcceptsFontSize(*n)) e->FontSize = float(*n);
+        CardEdit::Refit(*e);
+        CardEdit::Modified(Card);
+        Card.FitSelectBox();
+        Card.ShowGrips(SideOfTag(e->Tag));
+    } else if (S.GroupSelected) {
+        CardEdit::RecordUndo(Card);
+        for (Element* m : CardEdit::Group(Card)) {
+            if (!IsLabelBased(m->Kind)) continue;
+            if (AcceptsFontSize(S.DefaultFontSize)) m->FontSize = S.DefaultFontSize;
+            CardEdit::Refit(*m);
+            CardEdit::Modified(Card);
+            Card.ReHiliteObjects(-1);
+            Card.StoreSelectionBounds();
+        }
+        Card.SelectBox.Visible = false;
+        Card.Repaint();
+    }
+}
+
+void TextPanel::combo1_Click() {
+    DesignerState& S = Card.S;
+    const QString f = combo1->currentText();
+    if (Element* e = CardEdit::Single(Card)) {
+        if (IsLabelBased(e->Kind)) {
+            CardEdit::RecordUndo(Card);
+            e->FontName = f;
+            S.DefaultFontName = f;
+            CardEdit::Refit(*e);
+            CardEdit::Modified(Card);
+        }
+        Card.ShowGrips(SideOfTag(e->Tag));
+    }
+    if (S.GroupSelected) {
+        CardEdit::RecordUndo(Card);
+        for (Element* m : CardEdit::Group(Card)) {
+            if (IsLabelBased(m->Kind)) {
+                m->FontName = f;
+                CardEdit::Refit(*m);
+                CardEdit::Modified(Card);
+            }
+            Card.ReHiliteObjects(-1);
+            Card.StoreSelectionBounds();
+        }
+        Card.SelectBox.Visible = false;
+        Card.Repaint();
+    }
+    CardEdit::FocusCard(Card);
+}
+
+void TextPanel::FillFontList(bool chineseOnly) {
+    const QString text = combo1->currentText();
+    combo1->clear();
+    for (const QString& family : Desktop::Current().FontFamilies())
+        if (!chineseOnly || Fonts::SupportsSimplifiedChinese(family)) combo1->addItem(family);
+    combo1->setEditText(text);  // refilling the list leaves the box's text alone
+}
+
+void TextPanel::Check1_Click() { FillFontList(Check1->isChecked()); }
+
+void TextPanel::Check2_Click() {
+    DesignerState& S = Card.S;
+    const bool v = Check2->isChecked();
+    if (Element* e = CardEdit::Single(Card)) {
+        if (IsLabelBased(e->Kind)) {
+            e->AutoSize = v;
+            S.DefaultAutoSize = v;
+            CardEdit::Refit(*e);
+            CardEdit::Modified(Card);
+        }
+        Card.ShowGrips(SideOfTag(e->Tag));
+    } else if (S.GroupSelected) {
+        for (Element* m : CardEdit::Group(Card)) {
+            if (!IsLabelBased(m->Kind)) continue;
+            m->AutoSize = v;
+            S.DefaultAutoSize = v;
+            CardEdit::Refit(*m);
+            CardEdit::Modified(Card);
+        }
+    }
+    Card.FitSelectBox();
+    CardEdit::FocusCard(Card);
+}
+
+void TextPanel::Check3_Click() {
+    DesignerState& S = Card.S;
+    const bool transparent = Check3->isChecked();
+    auto change = [&](Element& e) {
+        e.BackStyle = transparent ? 0 : 1;
+        S.DefaultLabelBackStyle = e.BackStyle;
+        if (!transparent) e.BackColor = Colors.SwatchColor(ColorSwatch::TextBackground);
+        Colors.Option2[1]->setEnabled(!transparent);
+        Colors.Picture3[size_t(ColorSwatch::TextBackground)]->setEnabled(!transparent);
+        CardEdit::Modified(Card);
+    };
+    CardEdit::ApplyToSelection(Card, [](const Element& e) { return IsLabelBased(e.Kind); }, change);
+    CardEdit::FocusCard(Card);
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "sources/JobTitles.h"
+#include "sources/yhdz.h"
+#include "support/TestEnv.h"
+
+TEST(JobTitles, ShippedTableIsRealAndSearchable) {
+    TestEnv env(true);
+    JobTitles titles;
+    ASSERT_TRUE(titles.Load(JobTitles::DefaultPath()));
+    EXPECT_GE(titles.Entries().size(), 300u);
+    for (const JobTitles::Entry& e : titles.Entries()) {
+        EXPECT_FALSE(e.Chinese.isEmpty());
+        EXPECT_FALSE(e.English.isEmpty()) << e.Chinese.toStdString();
+        EXPECT_FALSE(e.Initials.isEmpty()) << e.Chinese.toStdString();
+    }
+
+    const auto found = titles.Search(QStringLiteral("xsjl"));
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front()->Chinese, QStringLiteral("销售经理"));
+    EXPECT_EQ(found.front()->English, QStringLiteral("Sales Manager"));
+    for (const JobTitles::Entry* e : found) EXPECT_TRUE(e->Initials.contains(QStringLiteral("xsjl")));
+
+    // Initials that start the title come before those inside it.
+    const auto managers = titles.Search(QStringLiteral("ZJL"));
+    ASSERT_GE(managers.size(), 2u);
+    EXPECT_EQ(managers.front()->Chinese, QStringLiteral("总经理"));
+    EXPECT_TRUE(managers.back()->Initials.indexOf(QStringLiteral("zjl")) > 0 ||
+                managers.back()->Initials.startsWith(QStringLiteral("zjl")));
+    // Chinese and English text are found too; an empty search lists everything.
+    EXPECT_EQ(titles.Search(QStringLiteral("销售经理")).front()->Chinese, QStringLiteral("销售经理"));
+    EXPECT_FALSE(titles.Search(QStringLiteral("Accountant")).empty());
+    EXPECT_EQ(titles.Search(QString()).size(), titles.Entries().size());
+    EXPECT_TRUE(titles.Search(QStringLiteral("qqqqq")).empty());
+}
+
+TEST(JobTitles, AMissingTableIsSaidAndTheWindowStillOpens) {
+    TestEnv env;  // a program folder without the table
+    JobTitles titles;
+    EXPECT_FALSE(titles.Load(JobTitles::DefaultPath()));
+    yhdz window(QStringLiteral("总经理"));
+    EXPECT_EQ(env.askedTexts(), QStringList{QStringLiteral("职务对照表文件丢失,请重新安装软件.")});
+    EXPECT_EQ(window.List1()->count(), 0);
+}
+
+TEST(JobTitles, WindowOpensOnTheInitialsAndADoubleClickWritesBack) {
+    TestEnv env(true);
+    yhdz window(QStringLiteral("总经理"));
+    EXPECT_EQ(window.Text1()->text(), QStringLiteral("zjl"));
+    ASSERT_GT(window.List1()->count(), 0);
+    EXPECT_EQ(window.List1()->item(0)->text(), QStringLiteral("总经理"));
+    EXPECT_EQ(window.List2()->item(0)->text(), QStringLiteral("General Manager"));
+
+    window.Text1()->setText(QStringLiteral("xsjl"));
+    ASSERT_GT(window.List1()->count(), 0);
+    QString written;
+    window.TitleChosen = [&](const QString& t) { written = t; };
+    window.List_DblClick(false, 0);
+    EXPECT_EQ(written, QStringLiteral("销售经理"));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    window.List_DblClick(true, 0);
+    EXPECT_EQ(written, QStringLiteral("Sales Manager"));
+}
+
+TEST(JobTitles, AnEmptyTextListsEveryTitle) {
+    TestEnv env(true);
+    yhdz window{QString()};
+    EXPECT_EQ(size_t(window.List1()->count()), window.Titles().Entries().size());
+}

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QFontDatabase>
+#include <QTest>
+
+#include "platform/Fonts.h"
+#include "support/TestEnv.h"
+#include "styling/ColorControls.h"
+#include "styling/StylingBench.h"
+
+using K = ElementKind;
+
+TEST(TextPanel, SelectingFillsThePanelAndChangesNothing) {
+    struct Case { float fontSize; bool zoomed; const char* shown; };
+    const Case kCases[] = {{10.5f, false, "10"}, {11.5f, false, "12"}, {13.5f, true, "9"}, {9, false, "9"}, {150, false, "150"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.fontSize);
+        StylingBench b;
+        b.S.Zoomed = c.zoomed;
+        b.S.ZoomFactor = c.zoomed ? 1.5f : 1.0f;
+        Element* label = b.Add(K::TextLabel);
+        label->FontSize = c.fontSize;
+        label->FontName = QStringLiteral("黑体");
+        label->Caption = QStringLiteral("总经理\r\n张三");
+        label->ForeColor = 0x0000FF;
+        b.SelectSingle(label);
+        b.StartClean();
+        const int16_t defaultSize = b.S.DefaultFontSize;
+        b.text().GetTextFormat();
+        EXPECT_EQ(b.text().FontSizeText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(b.text().Text1Text(), label->Caption);
+        EXPECT_EQ(b.text().combo1->currentText(), QStringLiteral("黑体"));
+        EXPECT_EQ(b.colors().SwatchColor(ColorSwatch::TextColor), 0x0000FFu);
+        // Nothing goes back into the element.
+        EXPECT_FLOAT_EQ(label->FontSize, c.fontSize);
+        EXPECT_EQ(label->Caption, QStringLiteral("总经理\r\n张三"));
+        EXPECT_EQ(b.undoSteps, 0);
+        EXPECT_TRUE(b.S.DocumentSaved);
+        EXPECT_EQ(b.S.DefaultFontSize, defaultSize);
+    }
+}
+
+TEST(TextPanel, AColourBlockOnItsOwnLeavesTheTextSwatch) {
+    StylingBench b;
+    Element* block = b.Add(K::ColorBlock);
+    block->ForeColor = 0x00FF00;
+    b.SelectSingle(block);
+    b.text().GetTextFormat();
+    EXPECT_EQ(b.colors().SwatchColor(ColorSwatch::TextColor), 0u);
+}
+
+TEST(TextPanel, ChoosingASizeWhileZoomed) {
+    StylingBench b;
+    b.S.Zoomed = true;
+    b.S.ZoomFactor = 1.5f;
+    Element* label = b.Add(K::TextLabel);
+    label->FontSize = 13.5f;
+    b.SelectSingle(label);
+    b.text().GetTextFormat();
+    ASSERT_EQ(b.text().FontSizeText(), QStringLiteral("9"));
+    b.StartClean();
+    b.text().cboFontSize->setCurrentIndex(b.text().cboFontSize->findText(QStringLiteral("10")));
+    b.text().cboFontSize_Click();
+    EXPECT_FLOAT_EQ(label->FontSize, 15);
+    EXPECT_EQ(b.S.DefaultFontSize, 15);
+    EXPECT_EQ(b.undoSteps, 1);
+    EXPECT_FALSE(b.S.DocumentSaved);
+}
+
+TEST(TextPanel, SizesThatAreNoNumberOrTooLarge) {
+    StylingBench b;
+    Element* label = b.Add(K::TextLabel);
+    label->FontSize = 12;
+    b.SelectSingle(label);
+    b.S.DefaultFontSize = 9;
+    for (const char* text : {"", "abc", "12x"}) {
+        SCOPED_TRACE(text);
+        b.StartClean();
+        b.text().SetFontSizeText(QString::fromLatin1(text));
+        EXPECT_FLOAT_EQ(label->FontSize, 12);
+        EXPECT_EQ(b.S.DefaultFontSize, 9);
+        if (*text) {
+            EXPECT_EQ(b.undoSteps, 1) << "the step is still taken";
+        }
+    }
+    b.text().SetFontSizeText(QStringLiteral("40000"));
+    EXPECT_EQ(b.S.DefaultFontSize, 9) << "does not fit a 16-bit default";
+    EXPECT_FLOAT_EQ(label->FontSize, 12) << "no font is that large";
+}
+
+TEST(TextPanel, SizeOnAGroupTakesTheRoundedDefault) {
+    StylingBench b;
+    Element* a = b.Add(K::TextLabel);
+    Element* line = b.Add(K::Line);
+    Element* block = b.Add(K::ColorBlock);
+    b.SelectGroup({a, line, block});
+    b.text().SetFontSizeText(QStringLiteral("11.5"));
+    EXPECT_EQ(b.S.DefaultFontSize, 12);
+    EXPECT_FLOAT_EQ(a->FontSize, 12);
+    EXPECT_FLOAT_EQ(block->FontSize, 12);
+    EXPECT_EQ(b.undoSteps, 1);
+    EXPECT_FALSE(b.card.SelectBox.Visible);
+}
+
+TEST(TextPanel, TypingACaptionIsOneStepAKeystroke) {
+    StylingBench b;
+    Element* label = b.Add(K::TextLabel);
+    b.SelectSingle(label);
+    b.text().GetTextFormat();
+    b.StartClean();
+    b.text().Text1->clear();
+    b.undoSteps = 0;
+    QTest::keyClicks(b.text().Text1, QStringLiteral("abc"));
+    EXPECT_EQ(label->Caption, QStringLiteral("abc"));
+    EXPECT_EQ(b.undoSteps, 3);
+    EXPECT_TRUE(label->AutoSize) << "自动大小 is ticked";
+
+    // With a group the box changes alone.
+    Element* other = b.Add(K::TextLabel);
+    b.SelectGroup({label, other});
+    b.StartClean();
+    QTest::keyClicks(b.text().Text1, QStringLiteral("d"));
+    EXPECT_EQ(label->Caption, QStringLiteral("abc"));
+    EXPECT_EQ(b.undoSteps, 0);
+    EXPECT_TRUE(b.S.DocumentSaved);
+}
+
+TEST(TextPanel, FontOnAGroupLeavesTheDefaultAndOtherKinds) {
+    StylingBench b;
+    Element* label = b.Add(K::TextLabel);
+    Element* shape = b.Add(K::Shape);
+    b.SelectGroup({label, shape});
+    const QString before = b.S.DefaultFontName;
+    b.text().combo1->setEditText(QStringLiteral("黑体"));
+    b.text().combo1_Click();
+    EXPECT_EQ(label->FontName, QStringLiteral("黑体"));
+    EXPECT_EQ(shape->FontName, ElementArray(K::Shape).Template().FontName);
+    EXPECT_EQ(b.S.DefaultFontName, before);
+    EXPECT_EQ(b.undoSteps, 1);
+
+    b.SelectSingle(label);
+    b.text().combo1->setEditText(QStringLiteral("楷体"));
+    b.text().combo1_Click();
+    EXPECT_EQ(b.S.DefaultFontName, QStringLiteral("楷体"));
+}
+
+TEST(TextPanel, AutoSizeAndTransparentBackground) {
+    StylingBench b;
+    Element* label = b.Add(K::TextLabel);
+    b.SelectSingle(label);
+    b.StartClean();
+    b.text().Check2->setChecked(false);
+    b.text().Check2_Click();
+    EXPECT_FALSE(label->AutoSize);
+    EXPECT_FALSE(b.S.DefaultAutoSize);
+    EXPECT_EQ(b.undoSteps, 0) << "auto size records no step";
+    EXPECT_FALSE(b.S.DocumentSaved);
+
+    b.colors().SetSwatch(ColorSwatch::TextBackground, 0x00CCFF);
+    b.text().Check3->setChecked(false);
+    b.text().Check3_Click();
+    EXPECT_EQ(label->BackStyle, 1);
+    EXPECT_EQ(label->BackColor, 0x00CCFFu);
+    EXPECT_EQ(b.S.DefaultLabelBackStyle, 1);
+    EXPECT_TRUE(b.colors().Option2[1]->isEnabled());
+    b.text().Check3->setChecked(true);
+    b.text().Check3_Click();
+    EXPECT_EQ(label->BackStyle, 0);
+    EXPECT_EQ(b.S.DefaultLabelBackStyle, 0);
+    EXPECT_FALSE(b.colors().Option2[1]->isEnabled());
+    EXPECT_FALSE(b.colors().Picture3[size_t(ColorSwatch::TextBackground)]->isEnabled());
+    EXPECT_EQ(b.undoSteps, 2);
+}
+
+TEST(TextPanel, FontListAndItsChineseOnlyBox) {
+    TestEnv env;
+    StylingBench b;
+    const int all = b.text().combo1->count();
+    EXPECT_EQ(all, env.desktop.FontFamilies().size());
+    b.text().combo1->setEditText(QStringLiteral("宋体"));
+    b.text().Check1->setChecked(true);
+    b.text().Check1_Click();
+    for (int i = 0; i < b.text().combo1->count(); ++i)
+        EXPECT_TRUE(Fonts::SupportsSimplifiedChinese(b.text().combo1->itemText(i)));
+    EXPECT_LE(b.text().combo1->count(), all);
+    EXPECT_EQ(b.text().combo1->currentText(), QStringLiteral("宋体")) << "refilling keeps the box's text";
+
+    // Without Chinese fonts the Chinese-only list is empty.
+    env.desktop.fontFamilies = QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono")};
+    b.text().Check1_Click();
+    EXPECT_EQ(b.text().combo1->count(), 0);
+    b.text().Check1->setChecked(false);
+    b.text().Check1_Click();
+    EXPECT_EQ(b.text().combo1->count(), 2);
+}
