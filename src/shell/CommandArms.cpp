@@ -8,6 +8,7 @@
 #include <QComboBox>
 
 #include "document/CardDocument.h"
+#include "imaging/window/FMain.h"
 #include "online/Dialog3.h"
 #include "online/mmmmmss.h"
 #include "platform/Desktop.h"
@@ -26,10 +27,6 @@
 
 void ConnectCommandArms(frmDesign& d) {
     CommandArms& a = d.Arms;
-    auto notYetCommand = [&d](DesignCommand) {
-        d.NotYetAvailable();
-        return false;
-    };
 
     // Card file and undo history.
     a.OpenCardFile = [&d] { d.Document->OpenCardFile(); };
@@ -69,7 +66,22 @@ void ConnectCommandArms(frmDesign& d) {
         TextCommandContext context{d.Card, d.Styling->Text, d.PinyinConverter, d.Arms.ShowJobTitleWindow};
         return RunTextCommand(c, context);
     };
-    a.BackgroundCommand = notYetCommand;
+    a.BackgroundCommand = [&d](DesignCommand c) {
+        switch (c) {
+            case DesignCommand::ProcessBackground:
+                d.S.EditingBackground = true;
+                d.Arms.ShowPictureEditor();
+                break;
+            case DesignCommand::ProcessLogo:
+                // Only for exactly one element; the editor itself tells whether it is a picture.
+                if (d.S.GroupSelected || !d.S.SingleSelected) break;
+                d.S.EditingBackground = false;
+                d.Arms.ShowPictureEditor();
+                break;
+            default: d.NotYetAvailable(); break;
+        }
+        return false;
+    };
 
     // Other windows.
     a.ShowAbout = [&d] {
@@ -104,6 +116,7 @@ void ConnectCommandArms(frmDesign& d) {
         fonts.Form_Load();
         fonts.exec();
     };
+    a.ShowPictureEditor = [&d] { ShowPictureEditor(d); };
     a.ShowPrintPreview = [&d, session = std::make_shared<PrintSession>()] {
         PreviewCard card;
         card.WholeCardCapture = d.PrintCaptureWhole;
@@ -138,6 +151,13 @@ void ConnectCommandArms(frmDesign& d) {
     };
     a.PopUpMenu = [](QMenu* menu) { menu->exec(QCursor::pos()); };
     a.OpenUrl = [](const QUrl& url) { return Desktop::Current().OpenUrl(url); };
+}
+
+void ShowPictureEditor(frmDesign& d) {
+    // One editor for the designer's lifetime: its panels keep their settings between jobs.
+    auto* editor = d.findChild<FMain*>(QStringLiteral("FMain"), Qt::FindDirectChildrenOnly);
+    if (!editor) editor = new FMain(d.S, d.Card, &d);
+    editor->ShowModal();
 }
 
 void ShowTemplateChooser(frmDesign& d) {

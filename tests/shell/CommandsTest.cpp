@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include "card/widgets/CardView.h"
 #include "controls/zrButtons_H.h"
+#include "imaging/window/FMain.h"
 #include "shell/CommandIcons.h"
 #include "shell/CommandStates.h"
 #include "shell/DesignCommand.h"
@@ -219,7 +221,7 @@ TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
     // The background panel's commands arrive with the background work.
     const D kWaiting[] = {D::BackgroundLibrary,
                           D::BackgroundFromFile, D::ClearBackground, D::LogoFromFile, D::LogoFromCamera,
-                          D::SearchWebBackgrounds, D::ProcessBackground, D::ProcessLogo, D::DotsRandomSize,
+                          D::SearchWebBackgrounds, D::DotsRandomSize,
                           D::DotsRandomColors, D::DotsRandomImageSize, D::DotsMixed};
     for (D c : kWaiting) {
         SCOPED_TRACE(int(c));
@@ -227,6 +229,41 @@ TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
         Run(int(c));
         EXPECT_EQ(d->Label2()->text(), QStringLiteral("该功能尚未提供"));
     }
+}
+
+TEST_F(Designer, PictureEditorOpensOnTheBackgroundOrOnTheOneSelectedElement) {
+    ConnectCommandArms(*d);
+    int shown = 0;
+    // Each opening closes itself at once, noting the job it was given.
+    auto closeNext = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* editor = d->findChild<FMain*>(QStringLiteral("FMain"), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_TRUE(editor->isVisible());
+            ++shown;
+            editor->cool_Click(1);
+        });
+    };
+    closeNext();
+    Run(int(DesignCommand::ProcessBackground));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(S.EditingBackground);
+
+    S.SingleSelected = false;
+    Run(int(DesignCommand::ProcessLogo));  // nothing selected: no editor
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(S.EditingBackground);
+
+    Element* logo = d->Card.LoadNext(ElementKind::Picture);
+    logo->Tag = "0";
+    logo->Picture = QImage(4, 4, QImage::Format_RGB32);
+    S.SelectedElement = logo->Ref();
+    S.SingleSelected = true;
+    closeNext();
+    Run(int(DesignCommand::ProcessLogo));
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(S.EditingBackground);
+    EXPECT_EQ(d->findChildren<FMain*>().size(), 1);
 }
 
 TEST_F(Designer, ArmsThatEndEarlyKeepTheFocusWhereItWas) {
