@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -354,6 +356,18 @@ TEST_F(Designer, ShortcutsReachTheirCommands) {
     log.clear();
     for (Qt::Key k : {Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Z, Qt::Key_Y}) QTest::keyClick(d.get(), k, Qt::ControlModifier);
     EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+}
+
+TEST_F(Designer, F1AndTheHelpItemOpenTheHelpIndexOfTheProgramFolder) {
+    ShowWithFocusElsewhere();
+    QDir().mkpath(env.appFolder() + QStringLiteral("/help"));
+    QFile index(env.appFolder() + QStringLiteral("/help/index.html"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.close();
+    log.clear();
+    QTest::keyClick(d.get(), Qt::Key_F1);
+    d->MenuItem(QStringLiteral("bzzt"))->trigger();
+    EXPECT_EQ(log, (QStringList{"OpenUrl index.html", "OpenUrl index.html"}));
 }
 
 TEST_F(Designer, FormatItemsHandTheirIndexToTheDispatcher) {
