@@ -73,7 +73,7 @@ TEST(EffectMenus, EveryDirectEffectLeavesExactlyOneUndoStep) {
         EXPECT_FALSE(e.w->Busy());
         ++ran;
     }
-    EXPECT_EQ(ran, 52);
+    EXPECT_EQ(ran, 76);  // 52 colour and filter items, 6 flips and mirrors, 18 edge items
 }
 
 TEST(EffectMenus, SubmenuTitlesDoNothing) {

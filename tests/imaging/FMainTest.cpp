@@ -286,3 +286,27 @@ TEST(FMainBusy, ProgressShowsWhileAnEffectRunsAndNoCommandStartsUntilItEnds) {
     EXPECT_TRUE(e.card.Picture.isNull());
     EXPECT_EQ(e.w->ProgressText(), QString());
 }
+
+TEST(FMain, GeometryEffectsRunFromTheirMenusAndPanels) {
+    Editor e;
+    e.OpenBackground();
+    e.Click("mnuPEdge", 0);  // 左 1: the left quarter darkens to black at the edge
+    EXPECT_EQ(e.w->P.GetPixel(0, 3), 0);
+    EXPECT_EQ(e.w->P.GetPixel(9, 3), Rgb(100, 100, 100));
+    EXPECT_EQ(e.w->State.UndoCount, 1);
+
+    Editor::WhileModal(
+        [&] {
+            FColor* panel = e.w->Color();
+            panel->Slider("HScroll8", 0)->setValue(1);  // border width
+            panel->Slider("HScroll9", 0)->setValue(10);  // no transparency left
+            panel->SetColour("Label9", 14, Rgb(0, 200, 0));
+            panel->cool_Click(0);
+            panel->cool_Click(2);
+        },
+        [&] { e.Click("mnuBorder", 0); });  // 单色透明方形边框1
+    EXPECT_EQ(e.w->Color()->windowTitle(), QStringLiteral("边界效果"));
+    EXPECT_EQ(e.w->P.GetPixel(9, 3), Rgb(0, 200, 0));
+    EXPECT_EQ(e.w->P.GetPixel(5, 3), Rgb(100, 100, 100));
+    EXPECT_EQ(e.w->State.UndoCount, 2);
+}

@@ -8,6 +8,7 @@
 #include "imaging/effects-colour/RandomStructural.h"
 #include "imaging/effects-colour/Relief.h"
 #include "imaging/effects-colour/SpecialColour.h"
+#include "imaging/effects-geometry/GeometryEffectTable.h"
 #include "imaging/window/PixelPipeline.h"
 
 namespace {
@@ -43,8 +44,11 @@ EffectMenuItem Panel(const char* array, int16_t index, const char* caption, int1
     return {array, index, caption, K::ColourPanel, nullptr, code};
 }
 
-// The geometry effects arrive with their own routines; until then their rows carry none.
-constexpr DirectEffect NotBuilt = nullptr;
+// A direct item of the flip and edge menus: its routine comes from the geometry effects' table.
+EffectMenuItem GeoRun(const char* array, int16_t index, const char* caption) {
+    const GeometryMenuItem* m = FindGeometryMenuItem(array, index);
+    return Run(array, index, caption, m ? m->run : nullptr);
+}
 
 using ToneMode::OilPaint, ToneMode::Pop, ToneMode::SoftGreen, ToneMode::SoftOrange, ToneMode::SoftPurple,
     ToneMode::SoftRed, ToneMode::SoftYellow, ToneMode::Stripes, ToneMode::StrongBlue, ToneMode::StrongGreen,
@@ -56,13 +60,13 @@ namespace SC = SpecialColour;
 std::vector<EffectMenuItem> BuildItems() {
     return {
         // 翻转
-        Run("mnuPic", 0, "水平翻转", NotBuilt),
-        Run("mnuPic", 1, "垂直翻转", NotBuilt),
+        GeoRun("mnuPic", 0, "水平翻转"),
+        GeoRun("mnuPic", 1, "垂直翻转"),
         Sep("mnuPic", 2),
-        Run("mnuPic", 3, "水平镜像", NotBuilt),
-        Run("mnuPic", 4, "水平颠倒镜像", NotBuilt),
-        Run("mnuPic", 5, "垂直镜像", NotBuilt),
-        Run("mnuPic", 6, "垂直颠倒镜像", NotBuilt),
+        GeoRun("mnuPic", 3, "水平镜像"),
+        GeoRun("mnuPic", 4, "水平颠倒镜像"),
+        GeoRun("mnuPic", 5, "垂直镜像"),
+        GeoRun("mnuPic", 6, "垂直颠倒镜像"),
 
         // 颜色
         Panel("mnuCol", 0, "调整三基色...", 0),
@@ -211,30 +215,30 @@ std::vector<EffectMenuItem> BuildItems() {
         Panel("mnuDef", 10, "墙砖", 49),
 
         // 边缘: each item reads the picture with BeginEffect and shades it with (0, 0, W, H).
-        Run("mnuEdge", 0, "弯曲四周边缘", NotBuilt),
-        Run("mnuEdge", 1, "增强弯曲", NotBuilt),
+        GeoRun("mnuEdge", 0, "弯曲四周边缘"),
+        GeoRun("mnuEdge", 1, "增强弯曲"),
         Sub("mnuEdge", 2, "局部弯曲边缘", "mnuPEdge"),
-        Run("mnuPEdge", 0, "左 1", NotBuilt),
-        Run("mnuPEdge", 1, "左 2", NotBuilt),
-        Run("mnuPEdge", 2, "左 3", NotBuilt),
+        GeoRun("mnuPEdge", 0, "左 1"),
+        GeoRun("mnuPEdge", 1, "左 2"),
+        GeoRun("mnuPEdge", 2, "左 3"),
         Sep("mnuPEdge", 3),
-        Run("mnuPEdge", 4, "右 1", NotBuilt),
-        Run("mnuPEdge", 5, "右 2", NotBuilt),
-        Run("mnuPEdge", 6, "右 3", NotBuilt),
+        GeoRun("mnuPEdge", 4, "右 1"),
+        GeoRun("mnuPEdge", 5, "右 2"),
+        GeoRun("mnuPEdge", 6, "右 3"),
         Sep("mnuPEdge", 7),
-        Run("mnuPEdge", 8, "上 1", NotBuilt),
-        Run("mnuPEdge", 9, "上 2", NotBuilt),
-        Run("mnuPEdge", 10, "上 3", NotBuilt),
+        GeoRun("mnuPEdge", 8, "上 1"),
+        GeoRun("mnuPEdge", 9, "上 2"),
+        GeoRun("mnuPEdge", 10, "上 3"),
         Sep("mnuPEdge", 11),
-        Run("mnuPEdge", 12, "下 1", NotBuilt),
-        Run("mnuPEdge", 13, "下 2", NotBuilt),
-        Run("mnuPEdge", 14, "下 3", NotBuilt),
+        GeoRun("mnuPEdge", 12, "下 1"),
+        GeoRun("mnuPEdge", 13, "下 2"),
+        GeoRun("mnuPEdge", 14, "下 3"),
         Sep("mnuPEdge", 15),
-        Run("mnuPEdge", 16, "左右 1", NotBuilt),
-        Run("mnuPEdge", 17, "左右 2", NotBuilt),
+        GeoRun("mnuPEdge", 16, "左右 1"),
+        GeoRun("mnuPEdge", 17, "左右 2"),
         Sep("mnuPEdge", 18),
-        Run("mnuPEdge", 19, "上下 1", NotBuilt),
-        Run("mnuPEdge", 20, "上下 2", NotBuilt),
+        GeoRun("mnuPEdge", 19, "上下 1"),
+        GeoRun("mnuPEdge", 20, "上下 2"),
     };
 }
 

@@ -4,6 +4,9 @@
 
 #include "imaging/effects-colour/PointColour.h"
 #include "imaging/effects-colour/RandomStructural.h"
+#include "imaging/effects-geometry/Blend.h"
+#include "imaging/effects-geometry/Deform.h"
+#include "imaging/effects-geometry/GeometryEffectTable.h"
 #include "imaging/window/EffectCode.h"
 #include "imaging/window/PixelPipeline.h"
 
@@ -51,9 +54,20 @@ struct PreviewRow {
     PanelPreview run;
 };
 
-// The geometry, overlay, border, fill and deformation effects get their routines with their
-// own subsystem; until then their rows carry none and their menu items show disabled.
-constexpr PanelPreview NotBuilt = nullptr;
+// The geometry, overlay, border, fill and deformation effects read the same controls through
+// their own table.
+PanelControls ControlsOf(const PanelValues& v) {
+    PanelControls c;
+    c.Value = [&v](const char* array, int index) { return v.Value(array, index); };
+    c.Colour = [&v](const char* array, int index) { return int32_t(v.Colour(array, index)); };
+    c.Checked = [&v](const char* name) { return v.Checked(name); };
+    return c;
+}
+
+template <EffectCode code>
+void Geometry(PixelPipeline& P, const PanelValues& v) {
+    if (const GeometryPanelEffect* e = FindGeometryPanelEffect(int(code))) e->run(P, ControlsOf(v));
+}
 using E = EffectCode;
 
 const PreviewRow kPreviews[] = {
@@ -64,47 +78,47 @@ const PreviewRow kPreviews[] = {
     {E::Erode, Erode},
     {E::Weathering, Weathering},
     {E::Smoke, Smoke},
-    {E::HorizontalBlinds, NotBuilt},
-    {E::VerticalBlinds, NotBuilt},
-    {E::HorizontalBlindsZigzag, NotBuilt},
-    {E::VerticalBlindsZigzag, NotBuilt},
-    {E::HorizontalLines, NotBuilt},
-    {E::VerticalLines, NotBuilt},
-    {E::CrossLines, NotBuilt},
-    {E::Matrix, NotBuilt},
-    {E::ConcentricCircles, NotBuilt},
-    {E::DiagonalLinesDown, NotBuilt},
-    {E::DiagonalLinesUp, NotBuilt},
-    {E::DiagonalCross, NotBuilt},
-    {E::HorizontalWaves, NotBuilt},
-    {E::VerticalWaves, NotBuilt},
-    {E::HorizontalArches, NotBuilt},
-    {E::VerticalArches, NotBuilt},
-    {E::HorizontalTroughs, NotBuilt},
-    {E::VerticalTroughs, NotBuilt},
-    {E::SquareBorder, NotBuilt},
-    {E::SquareBorderShrink, NotBuilt},
-    {E::GradientBorder, NotBuilt},
-    {E::GradientBorderShrink, NotBuilt},
-    {E::SymmetricGradientBorder, NotBuilt},
-    {E::SymmetricGradientBorderShrink, NotBuilt},
-    {E::RoundBorder, NotBuilt},
-    {E::GradientRoundBorder, NotBuilt},
-    {E::SymmetricRoundBorder, NotBuilt},
-    {E::SolidFill, NotBuilt},
-    {E::GradientFill, NotBuilt},
-    {E::SymmetricGradientFill, NotBuilt},
-    {E::LaceFill, NotBuilt},
-    {E::SymmetricLaceFill, NotBuilt},
-    {E::CircularFill, NotBuilt},
-    {E::SymmetricCircularFill, NotBuilt},
-    {E::Mosaic, NotBuilt},
-    {E::MosaicSpeckled, NotBuilt},
-    {E::TwistHorizontal, NotBuilt},
-    {E::TwistHorizontalArched, NotBuilt},
-    {E::TwistVertical, NotBuilt},
-    {E::TwistVerticalArched, NotBuilt},
-    {E::WallTiles, NotBuilt},
+    {E::HorizontalBlinds, Geometry<E::HorizontalBlinds>},
+    {E::VerticalBlinds, Geometry<E::VerticalBlinds>},
+    {E::HorizontalBlindsZigzag, Geometry<E::HorizontalBlindsZigzag>},
+    {E::VerticalBlindsZigzag, Geometry<E::VerticalBlindsZigzag>},
+    {E::HorizontalLines, Geometry<E::HorizontalLines>},
+    {E::VerticalLines, Geometry<E::VerticalLines>},
+    {E::CrossLines, Geometry<E::CrossLines>},
+    {E::Matrix, Geometry<E::Matrix>},
+    {E::ConcentricCircles, Geometry<E::ConcentricCircles>},
+    {E::DiagonalLinesDown, Geometry<E::DiagonalLinesDown>},
+    {E::DiagonalLinesUp, Geometry<E::DiagonalLinesUp>},
+    {E::DiagonalCross, Geometry<E::DiagonalCross>},
+    {E::HorizontalWaves, Geometry<E::HorizontalWaves>},
+    {E::VerticalWaves, Geometry<E::VerticalWaves>},
+    {E::HorizontalArches, Geometry<E::HorizontalArches>},
+    {E::VerticalArches, Geometry<E::VerticalArches>},
+    {E::HorizontalTroughs, Geometry<E::HorizontalTroughs>},
+    {E::VerticalTroughs, Geometry<E::VerticalTroughs>},
+    {E::SquareBorder, Geometry<E::SquareBorder>},
+    {E::SquareBorderShrink, Geometry<E::SquareBorderShrink>},
+    {E::GradientBorder, Geometry<E::GradientBorder>},
+    {E::GradientBorderShrink, Geometry<E::GradientBorderShrink>},
+    {E::SymmetricGradientBorder, Geometry<E::SymmetricGradientBorder>},
+    {E::SymmetricGradientBorderShrink, Geometry<E::SymmetricGradientBorderShrink>},
+    {E::RoundBorder, Geometry<E::RoundBorder>},
+    {E::GradientRoundBorder, Geometry<E::GradientRoundBorder>},
+    {E::SymmetricRoundBorder, Geometry<E::SymmetricRoundBorder>},
+    {E::SolidFill, Geometry<E::SolidFill>},
+    {E::GradientFill, Geometry<E::GradientFill>},
+    {E::SymmetricGradientFill, Geometry<E::SymmetricGradientFill>},
+    {E::LaceFill, Geometry<E::LaceFill>},
+    {E::SymmetricLaceFill, Geometry<E::SymmetricLaceFill>},
+    {E::CircularFill, Geometry<E::CircularFill>},
+    {E::SymmetricCircularFill, Geometry<E::SymmetricCircularFill>},
+    {E::Mosaic, Geometry<E::Mosaic>},
+    {E::MosaicSpeckled, Geometry<E::MosaicSpeckled>},
+    {E::TwistHorizontal, Geometry<E::TwistHorizontal>},
+    {E::TwistHorizontalArched, Geometry<E::TwistHorizontalArched>},
+    {E::TwistVertical, Geometry<E::TwistVertical>},
+    {E::TwistVerticalArched, Geometry<E::TwistVerticalArched>},
+    {E::WallTiles, Geometry<E::WallTiles>},
 };
 
 }  // namespace
@@ -117,9 +131,9 @@ PanelPreview PreviewOf(int code) {
 
 const PanelRoutines& OtherPanelRoutines() {
     static const PanelRoutines routines{
-        /*Echo*/ nullptr,
-        /*BlendPicture*/ nullptr,
-        /*BlendPattern*/ nullptr,
+        /*Echo*/ Deform::Echo,
+        /*BlendPicture*/ Blend::BlendPicture,
+        /*BlendPattern*/ Blend::BlendPattern,
     };
     return routines;
 }
