@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "card/picSection.h"
 #include "document/CardDocument.h"
@@ -81,10 +82,13 @@ void BM_SaveChangedCard(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveChangedCard)->Args({1000, 600})->Unit(benchmark::kMillisecond);
 
-void BM_OpenCard(benchmark::State& state) {
-    const QString path = Dir().filePath(QStringLiteral("bench-open.jvk"));
+// Saves the card `fill` leaves under `name`, then times opening that file.
+void OpenRepeatedly(benchmark::State& state, const QString& name, int pictureWidth, int pictureHeight,
+                    const std::function<void(Card&)>& fill) {
+    const QString path = Dir().filePath(name);
     {
-        Card c(int(state.range(0)), int(state.range(1)));
+        Card c(pictureWidth, pictureHeight);
+        fill(c);
         c.S.CurrentFilePath = path;
         c.S.DocumentSaved = false;
         c.doc.SaveCardFile(false);
@@ -93,7 +97,26 @@ void BM_OpenCard(benchmark::State& state) {
     for (auto _ : state)
         if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
 }
+
+void BM_OpenCard(benchmark::State& state) {
+    OpenRepeatedly(state, QStringLiteral("bench-open.jvk"), int(state.range(0)), int(state.range(1)), [](Card&) {});
+}
 BENCHMARK(BM_OpenCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
+
+// A card of 200 labels, each one line of 16,000 characters mixing Chinese and Latin letters
+// (a 4.8 MB file): opening fits every label to its text, which must stay well under a second.
+void BM_OpenLongLabels(benchmark::State& state) {
+    OpenRepeatedly(state, QStringLiteral("bench-long.jvk"), 200, 150, [](Card& c) {
+        QString caption;
+        for (int i = 0; i < 16000; ++i) caption += i % 2 ? QChar(u'a' + (i % 26)) : QChar(u'名' + (i % 64));
+        for (int i = 0; i < 200; ++i) {
+            Element* e = c.Make(ElementKind::TextLabel);
+            e->Caption = caption;
+            e->Top = float(20 * i);
+        }
+    });
+}
+BENCHMARK(BM_OpenLongLabels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

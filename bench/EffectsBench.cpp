@@ -17,33 +17,11 @@
 #include "imaging/effects-colour/RandomStructural.h"
 #include "imaging/effects-colour/Relief.h"
 #include "imaging/effects-colour/SpecialColour.h"
+#include "BenchPicture.h"
 #include "imaging/window/PixelPipeline.h"
 #include "platform/Runtime.h"
 
 namespace {
-
-constexpr int W = 2000, H = 1200;
-
-QImage BenchPicture() {
-    const QByteArray file = qgetenv("VEXMORA_BENCH_PICTURE");
-    if (!file.isEmpty()) {
-        QImage img(QString::fromLocal8Bit(file));
-        if (!img.isNull()) return img.convertToFormat(QImage::Format_RGB32);
-    }
-    // Smooth gradients with some grain, every channel value present.
-    QImage img(W, H, QImage::Format_RGB32);
-    uint32_t s = 1;
-    for (int y = 0; y < H; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < W; ++x) {
-            s = s * 1664525u + 1013904223u;
-            const int grain = int(s >> 28) - 8;
-            auto ch = [&](int v) { return qBound(0, v + grain, 255); };
-            row[x] = qRgb(ch(x * 255 / W), ch(y * 255 / H), ch(((x + y) / 7) % 256));
-        }
-    }
-    return img;
-}
 
 const QImage& Picture() {
     static const QImage picture = BenchPicture();
@@ -82,22 +60,6 @@ void Register(const char* name, Effect effect) {
 }
 
 // The floor of a point effect: the three planes and the picture copied once.
-void BM_Floor_PlainCopy(benchmark::State& state) {
-    const size_t n = size_t(W + 1) * size_t(H + 1);
-    std::vector<double> src[3], dst[3];
-    for (int c = 0; c < 3; ++c) {
-        src[c].assign(n, 1.0 + c);
-        dst[c].assign(n, 0.0);
-    }
-    const QImage& pic = Picture();
-    QImage copy(pic.size(), pic.format());
-    for (auto _ : state) {
-        for (int c = 0; c < 3; ++c) std::memcpy(dst[c].data(), src[c].data(), n * sizeof(double));
-        std::memcpy(copy.bits(), pic.constBits(), size_t(pic.sizeInBytes()));
-        benchmark::DoNotOptimize(dst[0].data());
-        benchmark::DoNotOptimize(copy.constBits());
-    }
-}
 BENCHMARK(BM_Floor_PlainCopy)->Unit(benchmark::kMillisecond);
 
 // The floor of a neighbourhood effect: a plain box mean of radius R over the three planes,

@@ -1,3 +1,4 @@
+#include "card/CardKeyTable.h"
 #include "card/picSection.h"
 #include "platform/Desktop.h"
 
@@ -6,27 +7,48 @@ namespace {
 enum Key { VkSpace = 32, VkLeft = 37, VkUp = 38, VkRight = 39, VkDown = 40, VkDelete = 46, VkP = 80 };
 enum Mask { MaskShift = 1, MaskCtrl = 2, MaskAlt = 4 };
 
-// The command of an arrow key under a modifier mask: Shift sizes, Ctrl pushes to an edge,
-// Alt aligns, anything else nudges.
-DesignCommand ArrowCommand(int key, int shift) {
-    using D = DesignCommand;
-    auto pick = [key](D left, D right, D up, D down) {
-        switch (key) {
-            case VkLeft: return left;
-            case VkRight: return right;
-            case VkUp: return up;
-            default: return down;
-        }
-    };
-    switch (shift) {
-        case MaskShift: return pick(D::Narrower, D::Wider, D::Taller, D::Shorter);
-        case MaskCtrl: return pick(D::MoveToLeftEdge, D::MoveToRightEdge, D::MoveToTopEdge, D::MoveToBottomEdge);
-        case MaskAlt: return pick(D::AlignLeft, D::AlignRight, D::AlignTop, D::AlignBottom);
-        default: return pick(D::NudgeLeft, D::NudgeRight, D::NudgeUp, D::NudgeDown);
-    }
-}
+using D = DesignCommand;
+using A = CardKeyAction;
+constexpr D NoCommand = D::NewCard;  // unused by rows that run no command
+
+// Shift sizes, Ctrl pushes to an edge, Alt aligns, anything else nudges.
+constexpr CardKeyRow kCardKeys[] = {
+    {VkLeft, MaskShift, A::RunCommand, D::Narrower, "Shift+←", "减小宽度"},
+    {VkRight, MaskShift, A::RunCommand, D::Wider, "Shift+→", "增大宽度"},
+    {VkUp, MaskShift, A::RunCommand, D::Taller, "Shift+↑", "增大高度"},
+    {VkDown, MaskShift, A::RunCommand, D::Shorter, "Shift+↓", "减小高度"},
+    {VkLeft, MaskCtrl, A::RunCommand, D::MoveToLeftEdge, "Ctrl+←", "移到最左边"},
+    {VkRight, MaskCtrl, A::RunCommand, D::MoveToRightEdge, "Ctrl+→", "移到最右边"},
+    {VkUp, MaskCtrl, A::RunCommand, D::MoveToTopEdge, "Ctrl+↑", "移到最上端"},
+    {VkDown, MaskCtrl, A::RunCommand, D::MoveToBottomEdge, "Ctrl+↓", "移到最下端"},
+    {VkLeft, MaskAlt, A::RunCommand, D::AlignLeft, "Alt+←", "多个元素左对齐"},
+    {VkRight, MaskAlt, A::RunCommand, D::AlignRight, "Alt+→", "多个元素右对齐"},
+    {VkUp, MaskAlt, A::RunCommand, D::AlignTop, "Alt+↑", "多个元素顶端对齐"},
+    {VkDown, MaskAlt, A::RunCommand, D::AlignBottom, "Alt+↓", "多个元素底端对齐"},
+    {VkLeft, -1, A::RunCommand, D::NudgeLeft, "←", "左移半毫米"},
+    {VkRight, -1, A::RunCommand, D::NudgeRight, "→", "右移半毫米"},
+    {VkUp, -1, A::RunCommand, D::NudgeUp, "↑", "上移半毫米"},
+    {VkDown, -1, A::RunCommand, D::NudgeDown, "↓", "下移半毫米"},
+    {VkP, MaskAlt, A::RunCommand, D::PrintPreview, "Alt+P", "预览/打印名片"},
+    {VkDelete, -1, A::DeleteOnly, NoCommand, "Delete", "从名片中清除所选元素"},
+    {VkSpace, -1, A::PastePicture, NoCommand, "空格",
+     "把剪贴板中的图片放入所选图片元素；未选中元素时作为名片背景"},
+};
+
 
 }  // namespace
+
+std::span<const CardKeyRow> CardKeyTable() { return kCardKeys; }
+
+const CardKeyRow* FindCardKey(int virtualKey, int shift) {
+    const CardKeyRow* other = nullptr;
+    for (const CardKeyRow& row : kCardKeys) {
+        if (row.VirtualKey != virtualKey) continue;
+        if (row.Shift == shift) return &row;
+        if (row.Shift == -1) other = &row;
+    }
+    return other;
+}
 
 int picSection::VirtualKeyFromQt(int qtKey) {
     switch (qtKey) {
@@ -52,8 +74,10 @@ int picSection::ShiftMaskFromQt(Qt::KeyboardModifiers modifiers) {
 }
 
 void picSection::picSection_KeyDown(int KeyCode, int Shift) {
-    switch (KeyCode) {
-        case VkSpace: {
+    const CardKeyRow* key = FindCardKey(KeyCode, Shift);
+    if (!key) return;
+    switch (key->Action) {
+        case A::PastePicture: {
             // The user asked to paste the clipboard's picture: into the selected pictures,
             // or, with nothing selected, as the card background.
             const bool anySelected = S.SingleSelected || S.GroupSelected;
@@ -80,20 +104,12 @@ void picSection::picSection_KeyDown(int KeyCode, int Shift) {
             EndCommand(!targets.empty());
             return;
         }
-        case VkLeft:
-        case VkRight:
-        case VkUp:
-        case VkDown:
-            CardHooks::Call(Hooks.RunDesignCommand, ArrowCommand(KeyCode, Shift));
+        case A::RunCommand:
+            CardHooks::Call(Hooks.RunDesignCommand, key->Command);
             return;
-        case VkP:
-            if (Shift == MaskAlt) CardHooks::Call(Hooks.RunDesignCommand, DesignCommand::PrintPreview);
-            return;
-        case VkDelete:
+        case A::DeleteOnly:
             // The key deletes only: the element clipboard and the command states stay as they are.
             DeleteSelectedCtlObject();
-            return;
-        default:
             return;
     }
 }

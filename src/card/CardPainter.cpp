@@ -1,6 +1,7 @@
 #include "card/CardPainter.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -121,13 +122,31 @@ QFont FontInTwips(const Element& e) {
     return f;
 }
 
+namespace {
+// The width of one line. The text engine's cost grows faster than the length of a long line
+// that mixes scripts, so a long line adds up the advances of its characters instead, each
+// distinct one measured once; a short line is measured whole, pairs kerned.
+double LineWidth(const QFontMetricsF& fm, const QString& line) {
+    constexpr qsizetype LongLine = 256;
+    if (line.size() <= LongLine) return fm.horizontalAdvance(line);
+    QHash<char32_t, double> advance;
+    double w = 0;
+    for (const char32_t c : line.toUcs4()) {
+        auto it = advance.find(c);
+        if (it == advance.end()) it = advance.insert(c, fm.horizontalAdvance(QString::fromUcs4(&c, 1)));
+        w += *it;
+    }
+    return w;
+}
+}  // namespace
+
 QSizeF CaptionSizeTwips(const Element& e) {
     const QFontMetricsF fm(FontInTwips(e));
     QString text = e.Caption;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList lines = text.split(u'\n');
     double w = 0;
-    for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
+    for (const QString& line : lines) w = std::max(w, LineWidth(fm, line));
     const double h = fm.height() * std::max<qsizetype>(1, lines.size());
     return {std::ceil(w), std::ceil(h)};
 }

@@ -351,21 +351,29 @@ void CardDocument::ResetCard() {
 
 void CardDocument::ExportBitmap() {
     Card.HideSelectionMarks();
+    // Only a card the size dialog could make is rendered: its picture is bounded, whatever the zoom.
+    const bool bounded =
+        Card.UnzoomedWidth() < CardFileCodec::MaxCardLength && Card.UnzoomedHeight() < CardFileCodec::MaxCardLength;
     // Rendered from the card itself; the marks are the view's overlays and never in it.
-    ExportSnapshot = CardPainter::Render(Card);
+    if (bounded) ExportSnapshot = CardPainter::Render(Card);
+    if (!bounded || ExportSnapshot.isNull()) {
+        MessageBox(QStringLiteral("名片太大，无法保存为图片。"), MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("提示"));
+        return;
+    }
     const QString chosen = AskFileName(DialogRequest::Kind::Save, QStringLiteral("存名片为图片格式文件..."), kBitmapFilter);
     if (chosen.isEmpty()) return;
     QString name = UpToNul(chosen);
     if (!name.trimmed().endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) name += QStringLiteral(".bmp");
-    if (QFileInfo::exists(name)) {
-        const MsgResult answer = MessageBox(QStringLiteral("该文件已经存在.是否覆盖该文件?") + name, MsgButtons::YesNo,
+    // The file written is the trimmed name, so that is the one asked about.
+    const QString target = name.trimmed();
+    if (QFileInfo::exists(target)) {
+        const MsgResult answer = MessageBox(QStringLiteral("该文件已经存在.是否覆盖该文件?") + target, MsgButtons::YesNo,
                                             MsgIcon::None, QStringLiteral("提示"));
         if (answer != MsgResult::Yes) {
             CardHooks::Call(Card.Hooks.SetStatusText, QStringLiteral("保存为图片文件被用户取消。"));
             return;
         }
     }
-    const QString target = name.trimmed();
     QString error;
     if (!WholeFile::Save(target, BitmapFile::Encode(ExportSnapshot), &error)) {
         MessageBox(QStringLiteral("保存时出错！ '") + target + QStringLiteral(" : ") + error, MsgButtons::OK);

@@ -1,6 +1,7 @@
 #include "document/CardFileCodec.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -29,7 +30,10 @@ public:
     void I32(int32_t v) { Raw(qToLittleEndian(v)); }
     void Colour(OleColor c) { Raw(qToLittleEndian(c)); }
     void Bool(bool b) { I16(b ? -1 : 0); }
-    void F32(float f) {
+    // Kept within what the reader takes: a label fitted to a long caption in a large font, or
+    // a length taken through the zoom and back, must not make a file that no longer opens.
+    void F32(float f, float lo, float hi) {
+        f = std::isnan(f) ? lo : std::clamp(f, lo, hi);
         uint32_t bits;
         std::memcpy(&bits, &f, 4);
         Raw(qToLittleEndian(bits));
@@ -153,7 +157,7 @@ void WriteElement(Writer& w, const ElementRecord& r) {
     w.I32(r.Index);
     w.I16(r.Kind);
     w.I16(r.Side);
-    for (float f : {r.X1, r.Y1, r.X2, r.Y2, r.Left, r.Top, r.Width, r.Height}) w.F32(f);
+    for (float f : {r.X1, r.Y1, r.X2, r.Y2, r.Left, r.Top, r.Width, r.Height}) w.F32(f, -MaxLength, MaxLength);
     w.I16(r.BorderWidth);
     w.I32(r.BorderStyle);
     w.Colour(r.BorderColor);
@@ -161,7 +165,7 @@ void WriteElement(Writer& w, const ElementRecord& r) {
     w.Colour(r.BackColor);
     w.Colour(r.ForeColor);
     w.Text(r.FontName);
-    w.F32(r.FontSize);
+    w.F32(r.FontSize, 0, MaxFontSize);
     w.Bool(r.FontBold);
     w.Bool(r.FontItalic);
     w.Bool(r.FontUnderline);
@@ -211,9 +215,9 @@ QByteArray Write(const CardRecord& card) { return WritePieces(card).join(); }
 QByteArrayList WritePieces(const CardRecord& card) {
     Writer w;
     w.I16(card.ElementCount());
-    w.F32(card.Width);
+    w.F32(card.Width, 0, std::nextafter(MaxCardLength, 0.0f));
     w.Bool(card.Visible);
-    w.F32(card.Height);
+    w.F32(card.Height, 0, std::nextafter(MaxCardLength, 0.0f));
     for (OleColor c : card.BackColors) w.Colour(c);
     w.ArrayHeader(qsizetype(card.Elements.size()));
     for (const ElementRecord& r : card.Elements) WriteElement(w, r);
@@ -268,6 +272,10 @@ std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
         if (why) *why = QStringLiteral("card of no size");
         return std::nullopt;
     }
+    if (record->Width >= MaxCardLength || record->Height >= MaxCardLength) {
+        if (why) *why = QStringLiteral("card of %1 x %2 twips").arg(record->Width).arg(record->Height);
+        return std::nullopt;
+    }
     CheckedCard out;
     out.Pictures.resize(record->Elements.size());
     // Small files can describe large pictures; all of them together stay within one budget.
@@ -293,6 +301,20 @@ std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
             return std::nullopt;
         }
         out.Background = *bg;
+        // Opening stretches the background to the card as shown, and saving stores it at the
+        // card's own size: both count, so nothing after the check can run out once the old card
+        // is gone, and a card that opened saves to a file that opens again.
+        if (!bg->isNull()) {
+            const auto pixelsAt = [&record](float zoom) {
+                const auto side = [zoom](float twips) { return qint64(std::ceil(twips * zoom / 15.0f)) + 1; };
+                return side(record->Width) * side(record->Height);
+            };
+            pixels += std::max<qint64>(0, pixelsAt(1.0f) - qint64(bg->width()) * bg->height()) + pixelsAt(MaxZoomFactor);
+            if (pixels > MaxTotalPixels) {
+                if (why) *why = QStringLiteral("the pictures of the card take too much memory");
+                return std::nullopt;
+            }
+        }
     }
     out.Record = std::move(*record);
     return out;

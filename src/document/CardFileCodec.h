@@ -18,6 +18,12 @@ inline constexpr float MaxFontSize = 2048.0f;
 inline constexpr qint64 MinRecordBytes = 94;  // a record whose texts and arrays are all empty
 inline constexpr int MaxRecords = 32768;      // records 0 to 32767: the reader's index is 16-bit
 inline constexpr qint64 MaxTotalPixels = qint64(1) << 26;
+// The largest card: the size dialog sets at most 9999 tenths of a millimetre a side (a size that
+// rounds to it included), well inside the shorter side of the largest paper a card is printed on.
+inline constexpr int MaxCardTenths = 9999;
+inline constexpr float MaxCardLength = float((MaxCardTenths + 0.5) * 5.67);  // twips, exclusive
+// The designer shows a card at most this much enlarged; the stretched background is made at that size.
+inline constexpr float MaxZoomFactor = 1.5f;
 
 // The whole file: ElementCount (the record's upper bound) and then the card record.
 QByteArray Write(const CardRecord& card);

@@ -16,10 +16,8 @@ RecentFileMenu::RecentFileMenu() {
 RecentFiles::RecentFiles(const QString& appName, const QString& section) : app_(appName), section_(section) {}
 
 int RecentFiles::First() const {
-    const double v = Runtime::Val(Settings::GetSetting(app_, section_, QStringLiteral("FirstFile"), QStringLiteral("0")));
     // Only an outside edit of the store gives a slot outside the ring; it counts as slot 0.
-    if (!(v >= 0 && v < kSlots) || v != Runtime::Int(v)) return 0;
-    return int(v);
+    return int(Settings::GetNumber(app_, section_, QStringLiteral("FirstFile"), 0, 0, kSlots - 1));
 }
 
 void RecentFiles::SetFirst(int first) {

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/Runtime.h"
+
 namespace Settings {
 namespace {
 QString g_folder;
@@ -38,6 +40,15 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
     QSettings s(IniPath(app), QSettings::IniFormat);
     const QVariant v = s.value(SectionKey(section, key));
     return v.isValid() ? v.toString() : defaultValue;
+}
+
+double GetNumber(const QString& app, const QString& section, const QString& key, double defaultValue, double lo,
+                 double hi, bool whole) {
+    const QString text = GetSetting(app, section, key);
+    if (text.isNull()) return defaultValue;
+    const double v = Runtime::Val(text);
+    if (!(v >= lo && v <= hi) || (whole && v != Runtime::Int(v))) return defaultValue;
+    return v;
 }
 
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {

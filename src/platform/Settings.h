@@ -15,6 +15,12 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 void SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value);
 void DeleteSetting(const QString& app, const QString& section, const QString& key = QString());
 
+// A number kept as text, the one way every number is read from the store: the leading number
+// of the text (Val); the default when the key is missing, the number lies outside lo..hi or,
+// unless `whole` is false, has a fraction. So no stored text makes a value its reader cannot hold.
+double GetNumber(const QString& app, const QString& section, const QString& key, double defaultValue, double lo,
+                 double hi, bool whole = true);
+
 // Booleans are stored as -1 and 0.
 inline QString BoolText(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }
 

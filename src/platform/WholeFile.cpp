@@ -16,7 +16,12 @@ bool Save(const QString& path, const QByteArrayList& pieces, QString* error) {
         ok = file.write(piece) == piece.size();
     }
     if (ok && file.commit()) return true;
-    if (error) *error = file.errorString();
+    // A write cut short by a full disk leaves the device with no error text of its own.
+    if (error)
+        *error = file.error() == QFileDevice::NoError || file.errorString().isEmpty() ||
+                         file.errorString() == QStringLiteral("Unknown error")
+                     ? QStringLiteral("磁盘已满或文件过大")
+                     : file.errorString();
     file.cancelWriting();
     return false;
 }

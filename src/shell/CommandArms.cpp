@@ -8,6 +8,7 @@
 #include <QComboBox>
 
 #include "document/CardDocument.h"
+#include "imaging/window/FMain.h"
 #include "online/Dialog3.h"
 #include "online/mmmmmss.h"
 #include "platform/Desktop.h"
@@ -26,10 +27,6 @@
 
 void ConnectCommandArms(frmDesign& d) {
     CommandArms& a = d.Arms;
-    auto notYetCommand = [&d](DesignCommand) {
-        d.NotYetAvailable();
-        return false;
-    };
 
     // Card file and undo history.
     a.OpenCardFile = [&d] { d.Document->OpenCardFile(); };
@@ -69,27 +66,38 @@ void ConnectCommandArms(frmDesign& d) {
         TextCommandContext context{d.Card, d.Styling->Text, d.PinyinConverter, d.Arms.ShowJobTitleWindow};
         return RunTextCommand(c, context);
     };
-    a.BackgroundCommand = [&d, notYetCommand](DesignCommand c) {
+    a.BackgroundCommand = [&d](DesignCommand c) {
         BackgroundPanel& panel = d.Styling->Background;
         using D = DesignCommand;
         switch (c) {
-            case D::ClearBackground: panel.ClearBackground(); return false;
-            case D::BackgroundFromFile: panel.BackgroundFromFile(); return false;
-            case D::SearchWebBackgrounds: Desktop::Current().OpenUrl(BackgroundPanel::SearchWebBackgroundsUrl()); return false;
+            case D::ClearBackground: panel.ClearBackground(); break;
+            case D::BackgroundFromFile: panel.BackgroundFromFile(); break;
+            case D::SearchWebBackgrounds: Desktop::Current().OpenUrl(BackgroundPanel::SearchWebBackgroundsUrl()); break;
             case D::BackgroundLibrary: {
                 d.S.BackgroundPickMode = true;
                 Form3 gallery(d.S, d.Card, &d);
                 gallery.setWindowTitle(QStringLiteral("背景图片"));
                 gallery.Form_Load();
                 gallery.exec();
-                return false;
+                break;
             }
-            case D::DotsRandomSize: panel.GenerateDotBackground(DotPatternMode::RandomDotSize); return false;
-            case D::DotsRandomColors: panel.GenerateDotBackground(DotPatternMode::RandomColors); return false;
-            case D::DotsRandomImageSize: panel.GenerateDotBackground(DotPatternMode::RandomImageSize); return false;
-            case D::DotsMixed: panel.GenerateDotBackground(DotPatternMode::Mixed); return false;
-            default: return notYetCommand(c);
+            case D::DotsRandomSize: panel.GenerateDotBackground(DotPatternMode::RandomDotSize); break;
+            case D::DotsRandomColors: panel.GenerateDotBackground(DotPatternMode::RandomColors); break;
+            case D::DotsRandomImageSize: panel.GenerateDotBackground(DotPatternMode::RandomImageSize); break;
+            case D::DotsMixed: panel.GenerateDotBackground(DotPatternMode::Mixed); break;
+            case D::ProcessBackground:
+                d.S.EditingBackground = true;
+                d.Arms.ShowPictureEditor();
+                break;
+            case D::ProcessLogo:
+                // Only for exactly one element; the editor itself tells whether it is a picture.
+                if (d.S.GroupSelected || !d.S.SingleSelected) break;
+                d.S.EditingBackground = false;
+                d.Arms.ShowPictureEditor();
+                break;
+            default: d.NotYetAvailable(); break;
         }
+        return false;
     };
 
     // Other windows.
@@ -125,6 +133,7 @@ void ConnectCommandArms(frmDesign& d) {
         fonts.Form_Load();
         fonts.exec();
     };
+    a.ShowPictureEditor = [&d] { ShowPictureEditor(d); };
     a.ShowPrintPreview = [&d, session = std::make_shared<PrintSession>()] {
         PreviewCard card;
         card.WholeCardCapture = d.PrintCaptureWhole;
@@ -159,6 +168,13 @@ void ConnectCommandArms(frmDesign& d) {
     };
     a.PopUpMenu = [](QMenu* menu) { menu->exec(QCursor::pos()); };
     a.OpenUrl = [](const QUrl& url) { return Desktop::Current().OpenUrl(url); };
+}
+
+void ShowPictureEditor(frmDesign& d) {
+    // One editor for the designer's lifetime: its panels keep their settings between jobs.
+    auto* editor = d.findChild<FMain*>(QStringLiteral("FMain"), Qt::FindDirectChildrenOnly);
+    if (!editor) editor = new FMain(d.S, d.Card, &d);
+    editor->ShowModal();
 }
 
 void ShowTemplateChooser(frmDesign& d) {

@@ -54,6 +54,7 @@ struct CommandArms {
     std::function<void()> ShowFontDownload;
     std::function<void()> ShowJobTitleWindow;  // modal; a chosen title goes into the text panel's caption box
     std::function<void()> ShowPrintPreview;    // modal; reads the designer's two captures
+    std::function<void()> ShowPictureEditor;   // modal, on the job EditingBackground names
 
     // System services.
     std::function<int()> PrinterCount;
@@ -67,5 +68,7 @@ struct CommandArms {
 
 // Sets every arm of the designer: the real work where it exists, the status-line notice elsewhere.
 void ConnectCommandArms(frmDesign& designer);
+// The picture editor over the designer, on the job EditingBackground names; returns when it closes.
+void ShowPictureEditor(frmDesign& designer);
 // The template chooser over the designer, its two buttons opening into the designer's card.
 void ShowTemplateChooser(frmDesign& designer);

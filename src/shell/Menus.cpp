@@ -128,6 +128,13 @@ bool IsParent(const std::vector<MenuRow>& table, const char* name) {
 
 }  // namespace
 
+const std::vector<DesignerKeyRow>& DesignerKeyTable() {
+    static const std::vector<DesignerKeyRow> table{
+        {"F1", "打开帮助主题", &F::bzzt_Click},
+    };
+    return table;
+}
+
 const std::vector<MenuRow>& MenuTable() {
     static const std::vector<MenuRow> table = BuildTable();
     return table;

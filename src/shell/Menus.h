@@ -31,3 +31,12 @@ struct MenuRow {
 };
 
 const std::vector<MenuRow>& MenuTable();
+
+// Keys of the designer window that no menu item carries.
+struct DesignerKeyRow {
+    const char* Key;   // portable key text
+    const char* What;  // UTF-8, what the key does
+    void (frmDesign::*Handler)();
+};
+
+const std::vector<DesignerKeyRow>& DesignerKeyTable();

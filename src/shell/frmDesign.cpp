@@ -216,8 +216,8 @@ void frmDesign::Form_Load() {
     Document->LoadRecentFiles();
     S.DocumentSaved = true;
     HelpFile = AppFolder::File(QStringLiteral("help"));
-    PaletteNumber = int16_t(Runtime::Val(
-        Settings::GetSetting(S.SettingsAppName, QStringLiteral("Options"), QStringLiteral("colorNO"), QStringLiteral("1"))));
+    PaletteNumber = int16_t(Settings::GetNumber(S.SettingsAppName, QStringLiteral("Options"), QStringLiteral("colorNO"), 1,
+                                                INT16_MIN, INT16_MAX));
     Styling->Form_Load(PaletteNumber);
     S.ZoomFactor = 1;
     CardHooks::Call(Hooks.DrawRulers, S.ZoomFactor);

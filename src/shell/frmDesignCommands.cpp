@@ -20,6 +20,7 @@
 #include "platform/Units.h"
 #include "shell/CommandButton.h"
 #include "shell/CommandStates.h"
+#include "shell/Menus.h"
 #include "shell/frmDesign.h"
 
 namespace {
@@ -59,8 +60,10 @@ void frmDesign::BuildCommandButtons() {
     // The row backdrops lie behind the buttons of their row.
     cool_[size_t(DesignCommand::UpperRowBackdrop)]->lower();
     cool_[size_t(DesignCommand::LowerRowBackdrop)]->lower();
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &frmDesign::bzzt_Click);
+    for (const DesignerKeyRow& row : DesignerKeyTable()) {
+        auto* key = new QShortcut(QKeySequence(QString::fromLatin1(row.Key)), this);
+        connect(key, &QShortcut::activated, this, row.Handler);
+    }
 }
 
 void frmDesign::ConnectCommandHooks() {

@@ -99,9 +99,9 @@ frmTip::frmTip(const QString& settingsAppName, DesignerState* state, QWidget* pa
 }
 
 void frmTip::Form_Load() {
-    const double stored = Runtime::Val(Settings::GetSetting(app_, QStringLiteral("Options"),
-                                                            QStringLiteral("YesNOTopsNUM"), QStringLiteral("0")));
-    CurrentTip = int16_t(std::clamp(stored, 0.0, 32766.0)) + 1;
+    // Below 0, above the last position a list can have, or no number: start from the beginning.
+    CurrentTip = int16_t(Settings::GetNumber(app_, QStringLiteral("Options"), QStringLiteral("YesNOTopsNUM"), 0, 0,
+                                             MaxTips - 1) + 1);
     TipList.clear();
     TipCount = 0;
     if (!LoadTips(AppFolder::Path() + QStringLiteral("/TIPOFDAY.TXT"))) tipText_->setText(MissingFileText());
@@ -116,7 +116,7 @@ bool frmTip::LoadTips(const QString& fileName) {
     if (text.endsWith(u'\n')) text.chop(1);  // the last line's break ends that line, it starts none
     const QStringList lines = f.size() == 0 ? QStringList() : text.split(u'\n');  // an empty file has no line
     for (const QString& line : lines) {
-        if (TipCount == 32767) break;
+        if (TipCount == MaxTips) break;
         TipList << line;
         ++TipCount;
     }
@@ -125,14 +125,17 @@ bool frmTip::LoadTips(const QString& fileName) {
 }
 
 void frmTip::StepTip(int direction) {
-    if (direction == 1) ++CurrentTip;
-    else if (direction == 2) CurrentTip = CurrentTip == 1 ? TipCount : int16_t(CurrentTip - 1);
-    if (CurrentTip > TipList.size()) CurrentTip = 1;
+    // Counted wide: the step after position 32767 must wrap to the first tip, not to -32768.
+    int next = CurrentTip;
+    if (direction == 1) ++next;
+    else if (direction == 2) next = CurrentTip == 1 ? TipCount : CurrentTip - 1;
+    if (next > TipList.size()) next = 1;
+    CurrentTip = int16_t(next);
     DisplayCurrentTip();
 }
 
 void frmTip::DisplayCurrentTip() {
-    if (TipList.isEmpty()) return;
+    if (CurrentTip < 1 || CurrentTip > TipList.size()) return;
     tipText_->setText(TipList[CurrentTip - 1] + QStringLiteral("    "));
 }
 

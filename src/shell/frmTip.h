@@ -19,6 +19,9 @@ public:
     void DisplayCurrentTip();
     void cool_Click(int index);
 
+    // The most lines read: positions 1 to 32767 fit the 16-bit position.
+    static constexpr int16_t MaxTips = 32767;
+
     QStringList TipList;
     int16_t TipCount = 0;
     int16_t CurrentTip = 0;

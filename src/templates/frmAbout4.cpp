@@ -20,6 +20,7 @@
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
+#include "platform/WholeFile.h"
 #include "platform/Units.h"
 
 namespace {
@@ -220,7 +221,16 @@ bool frmAbout4::DeleteCategory() {
     if (MessageBox(QStringLiteral("确定要删除类别 ") + name + QStringLiteral(" 及其中的全部模板吗?"), MsgButtons::YesNo,
                    MsgIcon::Question, QStringLiteral("删除类别")) != MsgResult::Yes)
         return false;
-    if (!QDir(folder).removeRecursively()) {
+    // A category that is a link goes as a link: what it points to is no part of mycard. Anything
+    // else that would reach outside mycard is refused.
+    const QFileInfo info(folder);
+    const bool isLink = info.isSymLink();
+    if (!isLink && info.canonicalPath() != QFileInfo(AppFolder::File(QStringLiteral("mycard"))).canonicalFilePath()) {
+        MessageBox(QStringLiteral("类别 ") + name + QStringLiteral(" 不在模板文件夹中，不能删除。"), MsgButtons::OK,
+                   MsgIcon::Exclamation, QStringLiteral("提示"));
+        return false;
+    }
+    if (!(isLink ? QFile::remove(folder) : QDir(folder).removeRecursively())) {
         MessageBox(QStringLiteral("无法删除类别 ") + name, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("提示"));
         return false;
     }
@@ -233,14 +243,23 @@ bool frmAbout4::AddTemplate(const QString& sourceFile) {
     const QString folder = CategoryFolder();
     if (folder.isEmpty() || sourceFile.isEmpty()) return false;
     const QString target = AppFolder::Join(folder, QFileInfo(sourceFile).fileName());
-    if (QFileInfo::exists(target)) {
-        if (MessageBox(QStringLiteral("模板 ") + QFileInfo(target).fileName() + QStringLiteral(" 已经存在，要替换它吗?"),
-                       MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("添加模板")) != MsgResult::Yes)
-            return false;
-        QFile::remove(target);
-    }
-    if (!QFile::copy(sourceFile, target)) {
-        MessageBox(QStringLiteral("无法添加模板 ") + sourceFile, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("提示"));
+    const QFileInfo existing(target);
+    // The file is already this template: there is nothing to copy, and nothing may be removed.
+    if (existing.exists() && existing.canonicalFilePath() == QFileInfo(sourceFile).canonicalFilePath()) return true;
+    if (existing.exists() &&
+        MessageBox(QStringLiteral("模板 ") + existing.fileName() + QStringLiteral(" 已经存在，要替换它吗?"), MsgButtons::YesNo,
+                   MsgIcon::Question, QStringLiteral("添加模板")) != MsgResult::Yes)
+        return false;
+    // Copied beside the target under a temporary name and renamed over it only when whole, so a
+    // copy that fails keeps the template that was there.
+    QFile source(sourceFile);
+    bool copied = source.open(QIODevice::ReadOnly);
+    const QByteArray bytes = copied ? source.readAll() : QByteArray();
+    copied = copied && source.error() == QFileDevice::NoError && WholeFile::Save(target, bytes);
+    if (!copied) {
+        MessageBox(QStringLiteral("无法添加模板 ") + sourceFile +
+                       (existing.exists() ? QStringLiteral("，原有的模板保持不变。") : QStringLiteral("。")),
+                   MsgButtons::OK, MsgIcon::Critical, QStringLiteral("提示"));
         return false;
     }
     FillTemplates();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <cmath>
+
+#include "card/CardPainter.h"
 #include "card/picSection.h"
 
 class ElementModel : public testing::Test {
@@ -94,4 +98,23 @@ TEST_F(ElementModel, ArraysRefuseBadIndexes) {
     card.ShapeCount = 32767;
     EXPECT_EQ(card.LoadNext(ElementKind::Shape), nullptr);
     EXPECT_EQ(card.LoadAt(ElementKind::None, 1), nullptr);
+}
+
+TEST_F(ElementModel, LongCaptionLinesFitTheirText) {
+    // Long lines are measured by their characters, short ones whole: both agree with the width
+    // of the text as drawn, and the height counts the lines.
+    Element* e = Make(ElementKind::TextLabel);
+    e->FontName = "宋体";
+    e->FontSize = 9;
+    const QFontMetricsF fm(CardPainter::FontInTwips(*e));
+    QString line;
+    for (int i = 0; i < 3000; ++i) line += i % 3 ? QChar(u'a' + i % 26) : QChar(u'名' + i % 40);
+    for (const QString& caption : {line, line.left(200), "短\r\n" + line + "\r\n短"}) {
+        SCOPED_TRACE(caption.size());
+        e->Caption = caption;
+        e->FitToCaption();
+        const double whole = fm.horizontalAdvance(caption.contains(u'\n') ? line : caption);
+        EXPECT_NEAR(e->Width, whole, whole * 0.01);
+        EXPECT_EQ(e->Height, float(std::ceil(fm.height() * (caption.count(u'\n') + 1))));
+    }
 }

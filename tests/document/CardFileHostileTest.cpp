@@ -153,3 +153,32 @@ TEST_F(HostileFiles, AFileThatCannotBeOpenedChangesNothing) {
     EXPECT_FALSE(doc.ReadCardFile(env.tempPath("no-such-file.jvk")));
     EXPECT_EQ(Describe(card, S), screenBefore);
 }
+
+TEST_F(HostileFiles, ACardBeyondTheSizeDialogIsRejectedBeforeTheCardGoes) {
+    // A small file of a card 10^6 twips a side with a 2 x 2 background: opening it would stretch
+    // the background to 66,667 pixels a side after the card on screen was already unloaded.
+    const QByteArray huge = ReadAll(QStringLiteral(VEXMORA_DOCUMENT_FIXTURES "/huge-card.jvk"));
+    ASSERT_FALSE(huge.isEmpty());
+    ASSERT_FALSE(CardFileCodec::Check(huge));  // before anything that would allocate it
+    ExpectRejected(huge, QStringLiteral("huge card"));
+
+    // One tenth of a millimetre more than the size dialog makes is refused; the largest card it
+    // makes opens, its background stretched.
+    struct Case { float tenths; bool reads; };
+    for (const Case& c : {Case{10000, false}, Case{9999, true}}) {
+        SCOPED_TRACE(c.tenths);
+        const float width = float(c.tenths * 5.67), height = 3061.8f;
+        QByteArray bytes = huge;  // the writer keeps to the limit, so the sizes are put in by hand
+        bytes.replace(2, 4, QByteArray(reinterpret_cast<const char*>(&width), 4));
+        bytes.replace(8, 4, QByteArray(reinterpret_cast<const char*>(&height), 4));
+        if (!c.reads) {
+            ExpectRejected(bytes, QStringLiteral("10000 tenths"));
+            continue;
+        }
+        const QString path = env.tempPath("largest.jvk");
+        WriteAll(path, bytes);
+        ASSERT_TRUE(doc.ReadCardFile(path));
+        EXPECT_EQ(card.Width, width);
+        EXPECT_EQ(card.Picture.size(), QSize(3780, 204));
+    }
+}

@@ -113,7 +113,8 @@ TEST_F(DocumentTest, FailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_FALSE(S.DocumentSaved);
     ASSERT_EQ(env.asked().size(), 1u);
-    EXPECT_TRUE(env.asked()[0].text.startsWith("保存时出错！ '" + path + " : ")) << env.asked()[0].text.toStdString();
+    // A write cut short has no error text of its own: the message says what happened.
+    EXPECT_EQ(env.asked()[0].text, "保存时出错！ '" + path + " : 磁盘已满或文件过大");
     EXPECT_EQ(env.asked()[0].buttons, MsgButtons::OK);
     EXPECT_EQ(QDir(env.tempPath("")).entryList({"kept*"}, QDir::Files), QStringList{"kept.jvk"});
 }
@@ -232,6 +233,14 @@ TEST_F(DocumentTest, BitmapExport) {
     doc.ExportBitmap();
     EXPECT_EQ(env.asked().back().text, "该文件已经存在.是否覆盖该文件?" + env.tempPath("pic.bmp"));
     EXPECT_EQ(status, "保存为图片文件被用户取消。");
+    // A blank after the name: the trimmed name is the file written, so it is the one asked about.
+    WriteAll(env.tempPath("keep.bmp"), "mine");
+    env.answer({MsgResult::No});
+    AnswerFile(env.tempPath("keep.bmp "));
+    doc.ExportBitmap();
+    EXPECT_EQ(env.asked().back().text, "该文件已经存在.是否覆盖该文件?" + env.tempPath("keep.bmp"));
+    EXPECT_EQ(status, "保存为图片文件被用户取消。");
+    EXPECT_EQ(ReadAll(env.tempPath("keep.bmp")), "mine");
     // Zoomed: one and a half times the size.
     S.Zoomed = true;
     S.ZoomFactor = 1.5f;
@@ -247,6 +256,19 @@ TEST_F(DocumentTest, BitmapExport) {
     doc.ExportBitmap();
     EXPECT_TRUE(status.isEmpty());
     EXPECT_TRUE(env.asked().back().text.startsWith("保存时出错！ '"));
+}
+
+TEST_F(DocumentTest, BitmapExportOfACardBeyondTheSizeDialogSaysSo) {
+    // Such a card is no longer read from a file; whatever put it on the surface, no picture of
+    // 66,667 pixels a side is made and nothing is written.
+    card.Width = 1.0e6f;
+    card.Height = 1.0e6f;
+    AnswerFile(env.tempPath("huge"));
+    doc.ExportBitmap();
+    EXPECT_TRUE(dialogsShown.empty());
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_EQ(env.asked()[0].text, "名片太大，无法保存为图片。");
+    EXPECT_FALSE(QFile::exists(env.tempPath("huge.bmp")));
 }
 
 TEST_F(DocumentTest, TemplateAndMissingFiles) {
@@ -310,4 +332,29 @@ TEST_F(DocumentTest, QuestionsAndDialogsOfOpenAndSave) {
     EXPECT_EQ(env.asked()[2].text, "您想保存改变到当前名片 " + env.tempPath("titled.jvk") + "吗?");
     EXPECT_EQ(env.asked()[2].icon, MsgIcon::None);
     EXPECT_EQ(env.asked()[2].buttons, MsgButtons::YesNo);
+}
+
+TEST_F(DocumentTest, WhatIsSavedOpensAgain) {
+    // A label fitted to a long caption in the largest font is wider than any length a file may
+    // hold, and the zoom takes lengths through a factor and back: the file written still opens.
+    Element* wide = Make(ElementKind::TextLabel);
+    wide->FontSize = CardFileCodec::MaxFontSize;
+    wide->Caption = QString(200, u'W');
+    wide->FitToCaption();
+    ASSERT_GT(wide->Width, CardFileCodec::MaxLength);
+    Element* edge = Make(ElementKind::ColorBlock);
+    edge->Left = CardFileCodec::MaxLength;
+    card.Width = std::nextafter(CardFileCodec::MaxCardLength, 0.0f);
+    for (const bool zoomed : {false, true}) {
+        SCOPED_TRACE(zoomed);
+        S.Zoomed = zoomed;
+        S.ZoomFactor = zoomed ? 1.5f : 1.0f;
+        if (zoomed) {
+            card.Width *= 1.5f;
+            edge->Left *= 1.5f;
+        }
+        const QString path = env.tempPath(zoomed ? "zoomed.jvk" : "plain.jvk");
+        ASSERT_TRUE(SaveTo(path));
+        EXPECT_TRUE(CardFileCodec::Check(ReadAll(path)));
+    }
 }

@@ -131,6 +131,26 @@ TEST(Settings, RoundTripAndDefaults) {
     EXPECT_EQ(Settings::BoolText(true), "-1");
 }
 
+TEST(Settings, NumbersOutsideTheirRangeKeepTheDefault) {
+    TestEnv env;
+    struct Case { const char* stored; int32_t expect; };
+    const Case kCases[] = {
+        {nullptr, 7}, {"12", 12}, {" 12abc", 12}, {"x", 0}, {"-100", -100}, {"&HFF", 255},
+        {"301", 7}, {"-101", 7}, {"1e300", 7}, {"-1e300", 7}, {"2.5", 7},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        if (c.stored) Settings::SaveSetting("tormel", "Options", "n", c.stored);
+        else Settings::DeleteSetting("tormel", "Options", "n");
+        EXPECT_EQ(Settings::GetNumber("tormel", "Options", "n", 7, -100, 300), c.expect);
+    }
+    // Where a fraction is allowed it is kept; the range still holds.
+    Settings::SaveSetting("tormel", "Options", "n", "2.5");
+    EXPECT_EQ(Settings::GetNumber("tormel", "Options", "n", 7, -100, 300, false), 2.5);
+    Settings::SaveSetting("tormel", "Options", "n", "1e300");
+    EXPECT_EQ(Settings::GetNumber("tormel", "Options", "n", 7, -100, 300, false), 7);
+}
+
 TEST(AppFolder, JoinsWithoutDoublingTheSeparator) {
     EXPECT_EQ(AppFolder::Join("/opt/vexmora", "mycard"), "/opt/vexmora/mycard");
     EXPECT_EQ(AppFolder::Join("/", "mycard"), "/mycard");

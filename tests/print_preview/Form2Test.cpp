@@ -157,6 +157,8 @@ TEST_F(PreviewWithPrinters, CalibrationOffsetsAreReadWithThePrinter) {
     Settings::SaveSetting(QStringLiteral("tormel"), QStringLiteral("P"), QStringLiteral("left"), QStringLiteral("12.5"));
     Settings::SaveSetting(QStringLiteral("tormel"), QStringLiteral("P"), QStringLiteral("top"), QString());
     Settings::SaveSetting(QStringLiteral("tormel"), QStringLiteral("Q"), QStringLiteral("left"), QStringLiteral("7mm"));
+    // an offset no float holds counts as none
+    Settings::SaveSetting(QStringLiteral("tormel"), QStringLiteral("Q"), QStringLiteral("top"), QStringLiteral("1e300"));
     printers.defaultName = QStringLiteral("P");
     Form2& f = Open();
     EXPECT_EQ(f.Session().CalibrationLeft, 12.5f);
@@ -164,6 +166,7 @@ TEST_F(PreviewWithPrinters, CalibrationOffsetsAreReadWithThePrinter) {
     EXPECT_TRUE(f.InfoText().contains(QStringLiteral("[ 左校准值: 1.25mm ]")));
     f.PrinterList()->setCurrentIndex(1);
     EXPECT_EQ(f.Session().CalibrationLeft, 7);
+    EXPECT_EQ(f.Session().CalibrationTop, 0);
 }
 
 TEST_F(PreviewWithPrinters, OptionsAreStoredAtOnceAndComeBackAtTheNextOpening) {

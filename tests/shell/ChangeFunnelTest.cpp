@@ -28,7 +28,7 @@ protected:
         // Windows and system services stay shut; the card's and the document's work is real.
         CommandArms& a = d->Arms;
         a.ShowAbout = a.ShowTipWindow = a.ShowTemplateChooser = a.ShowFeedbackWindow = a.ShowFontDownload =
-            a.ShowPrintPreview = a.StartAddPrinter = a.ShowJobTitleWindow = [] {};
+            a.ShowPrintPreview = a.ShowPictureEditor = a.StartAddPrinter = a.ShowJobTitleWindow = [] {};
         a.ShowSampleGallery = [](bool) {};
         a.PrinterCount = [] { return 1; };
         a.PopUpMenu = [](QMenu*) {};

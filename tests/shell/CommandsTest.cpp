@@ -5,14 +5,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include "card/widgets/CardView.h"
 #include "controls/zrButtons_H.h"
+#include "imaging/window/FMain.h"
 #include "shell/CommandIcons.h"
 #include "shell/CommandStates.h"
 #include "shell/DesignCommand.h"
@@ -219,7 +223,7 @@ TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
     // The background panel's commands arrive with the background work.
     const D kWaiting[] = {D::BackgroundLibrary,
                           D::BackgroundFromFile, D::ClearBackground, D::LogoFromFile, D::LogoFromCamera,
-                          D::SearchWebBackgrounds, D::ProcessBackground, D::ProcessLogo, D::DotsRandomSize,
+                          D::SearchWebBackgrounds, D::DotsRandomSize,
                           D::DotsRandomColors, D::DotsRandomImageSize, D::DotsMixed};
     for (D c : kWaiting) {
         SCOPED_TRACE(int(c));
@@ -227,6 +231,41 @@ TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
         Run(int(c));
         EXPECT_EQ(d->Label2()->text(), QStringLiteral("该功能尚未提供"));
     }
+}
+
+TEST_F(Designer, PictureEditorOpensOnTheBackgroundOrOnTheOneSelectedElement) {
+    ConnectCommandArms(*d);
+    int shown = 0;
+    // Each opening closes itself at once, noting the job it was given.
+    auto closeNext = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* editor = d->findChild<FMain*>(QStringLiteral("FMain"), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_TRUE(editor->isVisible());
+            ++shown;
+            editor->cool_Click(1);
+        });
+    };
+    closeNext();
+    Run(int(DesignCommand::ProcessBackground));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(S.EditingBackground);
+
+    S.SingleSelected = false;
+    Run(int(DesignCommand::ProcessLogo));  // nothing selected: no editor
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(S.EditingBackground);
+
+    Element* logo = d->Card.LoadNext(ElementKind::Picture);
+    logo->Tag = "0";
+    logo->Picture = QImage(4, 4, QImage::Format_RGB32);
+    S.SelectedElement = logo->Ref();
+    S.SingleSelected = true;
+    closeNext();
+    Run(int(DesignCommand::ProcessLogo));
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(S.EditingBackground);
+    EXPECT_EQ(d->findChildren<FMain*>().size(), 1);
 }
 
 TEST_F(Designer, ArmsThatEndEarlyKeepTheFocusWhereItWas) {
@@ -317,6 +356,18 @@ TEST_F(Designer, ShortcutsReachTheirCommands) {
     log.clear();
     for (Qt::Key k : {Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Z, Qt::Key_Y}) QTest::keyClick(d.get(), k, Qt::ControlModifier);
     EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+}
+
+TEST_F(Designer, F1AndTheHelpItemOpenTheHelpIndexOfTheProgramFolder) {
+    ShowWithFocusElsewhere();
+    QDir().mkpath(env.appFolder() + QStringLiteral("/help"));
+    QFile index(env.appFolder() + QStringLiteral("/help/index.html"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.close();
+    log.clear();
+    QTest::keyClick(d.get(), Qt::Key_F1);
+    d->MenuItem(QStringLiteral("bzzt"))->trigger();
+    EXPECT_EQ(log, (QStringList{"OpenUrl index.html", "OpenUrl index.html"}));
 }
 
 TEST_F(Designer, FormatItemsHandTheirIndexToTheDispatcher) {

@@ -127,7 +127,9 @@ TEST_F(DesignerWindow, LoadingSetsUpTheBlankCard) {
 
 TEST_F(DesignerWindow, PaletteNumberSetting) {
     struct Case { const char* stored; int16_t expect; };
-    for (const Case& c : {Case{"3", 3}, Case{"x", 0}, Case{nullptr, 1}}) {
+    // A number no 16-bit palette number can hold keeps the default.
+    for (const Case& c : {Case{"3", 3}, Case{"x", 0}, Case{nullptr, 1}, Case{"1e300", 1}, Case{"-40000", 1},
+                          Case{"-32768", -32768}}) {
         if (c.stored) Settings::SaveSetting("tormel", "Options", "colorNO", c.stored);
         else Settings::DeleteSetting("tormel", "Options", "colorNO");
         w->Form_Load();

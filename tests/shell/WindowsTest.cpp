@@ -47,6 +47,43 @@ TEST(TipOfTheDay, SteppingFromTheStoredPosition) {
     }
 }
 
+TEST(TipOfTheDay, TheLastPositionsWrapInsteadOfReadingOutsideTheList) {
+    // The settings of a user who closed the window on tip 32767 of a long file.
+    struct Case { int lines; int shown; };
+    for (const Case& c : {Case{5, 1}, Case{32767, 1}}) {
+        SCOPED_TRACE(c.lines);
+        TestEnv env;
+        QFile::remove(env.settingsFolder() + "/tormel.ini");
+        ASSERT_TRUE(QFile::copy(VEXMORA_SHELL_FIXTURES "/tip-32766.ini", env.settingsFolder() + "/tormel.ini"));
+        QByteArray text;
+        for (int i = 1; i <= c.lines; ++i) text += "tip" + QByteArray::number(i) + "\r\n";
+        WriteTips(text);
+        frmTip w("tormel");
+        w.Form_Load();
+        EXPECT_EQ(w.CurrentTip, c.shown);
+        EXPECT_EQ(w.TipText()->text(), QString("tip%1    ").arg(c.shown));
+        w.cool_Click(2);  // back to the last tip, and on past it
+        EXPECT_EQ(w.CurrentTip, c.lines);
+        w.cool_Click(1);
+        EXPECT_EQ(w.CurrentTip, 1);
+        w.cool_Click(2);
+        w.cool_Click(0);  // the position stored is one the next opening can use
+        frmTip again("tormel");
+        again.Form_Load();
+        EXPECT_EQ(again.CurrentTip, 1);
+    }
+    // Numbers no position can hold start from the beginning.
+    for (const char* stored : {"32767", "70000", "1e300", "-1e300"}) {
+        SCOPED_TRACE(stored);
+        TestEnv env;
+        WriteTips("tip1\r\ntip2\r\ntip3\r\n");
+        Settings::SaveSetting("tormel", "Options", "YesNOTopsNUM", stored);
+        frmTip w("tormel");
+        w.Form_Load();
+        EXPECT_EQ(w.CurrentTip, 2);
+    }
+}
+
 TEST(TipOfTheDay, ButtonsWrapAndTheCloseButtonStores) {
     TestEnv env;
     WriteTips(Cp936::Encode(QString::fromUtf8("第一条\r\n\r\n第三条\r\n")));  // code page 936, an empty tip

@@ -162,6 +162,48 @@ TEST_F(Chooser, AddingAndDeletingTemplates) {
     EXPECT_EQ(w.File1()->count(), 1);
 }
 
+TEST_F(Chooser, ReplacingATemplateNeverLosesIt) {
+    frmAbout4 w(designer);
+    w.List1()->setCurrentItem(w.List1()->findItems("教育", Qt::MatchExactly).first());
+    const QString target = AppFolder::File("mycard/教育/c.jvk");
+    const auto content = [&] {
+        QFile f(target);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<gone>");
+    };
+    const QByteArray before = content();
+    // The template itself chosen again: nothing to copy, nothing asked, nothing lost.
+    env.fallback = MsgResult::Yes;
+    EXPECT_TRUE(w.AddTemplate(target));
+    EXPECT_TRUE(env.asked().empty());
+    EXPECT_EQ(content(), before);
+    // A copy that fails after the Yes keeps the old template and says so.
+    EXPECT_FALSE(w.AddTemplate(env.tempPath("c.jvk")));  // no such file any more
+    ASSERT_EQ(env.asked().size(), 2u);
+    EXPECT_EQ(env.asked()[1].text, "无法添加模板 " + env.tempPath("c.jvk") + "，原有的模板保持不变。");
+    EXPECT_EQ(content(), before);
+    // A copy that works replaces it whole, leaving no temporary file beside it.
+    Touch(env.tempPath("c.jvk"), "new card");
+    EXPECT_TRUE(w.AddTemplate(env.tempPath("c.jvk")));
+    EXPECT_EQ(content(), "new card");
+    EXPECT_EQ(QDir(AppFolder::File("mycard/教育")).entryList(QDir::Files), QStringList{"c.jvk"});
+}
+
+TEST_F(Chooser, DeletingALinkedCategoryRemovesTheLinkOnly) {
+    const QString outside = env.tempPath("elsewhere");
+    Touch(outside + "/mine.jvk");
+    ASSERT_TRUE(QFile::link(outside, AppFolder::File("mycard/链接")));
+    frmAbout4 w(designer);
+    const auto found = w.List1()->findItems("链接", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    w.List1()->setCurrentItem(found.first());
+    env.answer({MsgResult::Yes});
+    EXPECT_TRUE(w.DeleteCategory());
+    EXPECT_FALSE(QFileInfo(AppFolder::File("mycard/链接")).exists());
+    EXPECT_FALSE(QFileInfo(AppFolder::File("mycard/链接")).isSymLink());
+    EXPECT_TRUE(QFile::exists(outside + "/mine.jvk"));
+    EXPECT_EQ(w.List1()->findItems("链接", Qt::MatchExactly).size(), 0);
+}
+
 TEST(Gallery, BackgroundModeSetsTheCardBackground) {
     TestEnv env;
     QImage pic(40, 20, QImage::Format_RGB32);

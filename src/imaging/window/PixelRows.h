@@ -45,7 +45,9 @@ inline QRgb ComposeOr(double red, double green, double blue, QRgb old) {
                  b = Runtime::RoundHalfEven(blue);
     const bool ok = (r >= 0.0) & (r <= 32767.0) & (g >= 0.0) & (g <= 32767.0) & (b >= 0.0) &
                     (b <= 32767.0);
-    auto byte = [](double v) { return uint32_t(int32_t(std::min(std::max(v, 0.0), 255.0))); };
+    // 0 first: a channel that is not a number becomes 0, never a conversion of a NaN (its pixel
+    // is dropped by `ok` anyway).
+    auto byte = [](double v) { return uint32_t(int32_t(std::min(std::max(0.0, v), 255.0))); };
     const QRgb out = 0xFF000000u | (byte(r) << 16) | (byte(g) << 8) | byte(b);
     return ok ? out : old;
 }

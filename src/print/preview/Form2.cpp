@@ -739,10 +739,12 @@ void Form2::combo1_Click() {
     }
     session_.Printer = CurrentPrinter{};
     session_.Printer.DeviceName = name;
-    const QString left = Settings::GetSetting(host_.SettingsAppName, name, QStringLiteral("left"));
-    const QString top = Settings::GetSetting(host_.SettingsAppName, name, QStringLiteral("top"));
-    session_.CalibrationLeft = float(Runtime::Val(left));
-    session_.CalibrationTop = float(Runtime::Val(top));
+    // An offset no calibration could have stored counts as none.
+    const auto offset = [&](const QString& key) {
+        return float(Settings::GetNumber(host_.SettingsAppName, name, key, 0, -9999, 9999, false));
+    };
+    session_.CalibrationLeft = offset(QStringLiteral("left"));
+    session_.CalibrationTop = offset(QStringLiteral("top"));
     session_.Printer.Port = printers_.Port(name);
     session_.Printer.Dpi = printers_.Resolution(name);
     FillPaperList(session_.DevModePrinter, session_.Printer.Port);

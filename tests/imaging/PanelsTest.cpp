@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "EditorFixture.h"
+#include "controls/zrButtons_H.h"
+#include "imaging/window/FColor.h"
+#include "imaging/window/FEcho.h"
+#include "imaging/window/FPicture.h"
+#include "platform/AppFolder.h"
+
+TEST(FColorFrames, FirstShowingWritesTheValueLabelsOfTheActivationValues) {
+    Editor e;
+    e.OpenBackground();
+    FColor* panel = e.w->Color();
+    panel->Form_Activate();
+    struct Case { const char* array; int index; const char* text; };
+    const Case cases[] = {
+        {"HScroll1", 0, "000%"}, {"HScroll5", 0, "0.2"}, {"HScroll9", 3, "0.5"}, {"HScroll12", 1, "01.0"},
+        {"HScroll10", 0, "08"},  {"HScroll14", 6, "03"}, {"HScroll4", 6, "20"},  {"HScroll8", 2, "020"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(panel->ValueLabel(c.array, c.index)->text(), QString::fromUtf8(c.text)) << c.array << c.index;
+    panel->Slider("HScroll1", 0)->setValue(-50);
+    EXPECT_EQ(panel->ValueLabel("HScroll1", 0)->text(), QStringLiteral("-050%"));
+}
+
+TEST(FColorFrames, ColoursPersistAndSwapRedrawsTheStrip) {
+    Editor e;
+    e.OpenBackground();
+    FColor* panel = e.w->Color();
+    e.env.desktop.answerColor(0x00FFFFFF);
+    panel->ChooseColour("SColor", 4);
+    e.env.desktop.cancelDialog();
+    panel->ChooseColour("Ficolor", 4);  // cancelled: nothing changes
+    panel->SetColour("Ficolor", 4, 0);
+    panel->DrawGradientStrip(4);
+    panel->Form_Activate();
+    EXPECT_EQ(panel->Colour("SColor", 4), 0x00FFFFFFu);
+    const QImage strip = panel->Strip(4);
+    ASSERT_EQ(strip.width(), 71);
+    EXPECT_EQ(strip.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(strip.pixel(70, 0), qRgb(251, 251, 251));
+    panel->commands4_Click(4);
+    EXPECT_EQ(panel->Strip(4).pixel(0, 0), qRgb(255, 255, 255));
+    panel->commands4_Click(4);
+    EXPECT_EQ(panel->Strip(4), strip);
+}
+
+TEST(FEchoPanel, ValuesAreSetOnceAndKeptBetweenShowings) {
+    Editor e;
+    e.OpenBackground();
+    FEcho* panel = e.w->Echo();
+    EXPECT_EQ(panel->ValueLabel(0)->text(), QStringLiteral("05"));
+    EXPECT_EQ(panel->ValueLabel(1)->text(), QStringLiteral("10%"));
+    EXPECT_EQ(panel->ValueLabel(2)->text(), QStringLiteral("00"));
+    panel->VScroll(2)->setValue(-1);
+    EXPECT_EQ(panel->ValueLabel(2)->text(), QStringLiteral("-001"));
+    panel->VScroll(0)->setValue(20);
+    panel->Form_Activate();
+    EXPECT_EQ(panel->VScroll(0)->value(), 20);
+    EXPECT_FALSE(panel->cool(2)->isEnabled());
+    panel->cool_Click(1);
+    EXPECT_EQ(e.w->State.UndoCount, 0);
+}
+
+TEST(FPicturePanel, ThumbnailFitsItsBox) {
+    struct Case { int w, h, tw, th; double x, y; };
+    const Case cases[] = {
+        {320, 200, 100, 62, 88, 229}, {110, 50, 99, 45, 88.5, 237.5}, {1024, 768, 100, 75, 88, 222.5},
+        {100, 100, 100, 100, 88, 210}, {50, 30, 50, 30, 113, 245},
+    };
+    for (const Case& c : cases) {
+        const ThumbnailFit fit = FPicture::FitThumbnail(int16_t(c.w), int16_t(c.h));
+        EXPECT_EQ(fit.width, c.tw) << c.w << "x" << c.h;
+        EXPECT_EQ(fit.height, c.th) << c.w << "x" << c.h;
+        EXPECT_EQ(fit.topLeft, QPointF(c.x, c.y)) << c.w << "x" << c.h;
+    }
+}
+
+TEST(FPicturePanel, PatternModeBrowsesThePatternsFolderAndKeepsItAfterwards) {
+    Editor e;
+    e.OpenBackground();
+    FPicture* panel = e.w->Picture();
+    EXPECT_EQ(panel->Folder(), QDir(AppFolder::File(QStringLiteral("bj"))).absolutePath());
+    e.w->CurrentFillSource = 1;
+    panel->Form_Activate();
+    EXPECT_EQ(panel->Folder(), QDir(AppFolder::File(QStringLiteral("Patterns"))).absolutePath());
+    ASSERT_GT(panel->File1()->count(), 0);
+    EXPECT_TRUE(panel->cool(0)->isEnabled());
+    EXPECT_FALSE(panel->cool(2)->isEnabled());
+    EXPECT_EQ(panel->Label2(1)->text(), QStringLiteral("0.5"));
+    EXPECT_TRUE(panel->SizeLabel()->text().startsWith(QStringLiteral("大小: ")));
+    EXPECT_FALSE(panel->Pic2().isNull());
+    e.w->CurrentFillSource = 0;
+    panel->Form_Activate();
+    EXPECT_EQ(panel->Folder(), QDir(AppFolder::File(QStringLiteral("Patterns"))).absolutePath());
+    // A folder without pictures leaves preview off.
+    panel->SetFolder(e.env.tempPath(QString()));
+    EXPECT_FALSE(panel->cool(0)->isEnabled());
+    panel->cool_Click(1);
+}
