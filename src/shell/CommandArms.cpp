@@ -72,15 +72,8 @@ void ConnectCommandArms(frmDesign& d) {
         switch (c) {
             case D::ClearBackground: panel.ClearBackground(); break;
             case D::BackgroundFromFile: panel.BackgroundFromFile(); break;
-            case D::SearchWebBackgrounds: Desktop::Current().OpenUrl(BackgroundPanel::SearchWebBackgroundsUrl()); break;
-            case D::BackgroundLibrary: {
-                d.S.BackgroundPickMode = true;
-                Form3 gallery(d.S, d.Card, &d);
-                gallery.setWindowTitle(QStringLiteral("背景图片"));
-                gallery.Form_Load();
-                gallery.exec();
-                break;
-            }
+            case D::SearchWebBackgrounds: d.Arms.OpenUrl(BackgroundPanel::SearchWebBackgroundsUrl()); break;
+            case D::BackgroundLibrary: d.Arms.ShowBackgroundGallery(); break;
             case D::DotsRandomSize: panel.GenerateDotBackground(DotPatternMode::RandomDotSize); break;
             case D::DotsRandomColors: panel.GenerateDotBackground(DotPatternMode::RandomColors); break;
             case D::DotsRandomImageSize: panel.GenerateDotBackground(DotPatternMode::RandomImageSize); break;
@@ -111,6 +104,13 @@ void ConnectCommandArms(frmDesign& d) {
         tip.exec();
     };
     a.ShowTemplateChooser = [&d] { ShowTemplateChooser(d); };
+    a.ShowBackgroundGallery = [&d] {
+        d.S.BackgroundPickMode = true;
+        Form3 gallery(d.S, d.Card, &d);
+        gallery.setWindowTitle(QStringLiteral("背景图片"));
+        gallery.Form_Load();
+        gallery.exec();
+    };
     a.ShowSampleGallery = [&d](bool landscape) {
         Form3 gallery(d.S, d.Card, &d);
         gallery.Form_Load();
