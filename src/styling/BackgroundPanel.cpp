@@ -212,28 +212,22 @@ void BackgroundPanel::Build(QWidget* panel) {
         Image3->setPixmap(QPixmap::fromImage(cylinders));
     }
     PlacePanel(Image3, 1260, 2520, 1770, 2100);
-    Label4_19 = new QLabel(QStringLiteral("彩点大小:"), panel);
-    Label4_19->setObjectName(QStringLiteral("Label4(19)"));
-    PlacePanel(Label4_19, 120, 2520, 1800, 240);
-    HScroll4 = new QScrollBar(Qt::Horizontal, panel);
-    HScroll4->setObjectName(QStringLiteral("HScroll4"));
-    HScroll4->setRange(10, 500);
-    HScroll4->setValue(150);
-    PlacePanel(HScroll4, 120, 2820, 1080, 240);
-    Label4_20 = new QLabel(QStringLiteral("影像点大小:"), panel);
-    Label4_20->setObjectName(QStringLiteral("Label4(20)"));
-    PlacePanel(Label4_20, 120, 3240, 1800, 240);
-    HScroll5 = new QScrollBar(Qt::Horizontal, panel);
-    HScroll5->setObjectName(QStringLiteral("HScroll5"));
-    HScroll5->setRange(1, 20);
-    HScroll5->setValue(4);
-    PlacePanel(HScroll5, 120, 3540, 1080, 240);
-    connect(HScroll4, &QScrollBar::valueChanged, this, [this](int v) {
-        Label4_19->setText(QStringLiteral("彩点大小:  %1").arg(v));
-    });
-    connect(HScroll5, &QScrollBar::valueChanged, this, [this](int v) {
-        Label4_20->setText(QStringLiteral("影像点大小:  %1").arg(v));
-    });
+    // A dot slider under its caption; the caption carries the value once it changes.
+    auto slider = [&](QLabel*& caption, QScrollBar*& bar, int labelIndex, const QString& text, const char* name,
+                      int lo, int hi, int value, float top) {
+        caption = new QLabel(text, panel);
+        caption->setObjectName(QStringLiteral("Label4(%1)").arg(labelIndex));
+        PlacePanel(caption, 120, top, 1800, 240);
+        bar = new QScrollBar(Qt::Horizontal, panel);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setRange(lo, hi);
+        bar->setValue(value);
+        PlacePanel(bar, 120, top + 300, 1080, 240);
+        QLabel* l = caption;
+        connect(bar, &QScrollBar::valueChanged, this, [l, text](int v) { l->setText(QStringLiteral("%1  %2").arg(text).arg(v)); });
+    };
+    slider(Label4_19, HScroll4, 19, QStringLiteral("彩点大小:"), "HScroll4", 10, 500, 150, 2520);
+    slider(Label4_20, HScroll5, 20, QStringLiteral("影像点大小:"), "HScroll5", 1, 20, 4, 3240);
     Check5 = new QCheckBox(QStringLiteral("产生压痕"), panel);
     Check5->setObjectName(QStringLiteral("Check5"));
     PlacePanel(Check5, 120, 4020, 1200, 300);
@@ -242,6 +236,7 @@ void BackgroundPanel::Build(QWidget* panel) {
     for (QWidget* w : std::initializer_list<QWidget*>{List1, Label4_17, Image3, Label4_19, Label4_20, HScroll4, HScroll5, Check5})
         w->setVisible(false);
     EnableGradientAngle(false);
+    ShowModeControls(BackgroundMode::Solid);
 }
 
 bool BackgroundPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -316,30 +311,7 @@ void BackgroundPanel::AngleLabel_Press(int index) {
 
 void BackgroundPanel::Option3_Click() {
     const BackgroundMode m = Mode();
-    const bool solid = m == BackgroundMode::Solid, two = m == BackgroundMode::TwoColor;
-    const bool preset = m == BackgroundMode::Preset, multi = m == BackgroundMode::Multicolor;
-    for (QWidget* w : std::initializer_list<QWidget*>{Image3, Label4_19, Label4_20, HScroll4, HScroll5, Check5})
-        w->setVisible(multi);
-    for (QWidget* w : DotCommands)
-        if (w) w->setVisible(multi);
-    List1->setVisible(preset);
-    Label4_17->setVisible(preset);
-    for (QWidget* w : std::initializer_list<QWidget*>{Colors.Option2[2], Colors.Picture3[size_t(ColorSwatch::CardBackground)]}) {
-        w->setVisible(solid);
-        w->setEnabled(solid);
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{Colors.Option2[3], Colors.Option2[4],
-                                                      Colors.Picture3[size_t(ColorSwatch::GradientStart)],
-                                                      Colors.Picture3[size_t(ColorSwatch::GradientEnd)]}) {
-        w->setVisible(two);
-        w->setEnabled(two);
-    }
-    const size_t bg = size_t(PaletteSlot::Background);
-    for (QWidget* w : std::initializer_list<QWidget*>{Colors.ColorPicker[bg], Colors.ShapeColor[bg], Colors.Image1[0],
-                                                      Colors.Image2[0], Colors.Shape4[0]})
-        w->setVisible(solid || two);
-    Picture8->setVisible(!multi);
-    Picture8->setEnabled(two || preset);
+    ShowModeControls(m);
     switch (m) {
         case BackgroundMode::Solid:
             Colors.Option2[2]->setChecked(true);
@@ -372,6 +344,33 @@ void BackgroundPanel::Option3_Click() {
             break;
     }
     CardEdit::FocusCard(Card);
+}
+
+void BackgroundPanel::ShowModeControls(BackgroundMode m) {
+    const bool solid = m == BackgroundMode::Solid, two = m == BackgroundMode::TwoColor;
+    const bool preset = m == BackgroundMode::Preset, multi = m == BackgroundMode::Multicolor;
+    for (QWidget* w : std::initializer_list<QWidget*>{Image3, Label4_19, Label4_20, HScroll4, HScroll5, Check5})
+        w->setVisible(multi);
+    for (QWidget* w : DotCommands)
+        if (w) w->setVisible(multi);
+    List1->setVisible(preset);
+    Label4_17->setVisible(preset);
+    for (QWidget* w : std::initializer_list<QWidget*>{Colors.Option2[2], Colors.Picture3[size_t(ColorSwatch::CardBackground)]}) {
+        w->setVisible(solid);
+        w->setEnabled(solid);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Colors.Option2[3], Colors.Option2[4],
+                                                      Colors.Picture3[size_t(ColorSwatch::GradientStart)],
+                                                      Colors.Picture3[size_t(ColorSwatch::GradientEnd)]}) {
+        w->setVisible(two);
+        w->setEnabled(two);
+    }
+    const size_t bg = size_t(PaletteSlot::Background);
+    for (QWidget* w : std::initializer_list<QWidget*>{Colors.ColorPicker[bg], Colors.ShapeColor[bg], Colors.Image1[0],
+                                                      Colors.Image2[0], Colors.Shape4[0]})
+        w->setVisible(solid || two);
+    Picture8->setVisible(!multi);
+    Picture8->setEnabled(two || preset);
 }
 
 void BackgroundPanel::ClearBackground() {

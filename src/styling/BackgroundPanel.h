@@ -108,5 +108,7 @@ protected:
 private:
     void Build(QWidget* panel);
     void EnsurePainter();
+    // The controls each mode shows, hides, enables and disables.
+    void ShowModeControls(BackgroundMode m);
     void InstallPicture(const QImage& shown);
 };

@@ -177,9 +177,9 @@ TEST(DotBackground, ChannelsAndStyles) {
     bool has[4] = {};
     for (int i = 1; i <= r.Count; ++i) has[r.Seeds[size_t(i)].Channel] = true;
     const QRgb far = r.Picture.pixel(30, 20);
-    if (!has[1]) EXPECT_EQ(qRed(far), 0);
-    if (!has[2]) EXPECT_EQ(qGreen(far), 0);
-    if (!has[3]) EXPECT_EQ(qBlue(far), 0);
+    if (!has[1]) { EXPECT_EQ(qRed(far), 0); }
+    if (!has[2]) { EXPECT_EQ(qGreen(far), 0); }
+    if (!has[3]) { EXPECT_EQ(qBlue(far), 0); }
     // Next to a seed its channel saturates.
     const DotSeed& s = r.Seeds[1];
     const QRgb near = r.Picture.pixel(std::clamp<int>(s.X + 1, 1, 59), std::clamp<int>(s.Y, 1, 39));
@@ -261,7 +261,7 @@ TEST(BackgroundPicture, FromFileStretchedOrTiledAndUnreadableFiles) {
             EXPECT_TRUE(b.card.Picture.isNull());
             EXPECT_TRUE(b.S.DocumentSaved);
             EXPECT_EQ(env.asked().size(), asked + (c.cancel ? 0 : 1));
-            if (!c.cancel) EXPECT_TRUE(env.asked().back().text.contains(QStringLiteral("无法读取")));
+            if (!c.cancel) { EXPECT_TRUE(env.asked().back().text.contains(QStringLiteral("无法读取"))); }
             env.answer({});
             continue;
         }
