@@ -137,6 +137,7 @@ public:
     void ZWTXZTZZ_Click();
     void rjyl_Click();
     void bzzt_Click();
+    void OpenShippedFile(const QString& path);
     void gxls_Click();
     void CYMM_Click();
     void mnuAbout_Click();

@@ -265,16 +265,23 @@ void frmDesign::wtzx_Click() { ShowFeedback(2); }
 void frmDesign::ZWTXZTZZ_Click() { Arms.ShowFontDownload(); }
 void frmDesign::rjyl_Click() { Arms.ShowTipWindow(); }
 
-void frmDesign::bzzt_Click() {
-    // The help pages lie in the program folder and open in the browser, as F1 does.
-    const QString page = QDir(HelpFile).filePath(QStringLiteral("index.html"));
-    if (!HelpFile.isEmpty() && QFileInfo::exists(page))
-        Arms.OpenUrl(QUrl::fromLocalFile(page));
-    else
-        NotYetAvailable();
+void frmDesign::OpenShippedFile(const QString& path) {
+    // The file lies in the program folder and opens in the desktop's browser or viewer; a missing
+    // file or a desktop without one is said, never silently ignored.
+    if (!QFileInfo::exists(path)) {
+        MessageBox(QStringLiteral("找不到文件 ") + QDir::toNativeSeparators(path) + QStringLiteral(" ，请重新安装程序。"),
+                   MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("提示"));
+        return;
+    }
+    if (!Arms.OpenUrl(QUrl::fromLocalFile(path)))
+        MessageBox(QStringLiteral("无法打开 ") + QDir::toNativeSeparators(path) +
+                       QStringLiteral(" ：系统中没有可以打开它的浏览器或查看程序。"),
+                   MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("提示"));
 }
 
-void frmDesign::gxls_Click() { Arms.OpenUrl(QUrl::fromLocalFile(AppFolder::File(QStringLiteral("gxls.log")))); }
+void frmDesign::bzzt_Click() { OpenShippedFile(QDir(HelpFile).filePath(QStringLiteral("index.html"))); }
+
+void frmDesign::gxls_Click() { OpenShippedFile(AppFolder::File(QStringLiteral("gxls.log"))); }
 void frmDesign::CYMM_Click() { Arms.ShowSampleGallery(Card.Width > Card.Height); }
 void frmDesign::mnuAbout_Click() { Arms.ShowAbout(); }
 

@@ -36,6 +36,7 @@ struct Designer : testing::Test {
     QStringList log;
     UndoStatus undo;
     int printers = 1;
+    bool opens = true;  // whether the desktop has a browser or viewer for what the designer opens
     QLineEdit* elsewhere = nullptr;
 
     void SetUp() override {
@@ -84,7 +85,7 @@ struct Designer : testing::Test {
         a.PopUpMenu = [this](QMenu* m) { log << QStringLiteral("PopUp ") + m->objectName(); };
         a.OpenUrl = [this](const QUrl& u) {
             log << QStringLiteral("OpenUrl ") + u.fileName();
-            return true;
+            return opens;
         };
         d->SaveCardFile = [this](bool saveAs) {
             log << QStringLiteral("SaveCardFile %1").arg(saveAs);
@@ -357,17 +358,32 @@ TEST_F(Designer, ShortcutsReachTheirCommands) {
 
 TEST_F(Designer, F1AndTheHelpItemOpenTheHelpIndexOfTheProgramFolder) {
     ShowWithFocusElsewhere();
+    // Without the pages the user is told so, not left with nothing.
+    QTest::keyClick(d.get(), Qt::Key_F1);
+    EXPECT_TRUE(log.isEmpty());
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_TRUE(env.asked()[0].text.contains(QStringLiteral("找不到文件"))) << env.asked()[0].text.toStdString();
+
     QDir().mkpath(env.appFolder() + QStringLiteral("/help"));
     QFile index(env.appFolder() + QStringLiteral("/help/index.html"));
     ASSERT_TRUE(index.open(QIODevice::WriteOnly));
     index.close();
-    log.clear();
     QTest::keyClick(d.get(), Qt::Key_F1);
     d->MenuItem(QStringLiteral("bzzt"))->trigger();
     EXPECT_EQ(log, (QStringList{"OpenUrl index.html", "OpenUrl index.html"}));
+    EXPECT_EQ(env.asked().size(), 1u);
+
+    // A desktop with no browser says why nothing opened.
+    opens = false;
+    QTest::keyClick(d.get(), Qt::Key_F1);
+    ASSERT_EQ(env.asked().size(), 2u);
+    EXPECT_TRUE(env.asked()[1].text.contains(QStringLiteral("没有可以打开它的浏览器"))) << env.asked()[1].text.toStdString();
 }
 
 TEST_F(Designer, FormatItemsHandTheirIndexToTheDispatcher) {
+    QFile history(env.appFolder() + QStringLiteral("/gxls.log"));
+    ASSERT_TRUE(history.open(QIODevice::WriteOnly));
+    history.close();
     struct Case { const char* item; QStringList expected; };
     const Case kCases[] = {
         {"kdzj", {"CardCommand 20"}}, {"kdjx", {"CardCommand 21"}}, {"gdzj", {"CardCommand 22"}},
