@@ -4,6 +4,20 @@
 #include "card/picSection.h"
 #include "platform/Units.h"
 
+std::vector<QRectF> picSection::BackgroundTiles(float cardWidth, float cardHeight, QSize picturePixels) {
+    // A picture's size counts in hundredths of a millimetre at 96 dots per inch, and is laid out
+    // as that many twips; neighbouring tiles overlap by 10, and the step is never under a pixel.
+    const double w = std::round(picturePixels.width() * 2540.0 / 96.0);
+    const double h = std::round(picturePixels.height() * 2540.0 / 96.0);
+    const double stepX = std::max<double>(w - 10, Units::TwipsPerPixel);
+    const double stepY = std::max<double>(h - 10, Units::TwipsPerPixel);
+    std::vector<QRectF> tiles;
+    if (w <= 0 || h <= 0) return tiles;
+    for (double x = 0; x <= cardWidth; x += stepX)
+        for (double y = 0; y <= std::round(cardHeight); y += stepY) tiles.emplace_back(x, y, w, h);
+    return tiles;
+}
+
 void picSection::SetBackgroundPicture(const QImage& picture, bool tile) {
     if (picture.isNull()) return;
     // The background is kept at the card's own size at zoom 1; the view shows it fitted.
@@ -12,10 +26,10 @@ void picSection::SetBackgroundPicture(const QImage& picture, bool tile) {
     if (tile) {
         bg.fill(Qt::white);
         QPainter p(&bg);
-        // Tiles start at the card's corner, one picture's width and height apart (never less than a pixel).
-        const int stepX = std::max(1, picture.width()), stepY = std::max(1, picture.height());
-        for (int y = 0; y < size.height(); y += stepY)
-            for (int x = 0; x < size.width(); x += stepX) p.drawImage(x, y, picture);
+        for (const QRectF& t : BackgroundTiles(UnzoomedWidth(), UnzoomedHeight(), picture.size()))
+            p.drawImage(QRectF(Units::TwipsToPixels(float(t.x())), Units::TwipsToPixels(float(t.y())),
+                               Units::TwipsToPixels(float(t.width())), Units::TwipsToPixels(float(t.height()))),
+                        picture);
     } else {
         bg = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     }

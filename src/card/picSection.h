@@ -255,6 +255,8 @@ public:
     void FitBackgroundTo(float width, float height);
     // Makes a picture the card's background, tiled from the corner or stretched to the card.
     void SetBackgroundPicture(const QImage& picture, bool tile);
+    // Where the tiles of a picture of the given pixel size lie on a card of the given size, in twips.
+    static std::vector<QRectF> BackgroundTiles(float cardWidth, float cardHeight, QSize picturePixels);
     // A position on the card in twips as the marker's millimetre on a ruler whose zero is at zeroMm.
     static double MarkerMm(double twips, double zeroMm) { return twips / 56.7 + (zeroMm - 1); }
 

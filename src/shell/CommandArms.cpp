@@ -67,12 +67,22 @@ void ConnectCommandArms(frmDesign& d) {
         return RunTextCommand(c, context);
     };
     a.BackgroundCommand = [&d](DesignCommand c) {
+        BackgroundPanel& panel = d.Styling->Background;
+        using D = DesignCommand;
         switch (c) {
-            case DesignCommand::ProcessBackground:
+            case D::ClearBackground: panel.ClearBackground(); break;
+            case D::BackgroundFromFile: panel.BackgroundFromFile(); break;
+            case D::SearchWebBackgrounds: d.Arms.OpenUrl(BackgroundPanel::SearchWebBackgroundsUrl()); break;
+            case D::BackgroundLibrary: d.Arms.ShowBackgroundGallery(); break;
+            case D::DotsRandomSize: panel.GenerateDotBackground(DotPatternMode::RandomDotSize); break;
+            case D::DotsRandomColors: panel.GenerateDotBackground(DotPatternMode::RandomColors); break;
+            case D::DotsRandomImageSize: panel.GenerateDotBackground(DotPatternMode::RandomImageSize); break;
+            case D::DotsMixed: panel.GenerateDotBackground(DotPatternMode::Mixed); break;
+            case D::ProcessBackground:
                 d.S.EditingBackground = true;
                 d.Arms.ShowPictureEditor();
                 break;
-            case DesignCommand::ProcessLogo:
+            case D::ProcessLogo:
                 // Only for exactly one element; the editor itself tells whether it is a picture.
                 if (d.S.GroupSelected || !d.S.SingleSelected) break;
                 d.S.EditingBackground = false;
@@ -94,6 +104,13 @@ void ConnectCommandArms(frmDesign& d) {
         tip.exec();
     };
     a.ShowTemplateChooser = [&d] { ShowTemplateChooser(d); };
+    a.ShowBackgroundGallery = [&d] {
+        d.S.BackgroundPickMode = true;
+        Form3 gallery(d.S, d.Card, &d);
+        gallery.setWindowTitle(QStringLiteral("背景图片"));
+        gallery.Form_Load();
+        gallery.exec();
+    };
     a.ShowSampleGallery = [&d](bool landscape) {
         Form3 gallery(d.S, d.Card, &d);
         gallery.Form_Load();

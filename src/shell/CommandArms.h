@@ -50,6 +50,8 @@ struct CommandArms {
     std::function<void()> ShowTipWindow;
     std::function<void()> ShowTemplateChooser;
     std::function<void(bool landscape)> ShowSampleGallery;
+    // The background gallery: its OK makes the chosen picture the card background.
+    std::function<void()> ShowBackgroundGallery;
     std::function<void()> ShowFeedbackWindow;  // opens with PresetFeedbackKind selected
     std::function<void()> ShowFontDownload;
     std::function<void()> ShowJobTitleWindow;  // modal; a chosen title goes into the text panel's caption box

@@ -1,5 +1,6 @@
 #include "shell/frmDesign.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,6 +73,11 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
     Document->Undo.InstallInto(Hooks);
     SaveCardFile = [this](bool saveAs) { return Document->SaveCardFile(saveAs); };
     BuildCommandButtons();
+    for (int i = 0; i < 4; ++i) {
+        QWidget* dots = cool_[size_t(int(DesignCommand::DotsRandomSize) + i)];
+        Styling->Background.DotCommands[size_t(i)] = dots;
+        dots->setVisible(false);
+    }
     BuildMenus();
     ConnectCommandArms(*this);
     ConnectCommandHooks();

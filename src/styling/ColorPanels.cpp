@@ -16,10 +16,7 @@
 
 namespace {
 
-void Place(QWidget* w, float left, float top) { w->move(PanelPx(left), PanelPx(top)); }
-void Place(QWidget* w, float left, float top, float width, float height) {
-    w->setGeometry(PanelPx(left), PanelPx(top), PanelPx(width), PanelPx(height));
-}
+template <typename... A> void Place(QWidget* w, A... a) { PlacePanel(w, float(a)...); }
 
 bool IsLabel(const Element& e) { return IsLabelBased(e.Kind); }
 bool IsColorBlock(const Element& e) { return e.Kind == ElementKind::ColorBlock; }

@@ -17,3 +17,8 @@ QLabel* MakePanelCaption(QWidget* panel, int index, const QString& text, float t
     label->move(PanelPx(90), PanelPx(top));
     return label;
 }
+
+void PlacePanel(QWidget* w, float left, float top) { w->move(PanelPx(left), PanelPx(top)); }
+void PlacePanel(QWidget* w, float left, float top, float width, float height) {
+    w->setGeometry(PanelPx(left), PanelPx(top), PanelPx(width), PanelPx(height));
+}

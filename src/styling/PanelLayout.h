@@ -9,3 +9,7 @@ int PanelPx(float twips);
 
 // A group caption of a property panel, one of the control array Label1, at a top in twips.
 QLabel* MakePanelCaption(QWidget* panel, int index, const QString& text, float top);
+
+// Places a control of a panel at a position, and optionally a size, in twips.
+void PlacePanel(QWidget* w, float left, float top);
+void PlacePanel(QWidget* w, float left, float top, float width, float height);

@@ -6,7 +6,8 @@ StylingPanels::StylingPanels(picSection& card, const std::array<QWidget*, Proper
     : QObject(parent),
       Colors(card, panels),
       Text(card, Colors, panels[size_t(PropertyPanel::Text)]),
-      LineShape(card, Colors, panels[size_t(PropertyPanel::LineShape)]) {}
+      LineShape(card, Colors, panels[size_t(PropertyPanel::LineShape)]),
+      Background(card, Colors, panels[size_t(PropertyPanel::Background)]) {}
 
 void StylingPanels::Form_Load(int16_t paletteNumber) { Colors.LoadPalette(paletteNumber); }
 

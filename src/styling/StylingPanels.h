@@ -3,6 +3,7 @@
 #include <array>
 
 #include "card/CardTypes.h"
+#include "styling/BackgroundPanel.h"
 #include "styling/ColorPanels.h"
 #include "styling/LineShapePanel.h"
 #include "styling/TextPanel.h"
@@ -21,6 +22,7 @@ public:
     ColorPanels Colors;
     TextPanel Text;
     LineShapePanel LineShape;
+    BackgroundPanel Background;
 
     // The designer's loading: the stored palette in the four palette boxes.
     void Form_Load(int16_t paletteNumber);

@@ -170,8 +170,10 @@ TEST_F(Zoom, BackgroundPictureStretchedOrTiledAndKeptAtZoomOne) {
     card.SetBackgroundPicture(tile, true);
     EXPECT_EQ(card.Picture.size(), QSize(340, 204));
     EXPECT_EQ(card.Picture.pixelColor(0, 0), QColor(0, 0, 255));
-    EXPECT_EQ(card.Picture.pixelColor(20, 10), QColor(0, 0, 255));  // the next tile starts a picture on
-    EXPECT_EQ(card.Picture.pixelColor(21, 10), QColor(200, 10, 10));
+    // Tiles are the picture's size in hundredths of a millimetre laid out as twips (529 x 265),
+    // ten twips apart less than that: the next ones start at 34.6 and 17 pixels.
+    EXPECT_EQ(card.Picture.pixelColor(35, 17), QColor(0, 0, 255));
+    EXPECT_EQ(card.Picture.pixelColor(37, 17), QColor(200, 10, 10));
     EXPECT_FALSE(S.DocumentSaved);
     card.fdxsmpk_Click();
     card.SetBackgroundPicture(tile, false);

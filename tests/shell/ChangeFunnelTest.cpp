@@ -30,6 +30,7 @@ protected:
         a.ShowAbout = a.ShowTipWindow = a.ShowTemplateChooser = a.ShowFeedbackWindow = a.ShowFontDownload =
             a.ShowPrintPreview = a.ShowPictureEditor = a.StartAddPrinter = a.ShowJobTitleWindow = [] {};
         a.ShowSampleGallery = [](bool) {};
+        a.ShowBackgroundGallery = [] {};
         a.PrinterCount = [] { return 1; };
         a.PopUpMenu = [](QMenu*) {};
         a.OpenUrl = [](const QUrl&) { return true; };
@@ -71,6 +72,7 @@ TEST_F(ChangeFunnel, ChangingCommandsLeaveTheCardUnsavedAndNoOthers) {
         D::StretchToCardWidth, D::StretchToCardHeight,
         D::ToTraditional, D::ToSimplified, D::ToPinyin, D::FontSizeUp, D::FontSizeDown, D::VerticalText,
         D::HorizontalText, D::StyleRegular, D::StyleBold, D::StyleItalic, D::StyleBoldItalic, D::ToggleUnderline,
+        D::ClearBackground, D::DotsRandomSize, D::DotsRandomColors, D::DotsRandomImageSize, D::DotsMixed,
     };
     std::vector<const CommandRow*> rows;
     for (const CommandRow& row : CommandTable())

@@ -221,11 +221,8 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
 TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
     ConnectCommandArms(*d);  // the real arms
     using D = DesignCommand;
-    // The background panel's commands arrive with the background work.
-    const D kWaiting[] = {D::BackgroundLibrary,
-                          D::BackgroundFromFile, D::ClearBackground, D::LogoFromFile, D::LogoFromCamera,
-                          D::SearchWebBackgrounds, D::DotsRandomSize,
-                          D::DotsRandomColors, D::DotsRandomImageSize, D::DotsMixed};
+    // The logo panel's file and camera commands arrive with the logo work.
+    const D kWaiting[] = {D::LogoFromFile, D::LogoFromCamera};
     for (D c : kWaiting) {
         SCOPED_TRACE(int(c));
         d->Label2()->clear();

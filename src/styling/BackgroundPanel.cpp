@@ -1,0 +1,456 @@
+#include "styling/BackgroundPanel.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QUrlQuery>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "card/CardHooks.h"
+#include "card/picSection.h"
+#include "platform/Units.h"
+#include "controls/Class11.h"
+#include "platform/AppFolder.h"
+#include "platform/BitmapFile.h"
+#include "platform/Desktop.h"
+#include "platform/MessageBox.h"
+#include "platform/Runtime.h"
+#include "styling/CardEdit.h"
+#include "styling/ColorControls.h"
+#include "styling/ColorPanels.h"
+#include "styling/PanelLayout.h"
+
+namespace {
+
+const std::array<PresetGradient, 32> kPresets = {{
+    {"宝石蓝", "16777215X15613184"}, {"绿色奥运", "637831X974069"}, {"粉色回忆", "16777215X8388863"},
+    {"血色浪漫", "255X16777215"}, {"紫砂壶", "16777215X2883629"}, {"柔情似水", "8168959X16777215 "},
+    {"夏威夷风情", "16777215X6012845"}, {"红日西斜", "16777215X6553788"}, {"金乌坠地", "16777215X940764"},
+    {"暮霭沉沉", "16777215X12000635"}, {"雨后初晴", "16758392X16246770"}, {"极目远眺", "14404276X7699148"},
+    {"漫漫黄沙", "6338553X6824892"}, {"碧海青天", "14798879X13462528"}, {"心如止水", "16763815X16744884"},
+    {"熊熊火焰", "50175X21247"}, {"薄雾浓云", "14000539X15193030"}, {"茵茵绿原", "12509906X3639883"},
+    {"孔雀开屏", "13813262X16347152"}, {"麦浪滚滚", "14082301X9227002"}, {"羊皮纸", "13823740X10667731"},
+    {"红木", "9087701X2247573"}, {"彩虹出岫", "3387229X519656"}, {"彩虹出岫Ⅱ", "194815X5491820"},
+    {"金色年华", "10345190X6536403"}, {"金色年华Ⅱ", "8505574X3767192"}, {"铜黄色", "41202X26524"},
+    {"络色", "15856113X10000536"}, {"络色Ⅱ", "7171437X15461355"}, {"银波荡漾", "15856113X11576736"},
+    {"梦幻色彩", "6750207X16580456"}, {"金属质感", "16579836X6052956"},
+}};
+
+// Compass places of the angle labels 55 .. 62 around the group's centre, in twips from it.
+struct AnglePlace { const char* caption; float dx, dy; };
+const AnglePlace kAngles[8] = {
+    {"135", -900, -600}, {"90", -120, -780}, {"45", 660, -600}, {"180", -1200, -90},
+    {"0", 1020, -90}, {"225", -900, 420}, {"270", -150, 600}, {"315", 660, 420},
+};
+
+}  // namespace
+
+const std::array<PresetGradient, 32>& PresetGradients() { return kPresets; }
+
+std::pair<int32_t, int32_t> PresetColors(int16_t row) {
+    const QString text = QString::fromUtf8(kPresets.at(size_t(row)).Row);
+    const qsizetype x = text.indexOf(u'X');
+    return {text.left(x).trimmed().toInt(), text.mid(x + 1).trimmed().toInt()};
+}
+
+DotResult GenerateDots(QSize canvas, DotPatternMode mode, DotSettings& st) {
+    DotResult r;
+    const int w = std::max(1, canvas.width()), h = std::max(1, canvas.height());
+    const float diagonal = std::sqrt(float(w) * w + float(h) * h);
+    r.Unit = int16_t(std::max(1.0f, std::nearbyint(diagonal / 10.0f)));
+    r.Count = int16_t(int(Runtime::Rnd::Next() * 10) + 5);
+    if (mode == DotPatternMode::RandomDotSize || mode == DotPatternMode::Mixed)
+        st.Strength = int16_t(int(Runtime::Rnd::Next() * 200) + 55);
+    if (mode == DotPatternMode::RandomImageSize || mode == DotPatternMode::Mixed)
+        st.CellSize = int16_t(int(Runtime::Rnd::Next() * 5) + 3);
+    for (int i = 1; i <= r.Count; ++i) {
+        DotSeed& s = r.Seeds[size_t(i)];
+        s.X = int16_t(int(Runtime::Rnd::Next() * w));
+        s.Y = int16_t(int(Runtime::Rnd::Next() * h));
+        s.Channel = int16_t(int(Runtime::Rnd::Next() * 3) + 1);
+    }
+    const float S = st.Strength;
+    const int cell = std::max<int>(1, st.CellSize);
+    float lastTerm = 0;  // a cell on a seed takes the term last computed
+    auto colourAt = [&](int x, int y, int q) {
+        int sum[4] = {0, 0, 0, 0};
+        for (int k = 1; k <= r.Count; ++k) {
+            const DotSeed& s = r.Seeds[size_t(k)];
+            const float d = std::sqrt(float((s.X - x) * (s.X - x) + (s.Y - y) * (s.Y - y)));
+            if (d != 0) lastTerm = S / std::pow(d / r.Unit, float(q));
+            // Saturating as the terms add keeps the sums in range next to the seeds.
+            sum[s.Channel] = std::min(255, int(sum[s.Channel] + std::nearbyint(std::min(lastTerm, 255.0f))));
+        }
+        return QColor(sum[1], sum[2], sum[3]);
+    };
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    if (cell == 1) {
+        for (int x = 1; x < w; ++x)
+            for (int y = 1; y < h; ++y) img.setPixel(x, y, colourAt(x, y, 1).rgb());
+    } else {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, st.Style == 1);
+        for (int x = 1; x < w + cell; x += cell)
+            for (int y = 1; y < h + cell; y += cell) {
+                const QColor c = colourAt(x, y, st.Exponent);
+                if (st.Style == 1) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(c);
+                    p.drawEllipse(QPointF(x, y), cell / 2.0, cell / 2.0);
+                } else {
+                    // The outline of width s spreads each square half a cell beyond its box.
+                    p.fillRect(QRectF(x - cell / 2.0, y - cell / 2.0, 2.0 * cell, 2.0 * cell), c);
+                }
+            }
+    }
+    r.Picture = img;
+    return r;
+}
+
+BackgroundPanel::BackgroundPanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent)
+    : QObject(parent), Card(card), Colors(colors) {
+    Build(panel);
+    Colors.RedrawGradient = [this] {
+        DrawGradient();
+        gdtgb();
+    };
+}
+
+BackgroundPanel::~BackgroundPanel() = default;
+
+void BackgroundPanel::Build(QWidget* panel) {
+    static const char* kModes[4] = {"单色", "双色", "预设", "多彩"};
+    // A group of their own: the colour target options share the panel.
+    auto* modes = new QButtonGroup(this);
+    MakePanelCaption(panel, 11, QStringLiteral("背景颜色"), 1800);
+    for (int i = 0; i < 4; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(kModes[i]), panel);
+        o->setObjectName(QStringLiteral("Option3(%1)").arg(i));
+        o->adjustSize();
+        PlacePanel(o, 120 + i * 780, 2160);
+        connect(o, &QRadioButton::clicked, this, [this] { Option3_Click(); });
+        modes->addButton(o, i);
+        Option3[size_t(i)] = o;
+    }
+    Option3[0]->setChecked(true);
+
+    Picture8 = new QGroupBox(panel);
+    Picture8->setObjectName(QStringLiteral("Picture8(0)"));
+    PlacePanel(Picture8, 120, 5160, 3060, 2460);
+    const float cx = 1530, cy = 1290;
+    for (int i = 0; i < 4; ++i) {
+        auto* line = new QFrame(Picture8);
+        line->setObjectName(QStringLiteral("Line2(%1)").arg(i));
+        Line2[size_t(i)] = line;
+    }
+    // Vertical, horizontal and the two diagonals drawn as thin frames: the diagonals as short
+    // marks towards the corner labels.
+    PlacePanel(Line2[0], cx, cy - 600, 15, 1200);
+    PlacePanel(Line2[1], cx - 1050, cy, 2100, 15);
+    PlacePanel(Line2[2], cx - 600, cy - 15, 1200, 15);
+    PlacePanel(Line2[3], cx - 15, cy - 300, 15, 600);
+    for (int i = 0; i < 8; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(kAngles[i].caption), Picture8);
+        l->setObjectName(QStringLiteral("Label4(%1)").arg(55 + i));
+        l->adjustSize();
+        l->move(PanelPx(cx + kAngles[i].dx), PanelPx(cy + kAngles[i].dy));
+        l->installEventFilter(this);
+        AngleLabels[size_t(i)] = l;
+    }
+    Label1_12 = new QLabel(QStringLiteral("渐变角度"), Picture8);
+    Label1_12->setObjectName(QStringLiteral("Label1(12)"));
+    Label1_12->move(PanelPx(90), PanelPx(60));
+    Label4_44 = new QLabel(QStringLiteral("0度"), Picture8);
+    Label4_44->setObjectName(QStringLiteral("Label4(44)"));
+    Label4_44->setMinimumWidth(PanelPx(600));
+    Label4_44->move(PanelPx(2200), PanelPx(60));
+    HScroll1 = new QScrollBar(Qt::Horizontal, Picture8);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(0, 359);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(5);
+    PlacePanel(HScroll1, 90, 2130, 2880, 240);
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { gdtgb(); });
+
+    Label4_17 = new QLabel(QStringLiteral("预设颜色:"), panel);
+    Label4_17->setObjectName(QStringLiteral("Label4(17)"));
+    PlacePanel(Label4_17, 120, 2520, 1500, 240);
+    List1 = new QListWidget(panel);
+    List1->setObjectName(QStringLiteral("List1"));
+    for (const PresetGradient& p : kPresets) List1->addItem(QString::fromUtf8(p.Name));
+    PlacePanel(List1, 120, 2790, 3060, 2280);
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+
+    Image3 = new QLabel(panel);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    {
+        QImage cylinders(118, 140, QImage::Format_RGB32);
+        cylinders.fill(Qt::white);
+        QPainter p(&cylinders);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 7; ++i) {
+            QLinearGradient g(0, 0, 14, 0);
+            const QColor c = QColor::fromHsv(i * 50, 220, 240);
+            g.setColorAt(0, c.darker(150));
+            g.setColorAt(0.4, c.lighter(130));
+            g.setColorAt(1, c.darker(160));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawRoundedRect(QRectF(4 + i * 16, 20 + (i % 2) * 10, 14, 100), 6, 6);
+        }
+        Image3->setPixmap(QPixmap::fromImage(cylinders));
+    }
+    PlacePanel(Image3, 1260, 2520, 1770, 2100);
+    // A dot slider under its caption; the caption carries the value once it changes.
+    auto slider = [&](QLabel*& caption, QScrollBar*& bar, int labelIndex, const QString& text, const char* name,
+                      int lo, int hi, int value, float top) {
+        caption = new QLabel(text, panel);
+        caption->setObjectName(QStringLiteral("Label4(%1)").arg(labelIndex));
+        PlacePanel(caption, 120, top, 1800, 240);
+        bar = new QScrollBar(Qt::Horizontal, panel);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setRange(lo, hi);
+        bar->setValue(value);
+        PlacePanel(bar, 120, top + 300, 1080, 240);
+        QLabel* l = caption;
+        connect(bar, &QScrollBar::valueChanged, this, [l, text](int v) { l->setText(QStringLiteral("%1  %2").arg(text).arg(v)); });
+    };
+    slider(Label4_19, HScroll4, 19, QStringLiteral("彩点大小:"), "HScroll4", 10, 500, 150, 2520);
+    slider(Label4_20, HScroll5, 20, QStringLiteral("影像点大小:"), "HScroll5", 1, 20, 4, 3240);
+    Check5 = new QCheckBox(QStringLiteral("产生压痕"), panel);
+    Check5->setObjectName(QStringLiteral("Check5"));
+    PlacePanel(Check5, 120, 4020, 1200, 300);
+    connect(Check5, &QCheckBox::clicked, this, [this] { Dots.Style = Check5->isChecked() ? 1 : 2; });
+
+    for (QWidget* w : std::initializer_list<QWidget*>{List1, Label4_17, Image3, Label4_19, Label4_20, HScroll4, HScroll5, Check5})
+        w->setVisible(false);
+    EnableGradientAngle(false);
+    ShowModeControls(BackgroundMode::Solid);
+}
+
+bool BackgroundPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int i = 0; i < 8; ++i)
+            if (watched == AngleLabels[size_t(i)] && AngleLabels[size_t(i)]->isEnabled()) AngleLabel_Press(55 + i);
+    return QObject::eventFilter(watched, event);
+}
+
+BackgroundMode BackgroundPanel::Mode() const {
+    for (int i = 0; i < 4; ++i)
+        if (Option3[size_t(i)]->isChecked()) return BackgroundMode(i);
+    return BackgroundMode::Solid;
+}
+
+void BackgroundPanel::EnsurePainter() {
+    if (!GradientPainter) GradientPainter = std::make_unique<Class11>(Card.S.Gradient);
+}
+
+void BackgroundPanel::InstallPicture(const QImage& shown) {
+    Card.Picture = shown;
+    Card.OriginalPicture = shown;
+    CardEdit::Modified(Card);
+}
+
+void BackgroundPanel::gdtgb() {
+    Label4_44->setText(QStringLiteral("%1 度").arg(HScroll1->value()));
+    EnsurePainter();
+    GradientPainter->setAngle(float(HScroll1->value()));
+    // Painted at the card's size as shown, zoom included.
+    QImage canvas(Units::PixelSizeOf(Card.Width, Card.Height), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    GradientPainter->Draw(canvas);
+    InstallPicture(canvas);
+}
+
+void BackgroundPanel::DrawGradient() {
+    EnsurePainter();
+    GradientPainter->setColor1(Card.S.Gradient.GradientStartColor);
+    GradientPainter->setColor2(Card.S.Gradient.GradientEndColor);
+}
+
+void BackgroundPanel::EnableGradientAngle(bool enabled) {
+    Label1_12->setEnabled(enabled);
+    HScroll1->setEnabled(enabled);
+    for (QLabel* l : AngleLabels) l->setEnabled(enabled);
+    Label4_44->setEnabled(enabled);
+    const QString colour = enabled ? QStringLiteral("#ff00ff") : QStringLiteral("#808080");
+    for (QWidget* l : Line2) l->setStyleSheet(QStringLiteral("background:%1").arg(colour));
+}
+
+void BackgroundPanel::SetPresetGradient(int16_t index) {
+    const auto [start, end] = PresetColors(index);
+    Card.S.Gradient.GradientStartColor = OleColor(start);
+    Colors.SetSwatch(ColorSwatch::GradientStart, OleColor(start));
+    Card.S.Gradient.GradientEndColor = OleColor(end);
+    Colors.SetSwatch(ColorSwatch::GradientEnd, OleColor(end));
+}
+
+void BackgroundPanel::List1_Click() {
+    const int row = List1->currentRow();
+    if (row < 0 || row >= int(kPresets.size())) return;
+    EnsurePainter();
+    SetPresetGradient(int16_t(row));
+    gdtgb();
+}
+
+void BackgroundPanel::AngleLabel_Press(int index) {
+    if (index >= 55 && index <= 62) HScroll1->setValue(QString::fromUtf8(kAngles[index - 55].caption).toInt());
+    CardEdit::FocusCard(Card);
+}
+
+void BackgroundPanel::Option3_Click() {
+    const BackgroundMode m = Mode();
+    ShowModeControls(m);
+    switch (m) {
+        case BackgroundMode::Solid:
+            Colors.Option2[2]->setChecked(true);
+            Colors.Option2_Click(2);
+            Picture8->setEnabled(false);
+            Card.Picture = QImage();
+            Card.OriginalPicture = QImage();
+            Card.BackColor = Colors.SwatchColor(ColorSwatch::CardBackground);
+            EnableGradientAngle(false);
+            CardEdit::Modified(Card);
+            break;
+        case BackgroundMode::TwoColor:
+            Colors.Option2[3]->setChecked(true);
+            Colors.Option2_Click(3);
+            EnableGradientAngle(true);
+            gdtgb();
+            break;
+        case BackgroundMode::Preset:
+            EnableGradientAngle(true);
+            // The first choice always paints row 0, even when it is already the current row.
+            if (List1->currentRow() == 0) List1_Click();
+            else List1->setCurrentRow(0);
+            break;
+        case BackgroundMode::Multicolor:
+            HScroll4->setValue(150);
+            HScroll5->setValue(4);
+            LastDots.Count = 0;
+            Dots.Style = 2;
+            Dots.Exponent = 1;
+            break;
+    }
+    CardEdit::FocusCard(Card);
+}
+
+void BackgroundPanel::ShowModeControls(BackgroundMode m) {
+    const bool solid = m == BackgroundMode::Solid, two = m == BackgroundMode::TwoColor;
+    const bool preset = m == BackgroundMode::Preset, multi = m == BackgroundMode::Multicolor;
+    for (QWidget* w : std::initializer_list<QWidget*>{Image3, Label4_19, Label4_20, HScroll4, HScroll5, Check5})
+        w->setVisible(multi);
+    for (QWidget* w : DotCommands)
+        if (w) w->setVisible(multi);
+    List1->setVisible(preset);
+    Label4_17->setVisible(preset);
+    for (QWidget* w : std::initializer_list<QWidget*>{Colors.Option2[2], Colors.Picture3[size_t(ColorSwatch::CardBackground)]}) {
+        w->setVisible(solid);
+        w->setEnabled(solid);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Colors.Option2[3], Colors.Option2[4],
+                                                      Colors.Picture3[size_t(ColorSwatch::GradientStart)],
+                                                      Colors.Picture3[size_t(ColorSwatch::GradientEnd)]}) {
+        w->setVisible(two);
+        w->setEnabled(two);
+    }
+    const size_t bg = size_t(PaletteSlot::Background);
+    for (QWidget* w : std::initializer_list<QWidget*>{Colors.ColorPicker[bg], Colors.ShapeColor[bg], Colors.Image1[0],
+                                                      Colors.Image2[0], Colors.Shape4[0]})
+        w->setVisible(solid || two);
+    Picture8->setVisible(!multi);
+    Picture8->setEnabled(two || preset);
+}
+
+void BackgroundPanel::ClearBackground() {
+    Card.Picture = QImage();
+    Card.OriginalPicture = QImage();
+    Card.BackColor = 0xFFFFFF;
+    Colors.SetSwatch(ColorSwatch::CardBackground, 0xFFFFFF);
+    const OleColor guide = ysqf(0xFFFFFF);
+    Card.GuideColor = {guide, guide};
+    CardEdit::Modified(Card);
+}
+
+void BackgroundPanel::EnableDotControls(bool enabled) {
+    for (QWidget* w : DotCommands)
+        if (w) w->setEnabled(enabled);
+    for (QWidget* w : std::initializer_list<QWidget*>{Check5, HScroll4, HScroll5, Label4_19, Label4_20})
+        w->setEnabled(enabled);
+}
+
+void BackgroundPanel::GenerateDotBackground(DotPatternMode mode) {
+    EnableDotControls(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Dots.Strength = int16_t(HScroll4->value());
+    Dots.CellSize = int16_t(HScroll5->value());
+    LastDots = GenerateDots(Units::PixelSizeOf(Card.Width, Card.Height), mode, Dots);
+    // The random modes move the sliders; their captions follow.
+    HScroll4->setValue(Dots.Strength);
+    HScroll5->setValue(Dots.CellSize);
+    InstallPicture(LastDots.Picture);
+    QApplication::restoreOverrideCursor();
+    CardHooks::Call(Card.Hooks.SetStatusText, QStringLiteral("处理完毕"));
+    EnableDotControls(true);
+}
+
+QImage ReadPictureFile(const QString& path, QString* error) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > BitmapFile::MaxPixels) {
+        if (error) *error = QStringLiteral("图片太大，无法使用");
+        return QImage();
+    }
+    QImage picture = reader.read();
+    if (picture.isNull() && error) *error = QStringLiteral("无法读取该图片文件");
+    return picture;
+}
+
+void BackgroundPanel::BackgroundFromFile() {
+    DialogRequest request;
+    request.kind = DialogRequest::Kind::Open;
+    request.owner = Picture8 ? Picture8->window() : nullptr;
+    request.title = QStringLiteral("打开背景图片文件...");
+    request.initDir = AppFolder::File(QStringLiteral("bj"));
+    request.filters = {
+        {QStringLiteral("所有图片文件"), QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur")},
+        {QStringLiteral("位图(*.bmp;*.dib)"), QStringLiteral("*.bmp;*.dib")},
+        {QStringLiteral("GIF图像(*.gif)"), QStringLiteral("*.gif")},
+        {QStringLiteral("JPEG图像(*.jpg)"), QStringLiteral("*.jpg")},
+        {QStringLiteral("元文件(*.wmf;*.emf)"), QStringLiteral("*.wmf;*.emf")},
+        {QStringLiteral("图标文件(*.ico;*.cur)"), QStringLiteral("*.ico;*.cur")},
+        {QStringLiteral("所有文件(*.*)"), QStringLiteral("*.*")},
+    };
+    request.flags = 526340;
+    const DialogAnswer answer = Desktop::Current().AskDialog(request);
+    if (!answer.accepted || answer.path.isEmpty()) return;
+    QString error;
+    const QImage picture = ReadPictureFile(answer.path, &error);
+    if (picture.isNull()) {
+        MessageBox(QStringLiteral("%1：%2").arg(error, QFileInfo(answer.path).fileName()), MsgButtons::OK,
+                   MsgIcon::Exclamation, QStringLiteral("提示"));
+        return;
+    }
+    // Shown stretched while the question is up.
+    Card.SetBackgroundPicture(picture, false);
+    const MsgResult tile = MessageBox(QStringLiteral("当前效果为拉伸,您决定平铺此图片做背景吗?(是--平铺,否--拉伸,)"),
+                                      MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("询问"));
+    if (tile == MsgResult::Yes) Card.SetBackgroundPicture(picture, true);
+}
+
+QUrl BackgroundPanel::SearchWebBackgroundsUrl() {
+    return QUrl(QStringLiteral("https://image.baidu.com/i?tn=baiduimage&ct=201326592&cl=2&lm=-1&pv=&word=%B1%B3%BE%B0%CB%D8%B2%C4&z=0"),
+                QUrl::StrictMode);
+}
