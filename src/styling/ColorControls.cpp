@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <utility>
 
 ColorBox::ColorBox(OleColor color, QWidget* parent) : QFrame(parent), color_(color) {
     setFrameShape(QFrame::Box);
@@ -80,4 +82,20 @@ IconLabel::IconLabel(const QPixmap& icon, QWidget* parent) : QLabel(parent) {
 
 void IconLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) emit clicked();
+}
+
+QCursor EyedropperCursor() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawEllipse(QPointF(16, 16), 9, 9);
+    // the cross is drawn over the ring in yellow, edged in black so it shows on light colours too
+    for (const auto& [width, colour] : {std::pair{3, QColor(Qt::black)}, std::pair{1, QColor(Qt::yellow)}}) {
+        p.setPen(QPen(colour, width));
+        p.drawLine(QPointF(16, 2), QPointF(16, 30));
+        p.drawLine(QPointF(2, 16), QPointF(30, 16));
+    }
+    return QCursor(pm, 16, 16);
 }
