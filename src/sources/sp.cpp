@@ -129,7 +129,7 @@ void sp::ShowMessage(const QString& message) {
     message_ = message;
     frame_ = QImage();
     photo_ = QImage();
-    hint_->setText(message);
+    hint_->clear();  // the message stands in the picture's place
     view_->update();
     UpdateButtons();
 }

@@ -52,6 +52,13 @@ struct CameraBench : CardBench {
         e->Picture.fill(Qt::white);
         return e;
     }
+    // One picture element selected on a saved card.
+    Element* SelectOnePicture() {
+        Element* e = Picture();
+        SelectSingle(e);
+        S.DocumentSaved = true;
+        return e;
+    }
 };
 
 }  // namespace
@@ -105,8 +112,7 @@ TEST(CameraWindow, AcceptPutsTheCutOutIntoTheSelectedPictures) {
 
 TEST(CameraWindow, APhotoWithoutADraggedPartIsTakenWholeAndCanBeTakenAgain) {
     CameraBench b;
-    Element* e = b.Picture();
-    b.SelectSingle(e);
+    Element* e = b.SelectOnePicture();
     EXPECT_FALSE(b.window.cmdOK()->isEnabled()) << "no photo yet";
     b.frames->Feed(Frame());
     b.window.cmdTake_Click();
@@ -126,10 +132,8 @@ TEST(CameraWindow, APhotoWithoutADraggedPartIsTakenWholeAndCanBeTakenAgain) {
 
 TEST(CameraWindow, CancelChangesNothing) {
     CameraBench b;
-    Element* e = b.Picture();
+    Element* e = b.SelectOnePicture();
     const QImage before = e->Picture;
-    b.SelectSingle(e);
-    b.S.DocumentSaved = true;
     b.TakeAndCrop();
     b.window.cmdCancel_Click();
     EXPECT_EQ(e->Picture, before);
@@ -140,10 +144,8 @@ TEST(CameraWindow, CancelChangesNothing) {
 
 TEST(CameraWindow, ACameraThatBreaksDownSaysSoAndTakesNothing) {
     CameraBench b;
-    Element* e = b.Picture();
+    Element* e = b.SelectOnePicture();
     const QImage before = e->Picture;
-    b.SelectSingle(e);
-    b.S.DocumentSaved = true;
     b.frames->Feed(Frame());
     b.window.cmdTake_Click();
     b.frames->Break();
