@@ -221,8 +221,8 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
 TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
     ConnectCommandArms(*d);  // the real arms
     using D = DesignCommand;
-    // The logo panel's file and camera commands arrive with the logo work.
-    const D kWaiting[] = {D::LogoFromFile, D::LogoFromCamera};
+    // The logo panel's camera command arrives with the camera window.
+    const D kWaiting[] = {D::LogoFromCamera};
     for (D c : kWaiting) {
         SCOPED_TRACE(int(c));
         d->Label2()->clear();
