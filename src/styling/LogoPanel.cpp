@@ -129,16 +129,15 @@ void LogoPanel::Build(QWidget* panel) {
     }
     Picture4_0->raise();
 
-    // The transparency slider runs from 150 at its left end to 1 at its right end.
+    // The transparency runs from 150 at the slider's left end to 1 at its right end: the bar
+    // holds the value negated, since a scroll bar only counts up to the right.
     Label4_5 = MakeLabel(panel, QStringLiteral("Label4(5)"), QStringLiteral("透明度(150):"), 120, 4530);
     HScroll2 = new QScrollBar(Qt::Horizontal, panel);
     HScroll2->setObjectName(QStringLiteral("HScroll2"));
-    HScroll2->setRange(1, 150);
-    HScroll2->setInvertedAppearance(true);
-    HScroll2->setInvertedControls(true);
+    HScroll2->setRange(-150, -1);
     HScroll2->setPageStep(5);
     HScroll2->setSingleStep(1);
-    HScroll2->setValue(150);
+    HScroll2->setValue(-150);
     // A change counts once the thumb is let go, not at every step of a drag.
     HScroll2->setTracking(false);
     PlacePanel(HScroll2, 1440, 4530, 1740, 240);
@@ -154,7 +153,9 @@ void LogoPanel::Build(QWidget* panel) {
     connect(HScroll3, &QScrollBar::valueChanged, this, [this] { HScroll3_Change(); });
     for (int i = 0; i < 8; ++i) {
         QLabel* l = MakeLabel(panel, QStringLiteral("Label4(%1)").arg(9 + i), QString::fromUtf8(kAngleCaptions[i]),
-                              120 + i * 390, 5220);
+                              120, 5220);
+        // One row under the slider, each caption centred in its eighth.
+        l->move(PanelPx(120 + (i + 0.5f) * 3060 / 8) - l->width() / 2, l->y());
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
         AngleLabels[size_t(i)] = l;
@@ -334,11 +335,14 @@ bool LogoPanel::WriteBack(const QImage& picture) {
     return true;
 }
 
+int LogoPanel::Transparency() const { return -HScroll2->value(); }
+void LogoPanel::SetTransparency(int value) { HScroll2->setValue(-value); }
+
 void LogoPanel::HScroll2_Change() {
-    const int value = HScroll2->value();
+    const int value = Transparency();
     Label4_5->setText(QStringLiteral("透明度(%1):").arg(value));
     Label4_5->adjustSize();
-    if (value == HScroll2->minimum() || value == HScroll2->maximum()) {
+    if (value == 150 || value == 1) {
         PreviewDrawing = SourceDrawing;
         WriteBack(TurnedSource);
     } else {
@@ -386,7 +390,7 @@ void LogoPanel::HScroll3_Change() {
         Picture4_1->resize(SourceDrawing.size());
         Show(Picture4_1, SourceDrawing);
     }
-    HScroll2->setValue(150);
+    SetTransparency(150);
     Picture4_1->raise();
     CardEdit::FocusCard(Card);
 }

@@ -53,7 +53,7 @@ public:
     QLabel* Picture4_1 = nullptr;   // the preview source
     QLabel* Picture4_2 = nullptr;   // the effect preview
     QLabel* Label4_6 = nullptr;     // "效果预览"
-    QScrollBar* HScroll2 = nullptr;  // transparency: 150 at the left end .. 1 at the right
+    QScrollBar* HScroll2 = nullptr;  // transparency: 150 at the left end .. 1 at the right (negated)
     QScrollBar* HScroll3 = nullptr;  // rotation 0 .. 360, clockwise
     QLabel* Label4_5 = nullptr;
     QLabel* Label4_8 = nullptr;
@@ -83,6 +83,9 @@ public:
     void tpgw();
     void CreateSrc();
     void DoTransition();
+    // HScroll2's value as the transparency 150 .. 1; setting it runs the change when it differs.
+    int Transparency() const;
+    void SetTransparency(int value);
     void HScroll2_Change();
     void HScroll3_Change();
     void RotateLogoPreview(float sngAngle, OleColor lngBackColor);

@@ -109,7 +109,7 @@ TEST(LogoPanel, TransparencyOnTheElementsOwnPicture) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.value);
         b.StartClean();
-        Logo(b).HScroll2->setValue(c.value);
+        Logo(b).SetTransparency(c.value);
         EXPECT_EQ(Logo(b).Label4_5->text(), QStringLiteral("透明度(%1):").arg(c.value));
         // Always a fade of the unfaded picture, at its own size.
         ASSERT_EQ(e->Picture.size(), QSize(40, 30));
@@ -127,9 +127,9 @@ TEST(LogoPanel, TurnsNeverAddUp) {
     const QImage logo = Filled(200, 100, QColor(0, 0, 200));
     StylingBench b;
     Element* e = SelectedLogo(b, logo);
-    Logo(b).HScroll2->setValue(75);
+    Logo(b).SetTransparency(75);
     Logo(b).HScroll3->setValue(30);
-    EXPECT_EQ(Logo(b).HScroll2->value(), 150);  // a turn shows the picture unfaded
+    EXPECT_EQ(Logo(b).Transparency(), 150);  // a turn shows the picture unfaded
     Logo(b).RefreshLogoPreview();
     b.StartClean();
     Logo(b).HScroll3->setValue(60);
@@ -144,7 +144,7 @@ TEST(LogoPanel, TurnsNeverAddUp) {
     EXPECT_EQ(Logo(b).HScroll3->value(), 180);
     EXPECT_EQ(e->Picture, LogoEffects::Rotate(logo, 180));
     // A fade after a turn fades the turned picture.
-    Logo(b).HScroll2->setValue(75);
+    Logo(b).SetTransparency(75);
     EXPECT_EQ(e->Picture, LogoEffects::Fade(LogoEffects::Rotate(logo, 180), 75));
 }
 
@@ -154,7 +154,7 @@ TEST(LogoPanel, SourceFollowsEveryNewPicture) {
     const QImage first = Filled(50, 50, Qt::red), second = Filled(60, 20, Qt::green), edited = Filled(30, 30, Qt::blue);
     StylingBench b;
     SelectedLogo(b, first);
-    Logo(b).HScroll2->setValue(100);
+    Logo(b).SetTransparency(100);
     Element* other = SelectedLogo(b, second);
     Logo(b).HScroll3->setValue(90);
     EXPECT_EQ(other->Picture, LogoEffects::Rotate(second, 90));
@@ -206,7 +206,7 @@ TEST(LogoPanel, LibraryLogoGoesToEveryPictureOfTheSelection) {
         b.StartClean();
         p.File1_Click(QStringLiteral("a.bmp"));
         p.HScroll3->setValue(45);
-        p.HScroll2->setValue(75);
+        p.SetTransparency(75);
         p.HScroll3->setValue(0);
         EXPECT_TRUE(label->Picture.isNull());
         EXPECT_EQ(a->Picture.size(), logo.size());
