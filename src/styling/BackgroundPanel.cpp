@@ -428,6 +428,18 @@ QImage ReadPictureFileOrSay(const QString& path) {
     return picture;
 }
 
+QString AskPictureFile(QWidget* owner, const QString& title, const QString& initDir) {
+    DialogRequest request;
+    request.kind = DialogRequest::Kind::Open;
+    request.owner = owner;
+    request.title = title;
+    request.initDir = initDir;
+    request.filters = PictureFileFilter();
+    request.flags = 526340;
+    const DialogAnswer answer = Desktop::Current().AskDialog(request);
+    return answer.accepted ? answer.path : QString();
+}
+
 const std::vector<std::pair<QString, QString>>& PictureFileFilter() {
     static const std::vector<std::pair<QString, QString>> kFilter = {
         {QStringLiteral("所有图片文件"), QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur")},
@@ -446,16 +458,10 @@ QUrl ImageSearchUrl(const QString& query) {
 }
 
 void BackgroundPanel::BackgroundFromFile() {
-    DialogRequest request;
-    request.kind = DialogRequest::Kind::Open;
-    request.owner = Picture8 ? Picture8->window() : nullptr;
-    request.title = QStringLiteral("打开背景图片文件...");
-    request.initDir = AppFolder::File(QStringLiteral("bj"));
-    request.filters = PictureFileFilter();
-    request.flags = 526340;
-    const DialogAnswer answer = Desktop::Current().AskDialog(request);
-    if (!answer.accepted || answer.path.isEmpty()) return;
-    const QImage picture = ReadPictureFileOrSay(answer.path);
+    const QString path = AskPictureFile(Picture8 ? Picture8->window() : nullptr, QStringLiteral("打开背景图片文件..."),
+                                        AppFolder::File(QStringLiteral("bj")));
+    if (path.isEmpty()) return;
+    const QImage picture = ReadPictureFileOrSay(path);
     if (picture.isNull()) return;
     // Shown stretched while the question is up.
     Card.SetBackgroundPicture(picture, false);

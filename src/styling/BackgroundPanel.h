@@ -56,6 +56,8 @@ DotResult GenerateDots(QSize canvas, DotPatternMode mode, DotSettings& settings)
 QImage ReadPictureFile(const QString& path, QString* error);
 // The same, saying in a message box why a file cannot be used.
 QImage ReadPictureFileOrSay(const QString& path);
+// The chosen file of the picture open dialog; empty when it is cancelled.
+QString AskPictureFile(QWidget* owner, const QString& title, const QString& initDir);
 // The seven entries of the picture open dialogs, "所有图片文件" first.
 const std::vector<std::pair<QString, QString>>& PictureFileFilter();
 // The web image search's result page for a query string (its keys already encoded).

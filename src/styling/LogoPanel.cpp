@@ -268,19 +268,13 @@ void LogoPanel::File1_Click(const QString& fileName) {
 }
 
 void LogoPanel::LogoFromFile() {
-    DialogRequest request;
-    request.kind = DialogRequest::Kind::Open;
-    request.owner = combo1_2->window();
-    request.title = QStringLiteral("打开标志图片文件...");
-    request.initDir = AppFolder::File(QStringLiteral("bzt"));
-    request.filters = PictureFileFilter();
-    request.flags = 526340;
-    const DialogAnswer answer = Desktop::Current().AskDialog(request);
-    if (!answer.accepted || answer.path.isEmpty()) return;
+    const QString path =
+        AskPictureFile(combo1_2->window(), QStringLiteral("打开标志图片文件..."), AppFolder::File(QStringLiteral("bzt")));
+    if (path.isEmpty()) return;
     const bool single = CardEdit::Single(Card) != nullptr;
     if (single && PictureTargets().empty()) return;  // one element, not a picture
     if (!single && !Card.S.GroupSelected) return;    // nothing selected
-    const QImage picture = ReadPictureFileOrSay(answer.path);
+    const QImage picture = ReadPictureFileOrSay(path);
     if (picture.isNull()) return;
     // A group counts as changed even when none of its members is a picture.
     if (!GiveLogo(picture) && Card.S.GroupSelected) CardEdit::Modified(Card);
