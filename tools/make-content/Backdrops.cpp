@@ -335,13 +335,16 @@ QImage ConcentricArcs() {
 
 // --- tiles: every shape is drawn again one tile over on each side, so the edges meet ---
 
-QImage Tile(QColor back, void (*draw)(QPainter&)) {
+// `repeat` copies of the motif along each side: a tile is laid on the card at almost twice its
+// pixel size, so fine patterns repeat within the picture itself.
+QImage Tile(QColor back, void (*draw)(QPainter&), int repeat = 1) {
     QImage img(TileSide, TileSide, QImage::Format_RGB32);
     img.fill(back);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int dy : {-1, 0, 1})
-        for (int dx : {-1, 0, 1}) {
+    p.scale(1.0 / repeat, 1.0 / repeat);
+    for (int dy = -1; dy <= repeat; ++dy)
+        for (int dx = -1; dx <= repeat; ++dx) {
             p.save();
             p.translate(dx * TileSide, dy * TileSide);
             draw(p);
@@ -384,7 +387,7 @@ void PolkaTile(QPainter& p) {
 
 void FretTile(QPainter& p) {
     // one square key spiral per quarter, each quarter the same, so the tile also repeats at 60
-    p.setPen(QPen(QColor(0xDE, 0x9C, 0x90), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(QColor(0xD8, 0x8C, 0x7E), 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     for (int qy = 0; qy < 2; ++qy)
         for (int qx = 0; qx < 2; ++qx) {
             const double x = qx * 60.0, y = qy * 60.0;
@@ -432,10 +435,10 @@ std::vector<Named> Tiles() {
     return {
         {"平铺方格", Tile(QColor(0xF7, 0xF9, 0xFB), GridTile)},
         {"平铺菱格", Tile(QColor(0xFF, 0xFB, 0xF2), LatticeTile)},
-        {"平铺波点", Tile(QColor(0xFF, 0xF7, 0xF8), PolkaTile)},
-        {"平铺回纹", Tile(QColor(0xFF, 0xF8, 0xF0), FretTile)},
-        {"平铺人字纹", Tile(QColor(0xDC, 0xCC, 0xB4), HerringboneTile)},
-        {"平铺十字花", Tile(QColor(0xF4, 0xF8, 0xF6), CrossTile)},
+        {"平铺波点", Tile(QColor(0xFF, 0xF7, 0xF8), PolkaTile, 2)},
+        {"平铺回纹", Tile(QColor(0xFF, 0xF8, 0xF0), FretTile, 2)},
+        {"平铺人字纹", Tile(QColor(0xDC, 0xCC, 0xB4), HerringboneTile, 2)},
+        {"平铺十字花", Tile(QColor(0xF4, 0xF8, 0xF6), CrossTile, 2)},
     };
 }
 

@@ -756,7 +756,10 @@ QImage ToIndexed(const QImage& image) {
     // The flat colours are the ones that cover real area; everything else is an edge blend.
     std::vector<std::pair<int, QRgb>> byArea;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) byArea.push_back({it.value(), it.key()});
-    std::sort(byArea.begin(), byArea.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Ties go by colour, so the table and the file come out the same on every run.
+    std::sort(byArea.begin(), byArea.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     const int minArea = rgb.width() * rgb.height() / 400;
     QVector<QRgb> keys;
     for (const auto& [n, c] : byArea)
