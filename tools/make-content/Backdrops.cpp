@@ -154,12 +154,8 @@ QImage LowPoly() {
 }
 
 QImage LayeredWaves() {
-    QImage img(Card, QImage::Format_RGB32);
-    QLinearGradient sky(0, 0, 0, Card.height());
-    sky.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-    sky.setColorAt(1, QColor(0xEC, 0xF5, 0xFA));
+    QImage img = Gradient(Card, QColor(0xFF, 0xFF, 0xFF), QColor(0xEC, 0xF5, 0xFA), 90);
     QPainter p(&img);
-    p.fillRect(img.rect(), sky);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor colours[] = {QColor(0xB3, 0xE0, 0xF2), QColor(0x6C, 0xC0, 0xE0), QColor(0x2A, 0x8C, 0xC4), QColor(0x0D, 0x4F, 0x8B)};
     for (int i = 0; i < 4; ++i) {
@@ -180,12 +176,8 @@ QImage LayeredWaves() {
 }
 
 QImage Bokeh() {
-    QImage img(Card, QImage::Format_RGB32);
-    QLinearGradient night(0, 0, Card.width(), Card.height());
-    night.setColorAt(0, QColor(0x14, 0x1E, 0x3C));
-    night.setColorAt(1, QColor(0x3E, 0x1F, 0x4F));
+    QImage img = Gradient(Card, QColor(0x14, 0x1E, 0x3C), QColor(0x3E, 0x1F, 0x4F), 31);
     QPainter p(&img);
-    p.fillRect(img.rect(), night);
     p.setRenderHint(QPainter::Antialiasing);
     Rnd::Seed(31);
     const QColor lights[] = {QColor(0xFF, 0xD5, 0x80), QColor(0xFF, 0x9E, 0xB5), QColor(0xA7, 0xC7, 0xFF), QColor(0xFF, 0xF3, 0xD6)};
@@ -250,12 +242,8 @@ QImage Honeycomb() {
 }
 
 QImage InkMountains() {
-    QImage img(Card, QImage::Format_RGB32);
-    QLinearGradient paper(0, 0, 0, Card.height());
-    paper.setColorAt(0, QColor(0xFB, 0xF8, 0xF1));
-    paper.setColorAt(1, QColor(0xF1, 0xEC, 0xE0));
+    QImage img = Gradient(Card, QColor(0xFB, 0xF8, 0xF1), QColor(0xF1, 0xEC, 0xE0), 90);
     QPainter p(&img);
-    p.fillRect(img.rect(), paper);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xC8, 0x3A, 0x2E));
@@ -286,12 +274,8 @@ QImage InkMountains() {
 }
 
 QImage GoldLines() {
-    QImage img(Card, QImage::Format_RGB32);
-    QLinearGradient ground(0, 0, Card.width(), 0);
-    ground.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
-    ground.setColorAt(1, QColor(0xF4, 0xF1, 0xEA));
+    QImage img = Gradient(Card, QColor(0xFF, 0xFF, 0xFF), QColor(0xF4, 0xF1, 0xEA), 0);
     QPainter p(&img);
-    p.fillRect(img.rect(), ground);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 36; ++i) {
         const double t = i / 35.0;
@@ -327,7 +311,7 @@ QImage ConcentricArcs() {
         const double r = i * 22.0;
         QColor c(0x3F, 0x7C, 0x6E);
         c.setAlphaF(0.9 * (1.0 - i / 27.0));
-        p.setPen(QPen(c, i % 5 == 0 ? 3.2 : 1.6));
+        p.setPen(QPen(c, i % 5 == 0 ? 5.0 : 2.4));
         p.drawEllipse(centre, r, r);
     }
     return img;
