@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDirIterator>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 #include "card/widgets/CardView.h"
 #include "document/CardDocument.h"
 #include "platform/AppFolder.h"
+#include "platform/BitmapFile.h"
 #include "styling/BackgroundPanel.h"
 #include "support/TestEnv.h"
 #include "templates/frmAbout4.h"
@@ -54,7 +56,8 @@ TEST(ShippedContent, GalleryPicturesAndPatternsRead) {
 }
 
 // Every logo of the library and every background of the open dialog's folder opens with the
-// program's own picture reader and shows something: not one flat colour.
+// program's own picture reader and shows something: not one flat colour. A logo put on a card
+// is kept in the card file's bitmap form, so the card codec must read the same picture.
 TEST(ShippedContent, LogosAndBackgroundsOpenAndAreNotBlank) {
     TestEnv env(true);
     const struct {
@@ -77,6 +80,11 @@ TEST(ShippedContent, LogosAndBackgroundsOpenAndAreNotBlank) {
             ASSERT_FALSE(picture.isNull()) << error.toStdString();
             if (!c.size.isEmpty()) {
                 EXPECT_EQ(picture.size(), c.size);
+            }
+            if (f.endsWith(".bmp")) {
+                QFile file(f);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(BitmapFile::Decode(file.readAll()).convertToFormat(QImage::Format_RGB32), picture);
             }
             const QRgb first = picture.pixel(0, 0);
             int spread = 0;
