@@ -586,6 +586,9 @@ void Rosette(QPainter& p) {
 }
 
 void Ribbon(QPainter& p) {
+    p.translate(50, 50);
+    p.scale(1.0, 1.3);  // drawn flat, stood a little taller to fill the square
+    p.translate(-50, -50);
     Fill(p, Poly({{12, 46}, {26, 46}, {26, 66}, {12, 66}, {18, 56}}), QColor(0x8E, 0x1B, 0x1B));
     Fill(p, Poly({{88, 46}, {74, 46}, {74, 66}, {88, 66}, {82, 56}}), QColor(0x8E, 0x1B, 0x1B));
     Fill(p, Poly({{22, 40}, {30, 46}, {30, 62}, {22, 56}}), Ink);
