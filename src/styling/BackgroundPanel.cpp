@@ -148,7 +148,8 @@ void BackgroundPanel::Build(QWidget* panel) {
 
     Picture8 = new QGroupBox(panel);
     Picture8->setObjectName(QStringLiteral("Picture8(0)"));
-    PlacePanel(Picture8, 120, 5160, 3060, 2460);
+    // Just below the palette's last row, which our swatches draw a little taller.
+    PlacePanel(Picture8, 120, 5280, 3060, 2400);
     const float cx = 1530, cy = 1290;
     for (int i = 0; i < 4; ++i) {
         auto* line = new QFrame(Picture8);
