@@ -201,8 +201,6 @@ void LogoPanel::ShowImage5(const QImage& picture) {
 void LogoPanel::Form_Load() {
     ShowImage5(Card.Img.Template().Picture);
     Picture4_0->raise();
-    // The program's own library opens on its all-trades category.
-    File1Path = AppFolder::Join(AppFolder::File(QStringLiteral("bzt")), QStringLiteral("各行业标志"));
     LoadLogoCategories();
 }
 
@@ -216,6 +214,7 @@ void LogoPanel::LoadLogoCategories() {
         return;
     }
     combo1_2->addItems(categories);
+    // The program's own library opens on its all-trades category.
     const int preferred = int(categories.indexOf(QStringLiteral("各行业标志")));
     combo1_2->setCurrentIndex(preferred >= 0 ? preferred : 0);
     combo1_Click();
