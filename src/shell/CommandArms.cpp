@@ -82,6 +82,9 @@ void ConnectCommandArms(frmDesign& d) {
                 d.S.EditingBackground = true;
                 d.Arms.ShowPictureEditor();
                 break;
+            case D::LogoFromFile:
+                d.Styling->Logo.LogoFromFile();
+                return true;  // the focus stays where the dialog left it
             case D::ProcessLogo:
                 // Only for exactly one element; the editor itself tells whether it is a picture.
                 if (d.S.GroupSelected || !d.S.SingleSelected) break;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 #include "shell/EditingFrame.h"
 #include "shell/Menus.h"
 #include "shell/frmDesign.h"
+#include "styling/StylingPanels.h"
 #include "platform/Units.h"
 #include "support/TestEnv.h"
 
@@ -221,8 +223,8 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
 TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
     ConnectCommandArms(*d);  // the real arms
     using D = DesignCommand;
-    // The logo panel's file and camera commands arrive with the logo work.
-    const D kWaiting[] = {D::LogoFromFile, D::LogoFromCamera};
+    // The logo panel's camera command arrives with the camera window.
+    const D kWaiting[] = {D::LogoFromCamera};
     for (D c : kWaiting) {
         SCOPED_TRACE(int(c));
         d->Label2()->clear();
@@ -273,6 +275,34 @@ TEST_F(Designer, ArmsThatEndEarlyKeepTheFocusWhereItWas) {
     EXPECT_FALSE(CardHasFocus());
     Run(52);
     EXPECT_TRUE(CardHasFocus());
+}
+
+TEST_F(Designer, LogoFromFileGivesTheSelectedPictureTheFileAndLeavesTheFocus) {
+    ConnectCommandArms(*d);
+    ShowWithFocusElsewhere();
+    QImage logo(30, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkRed);
+    const QString path = env.tempPath(QStringLiteral("logo.bmp"));
+    ASSERT_TRUE(logo.save(path));
+    Element* e = d->Card.LoadNext(ElementKind::Picture);
+    e->Tag = "0";
+    S.SelectedElement = e->Ref();
+    S.SingleSelected = true;
+    S.DocumentSaved = true;
+    env.desktop.answerFile(path);
+    Run(int(DesignCommand::LogoFromFile));
+    EXPECT_EQ(env.desktop.dialogs.back().title, QStringLiteral("打开标志图片文件..."));
+    EXPECT_EQ(e->Picture.size(), logo.size());
+    EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_FALSE(CardHasFocus());
+}
+
+TEST_F(Designer, NewCardTurnsTheLogoRotationBackWithoutMarkingTheCard) {
+    d->Styling->Logo.HScroll3->setValue(30);
+    d->Document->ResetCard();
+    EXPECT_EQ(d->Styling->Logo.HScroll3->value(), 0);
+    EXPECT_EQ(d->Styling->Logo.Label4_8->text(), QStringLiteral("旋转度(0):"));
+    EXPECT_TRUE(S.DocumentSaved);
 }
 
 TEST_F(Designer, ExitAsksTheClosingQuestionAndCancelKeepsTheDesignerWithoutFocus) {
