@@ -277,6 +277,16 @@ TEST_F(Designer, ArmsThatEndEarlyKeepTheFocusWhereItWas) {
     EXPECT_TRUE(CardHasFocus());
 }
 
+TEST_F(Designer, ProcessLogoWithAGroupOpensNothingAndLeavesTheFocus) {
+    ConnectCommandArms(*d);
+    ShowWithFocusElsewhere();
+    S.GroupSelected = true;
+    S.SingleSelected = false;
+    Run(int(DesignCommand::ProcessLogo));
+    EXPECT_TRUE(d->findChildren<FMain*>().isEmpty());
+    EXPECT_FALSE(CardHasFocus());
+}
+
 TEST_F(Designer, LogoFromFileGivesTheSelectedPictureTheFileAndLeavesTheFocus) {
     ConnectCommandArms(*d);
     ShowWithFocusElsewhere();
