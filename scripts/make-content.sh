@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Rewrites the shipped templates, samples, backgrounds and patterns in data/.
+# Rewrites the shipped templates, samples, backgrounds, patterns and logos in data/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${VEXMORA_BUILD_DIR:-build}

@@ -38,11 +38,15 @@ std::vector<Element*> picSection::GroupElements() {
 
 std::vector<Element*> picSection::SelectedPictures() {
     std::vector<Element*> out;
-    if (S.SingleSelected)
-        if (Element* e = Selected(); e && e->Kind == ElementKind::Picture) out.push_back(e);
+    if (S.SingleSelected) {
+        if (Element* e = Selected(); e && e->IsElement()) {
+            if (e->Kind == ElementKind::Picture) out.push_back(e);
+            return out;
+        }
+    }
     if (S.GroupSelected)
         for (Element* e : GroupElements())
-            if (e->Kind == ElementKind::Picture) out.push_back(e);
+            if (e->IsElement() && e->Kind == ElementKind::Picture) out.push_back(e);
     return out;
 }
 

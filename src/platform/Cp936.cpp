@@ -67,4 +67,13 @@ bool IsValid(const QByteArray& bytes) {
     return err == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(err);
 }
 
+QString PercentEncode(const QString& text) {
+    QString out;
+    for (const char byte : Encode(text)) {
+        out += u'%';
+        out += QString::number(uint8_t(byte), 16).rightJustified(2, u'0').toUpper();
+    }
+    return out;
+}
+
 }  // namespace Cp936

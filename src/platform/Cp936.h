@@ -12,5 +12,8 @@ QByteArray Encode(const QString& text);
 QString Decode(const QByteArray& bytes);
 // True when every byte sequence is valid code page 936 (used to tell GBK from UTF-8 files).
 bool IsValid(const QByteArray& bytes);
+// The text's code page 936 bytes, each written as "%" and two upper-case hex digits, as a
+// query value of the web image search.
+QString PercentEncode(const QString& text);
 
 }  // namespace Cp936

@@ -85,9 +85,14 @@ void ConnectCommandArms(frmDesign& d) {
                 d.S.EditingBackground = true;
                 d.Arms.ShowPictureEditor();
                 break;
+            case D::LogoFromFile:
+                d.Styling->Logo.LogoFromFile();
+                return true;  // the focus stays where the dialog left it
             case D::ProcessLogo:
                 // Only for exactly one element; the editor itself tells whether it is a picture.
-                if (d.S.GroupSelected || !d.S.SingleSelected) break;
+                // A group ends the command where it is, the focus left alone.
+                if (d.S.GroupSelected) return true;
+                if (!d.S.SingleSelected) break;
                 d.S.EditingBackground = false;
                 d.Arms.ShowPictureEditor();
                 break;

@@ -30,6 +30,7 @@ const HoverRow kRows[] = {
     {R"(Option[234]\(\d+\))", Source::ToolTip, true, true, -1},
     {R"(Picture3\(\d+\))", Source::ToolTip, true, true, -1},
     {R"(Picture4\(1\))", Source::FixedB, true, true, -1},
+    {R"(File1)", Source::ToolTip, true, true, -1},
     {R"(ShapeColor\(\d+\))", Source::ToolTip, true, false, 0},
     {R"(Text1)", Source::ToolTip, true, false, 0},
     {R"(ColorPicker\(\d+\))", Source::Palette, true, true, -1},

@@ -68,6 +68,7 @@ frmDesign::frmDesign(DesignerState& state, QWidget* parent) : QMainWindow(parent
     documentHooks.CardGeometryChanged = [this] { Form_Resize(); };
     documentHooks.Owner = this;
     documentHooks.ResetToolAndPanels = [this] { Card.ResetToolAndPanels(); };
+    documentHooks.ResetLogoRotation = [this] { Styling->Logo.ResetLogoRotation(); };
     documentHooks.ApplyRecentMenu = [this](const RecentFileMenu& menu) { ApplyRecentMenu(menu); };
     Document = std::make_unique<CardDocument>(S, Card, std::move(documentHooks));
     Document->Undo.InstallInto(Hooks);

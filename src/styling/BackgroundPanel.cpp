@@ -22,6 +22,7 @@
 #include "controls/Class11.h"
 #include "platform/AppFolder.h"
 #include "platform/BitmapFile.h"
+#include "platform/Cp936.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -150,7 +151,8 @@ void BackgroundPanel::Build(QWidget* panel) {
 
     Picture8 = new QGroupBox(panel);
     Picture8->setObjectName(QStringLiteral("Picture8(0)"));
-    PlacePanel(Picture8, 120, 5160, 3060, 2460);
+    // Just below the palette's last row, which our swatches draw a little taller.
+    PlacePanel(Picture8, 120, 5280, 3060, 2400);
     const float cx = 1530, cy = 1290;
     for (int i = 0; i < 4; ++i) {
         auto* line = new QFrame(Picture8);
@@ -421,13 +423,29 @@ QImage ReadPictureFile(const QString& path, QString* error) {
     return picture;
 }
 
-void BackgroundPanel::BackgroundFromFile() {
+QImage ReadPictureFileOrSay(const QString& path) {
+    QString error;
+    const QImage picture = ReadPictureFile(path, &error);
+    if (picture.isNull())
+        MessageBox(QStringLiteral("%1：%2").arg(error, QFileInfo(path).fileName()), MsgButtons::OK, MsgIcon::Exclamation,
+                   QStringLiteral("提示"));
+    return picture;
+}
+
+QString AskPictureFile(QWidget* owner, const QString& title, const QString& initDir) {
     DialogRequest request;
     request.kind = DialogRequest::Kind::Open;
-    request.owner = Picture8 ? Picture8->window() : nullptr;
-    request.title = QStringLiteral("打开背景图片文件...");
-    request.initDir = AppFolder::File(QStringLiteral("bj"));
-    request.filters = {
+    request.owner = owner;
+    request.title = title;
+    request.initDir = initDir;
+    request.filters = PictureFileFilter();
+    request.flags = 526340;
+    const DialogAnswer answer = Desktop::Current().AskDialog(request);
+    return answer.accepted ? answer.path : QString();
+}
+
+const std::vector<std::pair<QString, QString>>& PictureFileFilter() {
+    static const std::vector<std::pair<QString, QString>> kFilter = {
         {QStringLiteral("所有图片文件"), QStringLiteral("*.bmp;*.dib;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur")},
         {QStringLiteral("位图(*.bmp;*.dib)"), QStringLiteral("*.bmp;*.dib")},
         {QStringLiteral("GIF图像(*.gif)"), QStringLiteral("*.gif")},
@@ -436,16 +454,19 @@ void BackgroundPanel::BackgroundFromFile() {
         {QStringLiteral("图标文件(*.ico;*.cur)"), QStringLiteral("*.ico;*.cur")},
         {QStringLiteral("所有文件(*.*)"), QStringLiteral("*.*")},
     };
-    request.flags = 526340;
-    const DialogAnswer answer = Desktop::Current().AskDialog(request);
-    if (!answer.accepted || answer.path.isEmpty()) return;
-    QString error;
-    const QImage picture = ReadPictureFile(answer.path, &error);
-    if (picture.isNull()) {
-        MessageBox(QStringLiteral("%1：%2").arg(error, QFileInfo(answer.path).fileName()), MsgButtons::OK,
-                   MsgIcon::Exclamation, QStringLiteral("提示"));
-        return;
-    }
+    return kFilter;
+}
+
+QUrl ImageSearchUrl(const QString& query) {
+    return QUrl(QStringLiteral("https://image.baidu.com/i?") + query, QUrl::StrictMode);
+}
+
+void BackgroundPanel::BackgroundFromFile() {
+    const QString path = AskPictureFile(Picture8 ? Picture8->window() : nullptr, QStringLiteral("打开背景图片文件..."),
+                                        AppFolder::File(QStringLiteral("bj")));
+    if (path.isEmpty()) return;
+    const QImage picture = ReadPictureFileOrSay(path);
+    if (picture.isNull()) return;
     // Shown stretched while the question is up.
     Card.SetBackgroundPicture(picture, false);
     const MsgResult tile = MessageBox(QStringLiteral("当前效果为拉伸,您决定平铺此图片做背景吗?(是--平铺,否--拉伸,)"),
@@ -454,6 +475,6 @@ void BackgroundPanel::BackgroundFromFile() {
 }
 
 QUrl BackgroundPanel::SearchWebBackgroundsUrl() {
-    return QUrl(QStringLiteral("https://image.baidu.com/i?tn=baiduimage&ct=201326592&cl=2&lm=-1&pv=&word=%B1%B3%BE%B0%CB%D8%B2%C4&z=0"),
-                QUrl::StrictMode);
+    return ImageSearchUrl(QStringLiteral("tn=baiduimage&ct=201326592&cl=2&lm=-1&pv=&word=") +
+                          Cp936::PercentEncode(QStringLiteral("背景素材")) + QStringLiteral("&z=0"));
 }

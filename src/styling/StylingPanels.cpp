@@ -7,12 +7,18 @@ StylingPanels::StylingPanels(picSection& card, const std::array<QWidget*, Proper
       Colors(card, panels),
       Text(card, Colors, panels[size_t(PropertyPanel::Text)]),
       LineShape(card, Colors, panels[size_t(PropertyPanel::LineShape)]),
-      Background(card, Colors, panels[size_t(PropertyPanel::Background)]) {}
+      Background(card, Colors, panels[size_t(PropertyPanel::Background)]),
+      Logo(card, Colors, panels[size_t(PropertyPanel::Logo)]) {}
 
-void StylingPanels::Form_Load(int16_t paletteNumber) { Colors.LoadPalette(paletteNumber); }
+void StylingPanels::Form_Load(int16_t paletteNumber) {
+    Colors.LoadPalette(paletteNumber);
+    Logo.Form_Load();
+}
 
 void StylingPanels::InstallInto(CardHooks& hooks) {
     hooks.GetTextFormat = [this] { Text.GetTextFormat(); };
     hooks.AutoSizeTicked = [this] { return Text.AutoSizeTicked(); };
     hooks.SetColorBlockSwatch = [this](OleColor c) { Colors.SetSwatch(ColorSwatch::ColorBlock, c); };
+    hooks.RefreshLogoPreview = [this] { Logo.RefreshLogoPreview(); };
+    hooks.LogoPictureReplaced = [this](const QImage& picture) { Logo.LogoPictureReplaced(picture); };
 }

@@ -6,6 +6,7 @@
 #include "styling/BackgroundPanel.h"
 #include "styling/ColorPanels.h"
 #include "styling/LineShapePanel.h"
+#include "styling/LogoPanel.h"
 #include "styling/TextPanel.h"
 
 class QWidget;
@@ -23,9 +24,11 @@ public:
     TextPanel Text;
     LineShapePanel LineShape;
     BackgroundPanel Background;
+    LogoPanel Logo;
 
-    // The designer's loading: the stored palette in the four palette boxes.
+    // The designer's loading: the stored palette in the four palette boxes, the logo library.
     void Form_Load(int16_t paletteNumber);
-    // Makes the card call into the panels (text panel refresh, auto size, colour-block swatch).
+    // Makes the card call into the panels (text panel refresh, auto size, colour-block swatch,
+    // logo preview).
     void InstallInto(CardHooks& hooks);
 };

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -222,19 +223,6 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
     EXPECT_EQ(log, QStringList{"CutObj"});
 }
 
-TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
-    ConnectCommandArms(*d);  // the real arms
-    using D = DesignCommand;
-    // The logo panel's file command arrives with the logo work.
-    const D kWaiting[] = {D::LogoFromFile};
-    for (D c : kWaiting) {
-        SCOPED_TRACE(int(c));
-        d->Label2()->clear();
-        Run(int(c));
-        EXPECT_EQ(d->Label2()->text(), QStringLiteral("该功能尚未提供"));
-    }
-}
-
 TEST_F(Designer, PictureEditorOpensOnTheBackgroundOrOnTheOneSelectedElement) {
     ConnectCommandArms(*d);
     int shown = 0;
@@ -277,6 +265,44 @@ TEST_F(Designer, ArmsThatEndEarlyKeepTheFocusWhereItWas) {
     EXPECT_FALSE(CardHasFocus());
     Run(52);
     EXPECT_TRUE(CardHasFocus());
+}
+
+TEST_F(Designer, ProcessLogoWithAGroupOpensNothingAndLeavesTheFocus) {
+    ConnectCommandArms(*d);
+    ShowWithFocusElsewhere();
+    S.GroupSelected = true;
+    S.SingleSelected = false;
+    Run(int(DesignCommand::ProcessLogo));
+    EXPECT_TRUE(d->findChildren<FMain*>().isEmpty());
+    EXPECT_FALSE(CardHasFocus());
+}
+
+TEST_F(Designer, LogoFromFileGivesTheSelectedPictureTheFileAndLeavesTheFocus) {
+    ConnectCommandArms(*d);
+    ShowWithFocusElsewhere();
+    QImage logo(30, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkRed);
+    const QString path = env.tempPath(QStringLiteral("logo.bmp"));
+    ASSERT_TRUE(logo.save(path));
+    Element* e = d->Card.LoadNext(ElementKind::Picture);
+    e->Tag = "0";
+    S.SelectedElement = e->Ref();
+    S.SingleSelected = true;
+    S.DocumentSaved = true;
+    env.desktop.answerFile(path);
+    Run(int(DesignCommand::LogoFromFile));
+    EXPECT_EQ(env.desktop.dialogs.back().title, QStringLiteral("打开标志图片文件..."));
+    EXPECT_EQ(e->Picture.size(), logo.size());
+    EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_FALSE(CardHasFocus());
+}
+
+TEST_F(Designer, NewCardTurnsTheLogoRotationBackWithoutMarkingTheCard) {
+    d->Styling->Logo.HScroll3->setValue(30);
+    d->Document->ResetCard();
+    EXPECT_EQ(d->Styling->Logo.HScroll3->value(), 0);
+    EXPECT_EQ(d->Styling->Logo.Label4_8->text(), QStringLiteral("旋转度(0):"));
+    EXPECT_TRUE(S.DocumentSaved);
 }
 
 TEST_F(Designer, ExitAsksTheClosingQuestionAndCancelKeepsTheDesignerWithoutFocus) {

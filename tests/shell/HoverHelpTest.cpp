@@ -157,6 +157,9 @@ TEST_F(DesignerHover, PanelControlsOfTheStylingPanels) {
         {"Image2(2)", "屏幕取色器", nullptr},
         {"ShapeColor(0)", "颜色指示器", nullptr},
         {"Check4", "内部透明/不透明", nullptr},
+        {"File1", "点击后加入当前标志", "点击后加入当前标志"},
+        {"Picture4(1)", "确定标志图的某一颜色为名片背景色(用鼠标点击当前标志图颜色即可.",
+         "确定标志图的某一颜色为名片背景色(用\r\n鼠标点击当前标志图颜色即可.)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.control);

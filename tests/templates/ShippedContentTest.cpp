@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDirIterator>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
@@ -9,6 +10,8 @@
 #include "card/widgets/CardView.h"
 #include "document/CardDocument.h"
 #include "platform/AppFolder.h"
+#include "platform/BitmapFile.h"
+#include "styling/BackgroundPanel.h"
 #include "support/TestEnv.h"
 #include "templates/frmAbout4.h"
 
@@ -50,6 +53,50 @@ TEST(ShippedContent, GalleryPicturesAndPatternsRead) {
         for (const QString& f : files) EXPECT_FALSE(QImageReader(f).read().isNull()) << f.toStdString();
     }
     EXPECT_GE(FilesUnder("lsbjt", {"*.jpg"}).size(), 12);
+}
+
+// Every logo of the library and every background of the open dialog's folder opens with the
+// program's own picture reader and shows something: not one flat colour. A logo put on a card
+// is kept in the card file's bitmap form, so the card codec must read the same picture.
+TEST(ShippedContent, LogosAndBackgroundsOpenAndAreNotBlank) {
+    TestEnv env(true);
+    const struct {
+        const char* folder;
+        int atLeast;
+        QSize size;  // empty: any size
+    } cases[] = {
+        {"bzt/各行业标志", 16, {200, 200}},  // the category the logo list opens on
+        {"bzt", 40, {200, 200}},
+        {"bj", 30, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QStringList files = FilesUnder(QString::fromUtf8(c.folder), {"*.bmp", "*.jpg"});
+        EXPECT_GE(files.size(), c.atLeast);
+        for (const QString& f : files) {
+            SCOPED_TRACE(f.toStdString());
+            QString error;
+            const QImage picture = ReadPictureFile(f, &error).convertToFormat(QImage::Format_RGB32);
+            ASSERT_FALSE(picture.isNull()) << error.toStdString();
+            if (!c.size.isEmpty()) {
+                EXPECT_EQ(picture.size(), c.size);
+            }
+            if (f.endsWith(".bmp")) {
+                QFile file(f);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(BitmapFile::Decode(file.readAll()).convertToFormat(QImage::Format_RGB32), picture);
+            }
+            const QRgb first = picture.pixel(0, 0);
+            int spread = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QRgb p = picture.pixel(x, y);
+                    spread = std::max({spread, std::abs(qRed(p) - qRed(first)), std::abs(qGreen(p) - qGreen(first)),
+                                       std::abs(qBlue(p) - qBlue(first))});
+                }
+            EXPECT_GT(spread, 12);
+        }
+    }
 }
 
 TEST(ShippedContent, PortraitTemplatePreviewsUpright) {

@@ -14,6 +14,10 @@ struct Named {
 
 // Card-sized backgrounds (landscape, 340 x 204 pixels; portrait when `portrait`).
 std::vector<Named> Backgrounds(bool portrait = false);
+// Card-sized backgrounds at print resolution (1063 x 638 pixels, 90 x 54 mm at 300 dpi).
+std::vector<Named> CardBackdrops();
+// Small seamless pictures (120 x 120) for tiled backgrounds.
+std::vector<Named> Tiles();
 // Small tiles for the picture editor's pattern blending.
 std::vector<Named> Patterns();
 

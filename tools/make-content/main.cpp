@@ -1,11 +1,12 @@
 // Writes the program folder's shipped content into data/: template cards, sample pictures,
-// background pictures and blend patterns. Run it through scripts/make-content.sh after
+// background pictures, blend patterns and the logo library. Run it through scripts/make-content.sh after
 // changing a design; its output is committed.
 #include <QGuiApplication>
 #include <QDir>
 #include <QImage>
 #include <QTextStream>
 
+#include "Logos.h"
 #include "Pictures.h"
 #include "Templates.h"
 #include "card/CardPainter.h"
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
         ok &= Save(n.image, data + "/bj/" + n.name + ".jpg", "JPG");
     }
     for (const Pictures::Named& n : Pictures::Backgrounds(true)) ok &= Save(n.image, data + "/bj/竖版" + n.name + ".jpg", "JPG");
+    for (const Pictures::Named& n : Pictures::CardBackdrops()) ok &= Save(n.image, data + "/bj/" + n.name + ".jpg", "JPG", 88);
+    for (const Pictures::Named& n : Pictures::Tiles()) ok &= Save(n.image, data + "/bj/" + n.name + ".jpg", "JPG", 92);
     for (const Pictures::Named& n : Pictures::Patterns()) ok &= Save(n.image, data + "/Patterns/" + n.name + ".bmp", "BMP");
+    for (const Logos::Logo& l : Logos::Library())
+        ok &= Save(Logos::ToIndexed(l.image), data + "/bzt/" + l.category + "/" + l.name + ".bmp", "BMP");
     return ok ? 0 : 1;
 }

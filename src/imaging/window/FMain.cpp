@@ -461,8 +461,7 @@ void FMain::OK_Click() {
             e->Picture = P.Pic1.copy();
             // The logo panel's rotation goes back to 0 and its preview shows the new picture.
             CardHooks::Call(Card.Hooks.LogoPictureReplaced, e->Picture);
-            S.DocumentSaved = false;
-            Card.Repaint();
+            Card.Changed();
         }
     }
     accept();

@@ -1,0 +1,425 @@
+#include "styling/LogoPanel.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <cmath>
+
+#include "card/CardHooks.h"
+#include "card/picSection.h"
+#include "platform/AppFolder.h"
+#include "platform/Cp936.h"
+#include "platform/Desktop.h"
+#include "platform/Runtime.h"
+#include "styling/BackgroundPanel.h"
+#include "styling/CardEdit.h"
+#include "styling/ColorControls.h"
+#include "styling/ColorPanels.h"
+#include "styling/ColorTypes.h"
+#include "styling/LogoEffects.h"
+#include "styling/PanelLayout.h"
+
+namespace {
+
+const std::array<LogoSearchKeyword, 35> kKeywords = {{
+    {"农业", "农业标志"},     {"林业", "林业标志"},         {"牧业", "牧业标志"},       {"渔业", "渔业标志"},
+    {"采矿业", "采矿标志"},   {"制造业", "制造业标志"},     {"电力", "电力标志"},       {"天然气", "天然气标志"},
+    {"水", "水标志"},         {"供应", "供应业标志"},       {"建筑标志", "建筑标志"},   {"交通运输", "交通运输标志"},
+    {"仓储", "仓储标志"},     {"邮政", "邮政标志"},         {"信息传输", "信息传输标志"}, {"计算机服务", "计算机服务"},
+    {"软件", "软件标志"},     {"餐饮", "餐饮标志"},         {"金融", "金融标志"},       {"房地产", "房地产标志"},
+    {"租赁", "租赁标志"},     {"商务服务", "商务服务标志"}, {"技术服务", "技术服务标志"}, {"水利", "水利标志"},
+    {"环境", "环境标志"},     {"教育", "教育标志"},         {"卫生", "卫生标志"},       {"社会保障", "社会保障标志"},
+    {"社会福利", "社会福利标志"}, {"文化", "文化标志"},     {"体育", "体育标志"},       {"娱乐", "娱乐标志"},
+    {"管理", "管理标志"},     {"社会组织", "社会组织标志"}, {"医疗", "医疗标志"},
+}};
+
+const char* const kAngleCaptions[8] = {"45", "90", "135", "180", "0", "225", "270", "315"};
+const QString kMissingLibrary = QStringLiteral("<标志图库丢失,请重新安装软件.>");
+const QString kLogoPattern = QStringLiteral("*.bmp;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur;*.dib");
+constexpr int kBoxPixels = 129;  // Image5 and the preview boxes: 1935 twips
+
+// A picture scaled straight into a box of that size, over the box's white.
+QImage ScaledIntoBox(const QImage& picture, QSize box) {
+    QImage out(box, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    if (!picture.isNull() && !box.isEmpty()) {
+        QPainter p(&out);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(QPoint(0, 0), box), picture);
+    }
+    return out;
+}
+
+QLabel* MakeLabel(QWidget* panel, const QString& name, const QString& text, float left, float top) {
+    auto* l = new QLabel(text, panel);
+    l->setObjectName(name);
+    l->adjustSize();
+    PlacePanel(l, left, top);
+    return l;
+}
+
+}  // namespace
+
+const std::array<LogoSearchKeyword, 35>& LogoSearchKeywords() { return kKeywords; }
+
+QUrl LogoSearchUrl(int row) {
+    if (row < 0 || row >= int(kKeywords.size())) return QUrl();
+    const QString word = Cp936::PercentEncode(QString::fromUtf8(kKeywords[size_t(row)].Word));
+    // One row has always asked with its keys in another order.
+    if (row == 28)
+        return ImageSearchUrl(QStringLiteral("tn=baiduimage&word=") + word + QStringLiteral("&z=0&lm=-1&ct=201326592&cl=0"));
+    return ImageSearchUrl(QStringLiteral("tn=baiduimage&ct=201326592&cl=2&lm=-1&pv=&word=") + word + QStringLiteral("&z=0"));
+}
+
+QSize LogoPreviewSize(QSize source) {
+    const float W = float(source.width()), H = float(source.height());
+    if (W <= 0 || H <= 0) return QSize();
+    float a;
+    if (H < W) {
+        a = W / 145.0f;
+        if (H / a > 129.0f) a = H / 129.0f;
+    } else {
+        a = H / 129.0f;
+        if (W / a > 145.0f) a = W / 145.0f;
+    }
+    return QSize(int(Runtime::RoundHalfEven(W / a)), int(Runtime::RoundHalfEven(H / a)));
+}
+
+LogoPanel::LogoPanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent)
+    : QObject(parent), Card(card), Colors(colors) {
+    Build(panel);
+}
+
+LogoPanel::~LogoPanel() = default;
+
+void LogoPanel::Build(QWidget* panel) {
+    MakePanelCaption(panel, 20, QStringLiteral("标志图库"), 90);
+    combo1_2 = new QComboBox(panel);
+    combo1_2->setObjectName(QStringLiteral("combo1(2)"));
+    combo1_2->setToolTip(QStringLiteral("标志分类"));
+    PlacePanel(combo1_2, 120, 360, 3060, 330);
+    connect(combo1_2, &QComboBox::activated, this, [this] { combo1_Click(); });
+    File1 = new QListWidget(panel);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setToolTip(QStringLiteral("点击后加入当前标志"));
+    PlacePanel(File1, 120, 750, 3060, 1320);
+    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
+
+    Label4_6 = MakeLabel(panel, QStringLiteral("Label4(6)"), QStringLiteral("效果预览"), 690, 2190);
+    Picture4_0 = new QWidget(panel);
+    Picture4_0->setObjectName(QStringLiteral("Picture4(0)"));
+    Picture4_0->setStyleSheet(QStringLiteral("background:white"));
+    PlacePanel(Picture4_0, 690, 2460, 1935, 1935);
+    Image5 = new QLabel(Picture4_0);
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->setGeometry(0, 0, kBoxPixels, kBoxPixels);
+    Image5->setScaledContents(true);
+    for (QLabel** box : {&Picture4_1, &Picture4_2}) {
+        *box = new QLabel(panel);
+        (*box)->setObjectName(box == &Picture4_1 ? QStringLiteral("Picture4(1)") : QStringLiteral("Picture4(2)"));
+        (*box)->setStyleSheet(QStringLiteral("background:white"));
+        (*box)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        PlacePanel(*box, 690, 2460, 1935, 1935);
+        (*box)->installEventFilter(this);
+    }
+    Picture4_0->raise();
+
+    // The transparency runs from 150 at the slider's left end to 1 at its right end: the bar
+    // holds the value negated, since a scroll bar only counts up to the right.
+    Label4_5 = MakeLabel(panel, QStringLiteral("Label4(5)"), QStringLiteral("透明度(150):"), 120, 4530);
+    HScroll2 = new QScrollBar(Qt::Horizontal, panel);
+    HScroll2->setObjectName(QStringLiteral("HScroll2"));
+    HScroll2->setRange(-150, -1);
+    HScroll2->setPageStep(5);
+    HScroll2->setSingleStep(1);
+    HScroll2->setValue(-150);
+    // A change counts once the thumb is let go, not at every step of a drag.
+    HScroll2->setTracking(false);
+    PlacePanel(HScroll2, 1440, 4530, 1740, 240);
+    connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
+    Label4_8 = MakeLabel(panel, QStringLiteral("Label4(8)"), QStringLiteral("旋转度(0):"), 120, 4890);
+    HScroll3 = new QScrollBar(Qt::Horizontal, panel);
+    HScroll3->setObjectName(QStringLiteral("HScroll3"));
+    HScroll3->setRange(0, 360);
+    HScroll3->setPageStep(5);
+    HScroll3->setSingleStep(1);
+    HScroll3->setTracking(false);
+    PlacePanel(HScroll3, 1440, 4890, 1740, 240);
+    connect(HScroll3, &QScrollBar::valueChanged, this, [this] { HScroll3_Change(); });
+    for (int i = 0; i < 8; ++i) {
+        QLabel* l = MakeLabel(panel, QStringLiteral("Label4(%1)").arg(9 + i), QString::fromUtf8(kAngleCaptions[i]),
+                              120, 5220);
+        // One row under the slider, each caption centred in its eighth.
+        l->move(PanelPx(120 + (i + 0.5f) * 3060 / 8) - l->width() / 2, l->y());
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        AngleLabels[size_t(i)] = l;
+    }
+
+    MakePanelCaption(panel, 21, QStringLiteral("其它来源"), 5880);
+    MakePanelCaption(panel, 22, QStringLiteral("百度搜索"), 7200);
+    MakeLabel(panel, QStringLiteral("Label4(21)"), QStringLiteral("选择搜索关键字:"), 120, 7500);
+    Combo2 = new QComboBox(panel);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    for (const LogoSearchKeyword& k : kKeywords) Combo2->addItem(QString::fromUtf8(k.Text));
+    Combo2->setCurrentIndex(-1);
+    PlacePanel(Combo2, 120, 7770, 3060, 330);
+    connect(Combo2, &QComboBox::activated, this, [this](int row) { Combo2_Click(row); });
+    MakeLabel(panel, QStringLiteral("Label4(22)"), QStringLiteral("快速加入提示:"), 120, 8250);
+    QLabel* hint = MakeLabel(panel, QStringLiteral("Label4(23)"),
+                             QStringLiteral("在网页上复制图片后，单击名片上的标志图，按空格键即可加入。"), 120, 8490);
+    hint->setWordWrap(true);
+    PlacePanel(hint, 120, 8490, 3060, 660);
+}
+
+bool LogoPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == Picture4_1 || watched == Picture4_2) {
+            const QPointF p = static_cast<QMouseEvent*>(event)->position();
+            Picture4_MouseDown(int(std::lround(p.x())), int(std::lround(p.y())));
+        }
+        for (int i = 0; i < 8; ++i)
+            if (watched == AngleLabels[size_t(i)]) AngleLabel_Press(9 + i);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void LogoPanel::Show(QLabel* box, const QImage& drawing) {
+    box->setPixmap(drawing.isNull() ? QPixmap() : QPixmap::fromImage(drawing));
+}
+
+void LogoPanel::ShowImage5(const QImage& picture) {
+    Image5Picture = picture;
+    Image5->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+}
+
+void LogoPanel::Form_Load() {
+    ShowImage5(Card.Img.Template().Picture);
+    Picture4_0->raise();
+    LoadLogoCategories();
+}
+
+void LogoPanel::LoadLogoCategories() {
+    combo1_2->clear();
+    const QStringList categories =
+        QDir(AppFolder::File(QStringLiteral("bzt"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    if (categories.isEmpty()) {
+        combo1_2->addItem(kMissingLibrary);
+        File1->clear();
+        return;
+    }
+    combo1_2->addItems(categories);
+    // The program's own library opens on its all-trades category.
+    const int preferred = int(categories.indexOf(QStringLiteral("各行业标志")));
+    combo1_2->setCurrentIndex(preferred >= 0 ? preferred : 0);
+    combo1_Click();
+}
+
+void LogoPanel::combo1_Click() {
+    File1Path = AppFolder::Join(AppFolder::File(QStringLiteral("bzt")), combo1_2->currentText());
+    File1->clear();
+    // A missing folder lists nothing.
+    File1->addItems(QDir(File1Path).entryList(kLogoPattern.split(u';'), QDir::Files, QDir::Name | QDir::IgnoreCase));
+    CardEdit::FocusCard(Card);
+}
+
+std::vector<Element*> LogoPanel::PictureTargets() { return Card.SelectedPictures(); }
+
+bool LogoPanel::GiveLogo(const QImage& picture) {
+    HScroll3->setValue(0);
+    const std::vector<Element*> targets = PictureTargets();
+    for (Element* e : targets) {
+        e->Picture = picture;
+        ShowImage5(picture);
+        datass1();
+    }
+    if (!targets.empty()) CardEdit::Modified(Card);
+    tpgw();
+    CreateSrc();
+    return !targets.empty();
+}
+
+void LogoPanel::File1_Click(const QString& fileName) {
+    if (PictureTargets().empty()) {
+        // Nothing to give the logo to: only the preview is rebuilt.
+        HScroll3->setValue(0);
+        tpgw();
+        CreateSrc();
+        return;
+    }
+    const QImage picture = ReadPictureFileOrSay(AppFolder::Join(File1Path, fileName));
+    if (picture.isNull()) return;
+    GiveLogo(picture);
+}
+
+void LogoPanel::LogoFromFile() {
+    const QString path =
+        AskPictureFile(combo1_2->window(), QStringLiteral("打开标志图片文件..."), AppFolder::File(QStringLiteral("bzt")));
+    if (path.isEmpty()) return;
+    const bool single = CardEdit::Single(Card) != nullptr;
+    if (single && PictureTargets().empty()) return;  // one element, not a picture
+    if (!single && !Card.S.GroupSelected) return;    // nothing selected
+    const QImage picture = ReadPictureFileOrSay(path);
+    if (picture.isNull()) return;
+    // A group counts as changed even when none of its members is a picture.
+    if (!GiveLogo(picture) && Card.S.GroupSelected) CardEdit::Modified(Card);
+}
+
+void LogoPanel::datass1() {
+    SourceDrawing = ScaledIntoBox(Image5Picture, Image5->size());
+    Show(Picture4_1, SourceDrawing);
+    Picture4_1->resize(SourceDrawing.size());
+    Picture4_1->raise();
+}
+
+void LogoPanel::tpgw() {
+    // The sliders' source follows every new picture of the element; only a picture the sliders
+    // wrote themselves keeps it, so turns never add up.
+    const bool ownResult = !Image5Picture.isNull() && Image5Picture.cacheKey() == writtenKey_;
+    if (ownResult) {
+        clsDIB.CreateFromPicture(ScaledIntoBox(UnturnedSource, SourceDrawing.size()));
+        SourceDrawing = ScaledIntoBox(TurnedSource, SourceDrawing.size());
+        Show(Picture4_1, SourceDrawing);
+    } else {
+        UnturnedSource = TurnedSource = Image5Picture;
+        writtenKey_ = 0;
+        if (!SourceDrawing.isNull()) clsDIB.CreateFromPicture(SourceDrawing);
+    }
+    if (clsDIB.IsEmpty()) return;
+    PreviewDrawing = clsDIB.Image().copy();
+    Show(Picture4_2, PreviewDrawing);
+}
+
+void LogoPanel::CreateSrc() {
+    if (clsDIB.IsEmpty()) return;
+    const QSize size = LogoPreviewSize(QSize(clsDIB.Width(), clsDIB.Height()));
+    if (size.isEmpty() || !LogoPreviewDIB.Create(size.width(), size.height())) return;
+    {
+        QPainter p(&LogoPreviewDIB.Image());
+        clsDIB.PaintPicture(p, 3, 0, 0, size.width(), size.height());
+    }
+    PreviewDrawing = LogoPreviewDIB.Image().copy();
+    Picture4_2->resize(size);
+    Show(Picture4_2, PreviewDrawing);
+}
+
+void LogoPanel::DoTransition() { PreviewDrawing = LogoEffects::Fade(SourceDrawing, Steps); }
+
+bool LogoPanel::WriteBack(const QImage& picture) {
+    const std::vector<Element*> targets = PictureTargets();
+    if (picture.isNull() || targets.empty()) return false;
+    for (Element* e : targets) e->Picture = picture;
+    writtenKey_ = picture.cacheKey();
+    CardEdit::Modified(Card);
+    return true;
+}
+
+int LogoPanel::Transparency() const { return -HScroll2->value(); }
+void LogoPanel::SetTransparency(int value) { HScroll2->setValue(-value); }
+
+void LogoPanel::HScroll2_Change() {
+    const int value = Transparency();
+    Label4_5->setText(QStringLiteral("透明度(%1):").arg(value));
+    Label4_5->adjustSize();
+    if (value == 150 || value == 1) {
+        PreviewDrawing = SourceDrawing;
+        WriteBack(TurnedSource);
+    } else {
+        Steps = uint8_t(value);
+        DoTransition();
+        WriteBack(LogoEffects::Fade(TurnedSource, Steps));
+    }
+    Picture4_2->resize(SourceDrawing.size());
+    Show(Picture4_2, PreviewDrawing);
+    Picture4_2->raise();
+    CardEdit::FocusCard(Card);
+}
+
+void LogoPanel::RotateLogoPreview(float sngAngle, OleColor lngBackColor) {
+    (void)lngBackColor;  // the turned picture always lies on white
+    if (LogoPreviewDIB.IsEmpty()) return;
+    QImage drawing(Picture4_2->size(), QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    QPainter p(&drawing);
+    if (sngAngle != 0) {
+        LogoRotatedDIB.ClearUp();
+        LogoRotatedDIB.CreateFromPicture(LogoEffects::Rotate(LogoPreviewDIB.Image(), sngAngle));
+        const QSize fit = LogoPreviewSize(QSize(LogoRotatedDIB.Width(), LogoRotatedDIB.Height()));
+        LogoRotatedDIB.PaintPicture(p, 3, 0, 0, fit.width(), fit.height());
+    } else {
+        LogoPreviewDIB.PaintPicture(p, 1, 0, 0);
+    }
+    p.end();
+    PreviewDrawing = drawing;
+    Show(Picture4_2, PreviewDrawing);
+}
+
+void LogoPanel::HScroll3_Change() {
+    const int value = HScroll3->value();
+    CreateSrc();
+    RotateLogoPreview(float(value), 0xFFFFFF);
+    Label4_8->setText(QStringLiteral("旋转度(%1):").arg(value));
+    Label4_8->adjustSize();
+    // Always from the unturned picture: turns never add up.
+    TurnedSource = LogoEffects::Rotate(UnturnedSource, float(value));
+    WriteBack(TurnedSource);
+    // The source box takes the turned preview, so a later fade fades the turned picture.
+    if (!PreviewDrawing.isNull()) {
+        SourceDrawing = PreviewDrawing;
+        Picture4_1->resize(SourceDrawing.size());
+        Show(Picture4_1, SourceDrawing);
+    }
+    SetTransparency(150);
+    Picture4_1->raise();
+    CardEdit::FocusCard(Card);
+}
+
+void LogoPanel::AngleLabel_Press(int index) {
+    if (index >= 9 && index <= 16) {
+        const double angle = AngleLabels[size_t(index - 9)]->text().trimmed().toDouble();
+        HScroll3->setValue(int(Runtime::RoundHalfEven(angle)));
+    }
+    CardEdit::FocusCard(Card);
+}
+
+void LogoPanel::Combo2_Click(int row) {
+    const QUrl url = LogoSearchUrl(row);
+    if (!url.isEmpty()) Desktop::Current().OpenUrl(url);
+    CardEdit::FocusCard(Card);
+}
+
+void LogoPanel::Picture4_MouseDown(int x, int y) {
+    const QRgb pixel = SourceDrawing.valid(x, y) ? SourceDrawing.pixel(x, y) : 0;
+    const OleColor c = PickedColorFromPixel(int32_t(Ole::RGB(qRed(pixel), qGreen(pixel), qBlue(pixel))));
+    Colors.ShapeColor[size_t(PaletteSlot::Background)]->SetColor(c);
+    Colors.ApplyColorTarget(ColorTarget::CardBackground, c);
+    Card.GripColor = ysqf(int32_t(c));
+    CardEdit::Modified(Card);
+}
+
+void LogoPanel::RefreshLogoPreview() {
+    const Element* e = Card.Selected();
+    ShowImage5(e && e->Kind == ElementKind::Picture ? e->Picture : Card.Img.Template().Picture);
+    datass1();
+    tpgw();
+    CreateSrc();
+}
+
+void LogoPanel::LogoPictureReplaced(const QImage& picture) {
+    // The new picture is the sliders' source before the rotation goes back to 0, so that reset
+    // writes the new picture, not the last one.
+    UnturnedSource = TurnedSource = picture;
+    writtenKey_ = picture.cacheKey();
+    HScroll3->setValue(0);
+    ShowImage5(picture);
+    datass1();
+    tpgw();
+    CreateSrc();
+}
+
+void LogoPanel::ResetLogoRotation() { HScroll3->setValue(0); }
