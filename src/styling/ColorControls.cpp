@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <utility>
 
 ColorBox::ColorBox(OleColor color, QWidget* parent) : QFrame(parent), color_(color) {
     setFrameShape(QFrame::Box);
@@ -90,12 +89,11 @@ QCursor EyedropperCursor() {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 2));
-    p.drawEllipse(QPointF(16, 16), 9, 9);
+    p.drawEllipse(QPointF(16.5, 16.5), 9, 9);
     // the cross is drawn over the ring in yellow, edged in black so it shows on light colours too
-    for (const auto& [width, colour] : {std::pair{3, QColor(Qt::black)}, std::pair{1, QColor(Qt::yellow)}}) {
-        p.setPen(QPen(colour, width));
-        p.drawLine(QPointF(16, 2), QPointF(16, 30));
-        p.drawLine(QPointF(2, 16), QPointF(30, 16));
-    }
+    p.fillRect(15, 2, 3, 29, Qt::black);
+    p.fillRect(2, 15, 29, 3, Qt::black);
+    p.fillRect(16, 3, 1, 27, Qt::yellow);
+    p.fillRect(3, 16, 27, 1, Qt::yellow);
     return QCursor(pm, 16, 16);
 }
