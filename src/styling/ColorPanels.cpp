@@ -268,8 +268,8 @@ void ColorPanels::ApplyPickedColor(OleColor c) {
     constexpr PaletteSlot kSlotOfPanel[4] = {PaletteSlot::Background, PaletteSlot::ColorBlock, PaletteSlot::Text,
                                              PaletteSlot::Shape};
     ShapeColor[size_t(kSlotOfPanel[panel - 1])]->SetColor(c);
-    // A pick on an element panel records its step for a single selection before the kind is
-    // looked at, so one undo step stands for every pick.
+    // A pick for an element panel records the single selection's step before its kind is
+    // looked at, so also when the element takes no colour.
     singleStepTaken_ = panel != 1 && CardEdit::Single(Card);
     if (singleStepTaken_) CardEdit::RecordUndo(Card);
     ApplyColorTarget(target, c);
