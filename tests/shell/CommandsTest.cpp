@@ -772,7 +772,8 @@ TEST_F(Designer, TheCameraCommandOpensTheCameraWindowAndGivesTheFocusBack) {
 TEST_F(Designer, TheEyedropperIconPicksAScreenPixelForTheCard) {
     env.desktop.screenSize = {640, 480};
     env.desktop.screen = QImage(640, 480, QImage::Format_RGB32);
-    env.desktop.screen.fill(QColor(0x40, 0x80, 0xC0));
+    env.desktop.screen.fill(Qt::white);
+    env.desktop.screen.setPixelColor(10, 10, QColor(0x40, 0x80, 0xC0));  // the one pixel to hit
     ShowWithFocusElsewhere();
     S.DocumentSaved = true;
     d->Styling->Colors.Option2[2]->setChecked(true);  // "背景"

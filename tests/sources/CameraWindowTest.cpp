@@ -3,6 +3,7 @@
 #include <QCameraDevice>
 #include <QMediaDevices>
 #include <QPushButton>
+#include <QTest>
 
 #include "card/CardFixture.h"
 #include "sources/CameraFrameSource.h"
@@ -174,4 +175,22 @@ TEST(CameraWindow, WithoutACameraTheWindowSaysSo) {
     window.cmdOK_Click();
     EXPECT_EQ(e->Picture, before);
     EXPECT_TRUE(b.S.DocumentSaved);
+}
+
+TEST(CameraWindow, ThePartIsDraggedOnThePhotoAsShown) {
+    CameraBench b;
+    b.window.resize(700, 600);
+    b.window.show();
+    b.frames->Feed(Frame());
+    b.window.cmdTake_Click();
+    QWidget* view = b.window.findChild<QWidget*>(QStringLiteral("Picture1"));
+    ASSERT_NE(view, nullptr);
+    // The 40 x 30 photo is fitted into the view with its proportions kept, centred.
+    const double scale = std::min(view->width() / 40.0, view->height() / 30.0);
+    const QPointF origin((view->width() - 40 * scale) / 2, (view->height() - 30 * scale) / 2);
+    auto at = [&](double x, double y) { return (origin + QPointF(x + 0.5, y + 0.5) * scale).toPoint(); };
+    QTest::mousePress(view, Qt::LeftButton, {}, at(10, 5));
+    QTest::mouseMove(view, at(20, 12));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at(29, 19));
+    EXPECT_EQ(b.window.Crop(), QRect(10, 5, 20, 15));
 }
