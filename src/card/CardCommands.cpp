@@ -36,6 +36,20 @@ std::vector<Element*> picSection::GroupElements() {
     return out;
 }
 
+std::vector<Element*> picSection::SelectedPictures() {
+    std::vector<Element*> out;
+    if (S.SingleSelected) {
+        if (Element* e = Selected(); e && e->IsElement()) {
+            if (e->Kind == ElementKind::Picture) out.push_back(e);
+            return out;
+        }
+    }
+    if (S.GroupSelected)
+        for (Element* e : GroupElements())
+            if (e->IsElement() && e->Kind == ElementKind::Picture) out.push_back(e);
+    return out;
+}
+
 void picSection::RefreshSingleMarks() {
     FitSelectBox();
     if (const Element* e = Selected()) ShowGrips(e->Tag.toShort());

@@ -81,14 +81,7 @@ void picSection::picSection_KeyDown(int KeyCode, int Shift) {
             // The user asked to paste the clipboard's picture: into the selected pictures,
             // or, with nothing selected, as the card background.
             const bool anySelected = S.SingleSelected || S.GroupSelected;
-            std::vector<Element*> targets;
-            if (S.SingleSelected) {
-                Element* e = Selected();
-                if (e && e->Kind == ElementKind::Picture) targets.push_back(e);
-            }
-            if (S.GroupSelected)
-                for (Element* e : GroupElements())
-                    if (e->Kind == ElementKind::Picture) targets.push_back(e);
+            const std::vector<Element*> targets = SelectedPictures();
             QImage picture;
             if (!targets.empty() || !anySelected) {
                 picture = Desktop::Current().ClipboardImage();

@@ -65,6 +65,9 @@ public:
     Element* Find(const ZOrderEntry& entry);
     const Element* Find(const ZOrderEntry& entry) const;
     Element* Selected() { return Find(S.SelectedElement); }
+    // The picture elements a new picture goes into: the single selection when it is one, and
+    // every picture element of a group selection.
+    std::vector<Element*> SelectedPictures();
 
     // Every loaded element (Tag not empty), in z-order from back to front; elements
     // without an entry follow at the front.

@@ -20,6 +20,8 @@
 #include "shell/frmDesign.h"
 #include "shell/TextCommands.h"
 #include "shell/frmTip.h"
+#include "sources/frmScreen.h"
+#include "sources/sp.h"
 #include "sources/yhdz.h"
 #include "styling/StylingPanels.h"
 #include "templates/Form3.h"
@@ -74,6 +76,7 @@ void ConnectCommandArms(frmDesign& d) {
             case D::BackgroundFromFile: panel.BackgroundFromFile(); break;
             case D::SearchWebBackgrounds: d.Arms.OpenUrl(BackgroundPanel::SearchWebBackgroundsUrl()); break;
             case D::BackgroundLibrary: d.Arms.ShowBackgroundGallery(); break;
+            case D::LogoFromCamera: d.Arms.ShowCameraWindow(); break;
             case D::DotsRandomSize: panel.GenerateDotBackground(DotPatternMode::RandomDotSize); break;
             case D::DotsRandomColors: panel.GenerateDotBackground(DotPatternMode::RandomColors); break;
             case D::DotsRandomImageSize: panel.GenerateDotBackground(DotPatternMode::RandomImageSize); break;
@@ -96,6 +99,10 @@ void ConnectCommandArms(frmDesign& d) {
             default: d.NotYetAvailable(); break;
         }
         return false;
+    };
+    // The panels' eyedropper icons pick from the screen over the minimised designer.
+    d.Styling->Colors.EyedropperRequested = [&d](PaletteSlot slot) {
+        Eyedropper::Image2_Click(d.Styling->Colors, &d, slot);
     };
 
     // Other windows.
@@ -139,6 +146,7 @@ void ConnectCommandArms(frmDesign& d) {
         fonts.exec();
     };
     a.ShowPictureEditor = [&d] { ShowPictureEditor(d); };
+    a.ShowCameraWindow = [&d] { ShowCameraWindow(&d, d.Card); };
     a.ShowPrintPreview = [&d, session = std::make_shared<PrintSession>()] {
         PreviewCard card;
         card.WholeCardCapture = d.PrintCaptureWhole;

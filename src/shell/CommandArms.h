@@ -57,6 +57,7 @@ struct CommandArms {
     std::function<void()> ShowJobTitleWindow;  // modal; a chosen title goes into the text panel's caption box
     std::function<void()> ShowPrintPreview;    // modal; reads the designer's two captures
     std::function<void()> ShowPictureEditor;   // modal, on the job EditingBackground names
+    std::function<void()> ShowCameraWindow;    // modal; its photo goes into the selected picture elements
 
     // System services.
     std::function<int()> PrinterCount;

@@ -122,6 +122,9 @@ DotResult GenerateDots(QSize canvas, DotPatternMode mode, DotSettings& st) {
 BackgroundPanel::BackgroundPanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent)
     : QObject(parent), Card(card), Colors(colors) {
     Build(panel);
+    // Made now, not at the first drawing: making it resets the gradient colours, which
+    // would throw away the first colour a palette or the eyedropper gives the gradient.
+    EnsurePainter();
     Colors.RedrawGradient = [this] {
         DrawGradient();
         gdtgb();

@@ -23,10 +23,10 @@ std::vector<Element*> Group(picSection& card) {
 }
 
 void ApplyToSelection(picSection& card, const std::function<bool(const Element&)>& accepts,
-                      const std::function<void(Element&)>& change) {
+                      const std::function<void(Element&)>& change, bool singleStepTaken) {
     if (Element* e = Single(card)) {
         if (!accepts(*e)) return;
-        RecordUndo(card);
+        if (!singleStepTaken) RecordUndo(card);
         change(*e);
     } else if (card.S.GroupSelected) {
         RecordUndo(card);

@@ -19,9 +19,10 @@ Element* Single(picSection& card);
 std::vector<Element*> Group(picSection& card);
 // The common shape of a styling change: the single selected element when `accepts` takes
 // it, else every accepted member of a group selection, after one undo step (for a group
-// always, for a single element only when it is accepted).
+// always, for a single element only when it is accepted, unless singleStepTaken says the
+// caller recorded it already).
 void ApplyToSelection(picSection& card, const std::function<bool(const Element&)>& accepts,
-                      const std::function<void(Element&)>& change);
+                      const std::function<void(Element&)>& change, bool singleStepTaken = false);
 // A label whose size follows its caption is fitted again after a text or font change.
 void Refit(Element& e);
 // The keyboard focus back to the card surface.

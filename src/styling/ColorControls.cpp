@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 ColorBox::ColorBox(OleColor color, QWidget* parent) : QFrame(parent), color_(color) {
     setFrameShape(QFrame::Box);
@@ -80,4 +81,19 @@ IconLabel::IconLabel(const QPixmap& icon, QWidget* parent) : QLabel(parent) {
 
 void IconLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) emit clicked();
+}
+
+QCursor EyedropperCursor() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawEllipse(QPointF(16.5, 16.5), 9, 9);
+    // the cross is drawn over the ring in yellow, edged in black so it shows on light colours too
+    p.fillRect(15, 2, 3, 29, Qt::black);
+    p.fillRect(2, 15, 29, 3, Qt::black);
+    p.fillRect(16, 3, 1, 27, Qt::yellow);
+    p.fillRect(3, 16, 27, 1, Qt::yellow);
+    return QCursor(pm, 16, 16);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCursor>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -66,3 +67,6 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
+
+// The eyedropper's pointer: a black ring crossed by yellow lines, 32 x 32, pointing with its centre.
+QCursor EyedropperCursor();

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <cmath>
+#include <vector>
 
 #include "card/picSection.h"
 #include "controls/dlgss.h"
@@ -218,22 +219,67 @@ OleColor ColorPanels::SwatchColor(ColorSwatch s) const { return Picture3[size_t(
 void ColorPanels::SetSwatch(ColorSwatch s, OleColor c) { Picture3[size_t(s)]->SetColor(c); }
 bool ColorPanels::FillTransparent() const { return Check4->isChecked(); }
 
+std::optional<ColorTarget> ColorPanels::ChosenTarget(PaletteSlot slot) const {
+    using T = ColorTarget;
+    struct Choice {
+        QRadioButton* option;
+        T target;
+    };
+    std::vector<Choice> choices;
+    switch (slot) {
+        case PaletteSlot::Text: choices = {{Option2[0], T::TextColor}, {Option2[1], T::TextBackground}}; break;
+        case PaletteSlot::ColorBlock: return T::ColorBlock;
+        case PaletteSlot::Background:
+            choices = {{Option2[2], T::CardBackground}, {Option2[3], T::GradientStart}, {Option2[4], T::GradientEnd}};
+            break;
+        case PaletteSlot::Shape: choices = {{Option4[0], T::BorderColor}, {Option4[1], T::FillColor}}; break;
+    }
+    for (const Choice& c : choices)
+        if (c.option->isChecked()) return c.target;
+    return std::nullopt;
+}
+
 std::optional<ColorTarget> ColorPanels::TargetOf(PaletteSlot slot) const {
+    const std::optional<ColorTarget> chosen = ChosenTarget(slot);
     switch (slot) {
         case PaletteSlot::Text:
-            if (Option2[0]->isChecked()) return ColorTarget::TextColor;
-            if (Option2[1]->isChecked() && Option2[1]->isEnabled()) return ColorTarget::TextBackground;
-            return std::nullopt;
-        case PaletteSlot::ColorBlock: return ColorTarget::ColorBlock;
-        case PaletteSlot::Background:
-            if (Option2[2]->isChecked()) return ColorTarget::CardBackground;
-            if (Option2[3]->isChecked()) return ColorTarget::GradientStart;
-            return ColorTarget::GradientEnd;
-        case PaletteSlot::Shape:
-            if (Option4[0]->isChecked()) return ColorTarget::BorderColor;
-            return ColorTarget::FillColor;
+            if (chosen == ColorTarget::TextBackground && !Option2[1]->isEnabled()) return std::nullopt;
+            return chosen;
+        case PaletteSlot::Background: return chosen.value_or(ColorTarget::GradientEnd);
+        case PaletteSlot::Shape: return chosen.value_or(ColorTarget::FillColor);
+        case PaletteSlot::ColorBlock: return chosen;
     }
     return std::nullopt;
+}
+
+void ColorPanels::TakeEyedropperTarget(PaletteSlot slot) {
+    if (const std::optional<ColorTarget> t = ChosenTarget(slot)) EyedropperTarget = t;
+}
+
+void ColorPanels::ApplyPickedColor(OleColor c) {
+    PickedColor = c;
+    if (!EyedropperTarget) return;
+    const ColorTarget target = *EyedropperTarget;
+    const int panel = int(target) / 10;  // 1 background, 2 colour block, 3 text, 4 line and shape
+    if (panel < 1 || panel > 4) return;
+    Shape4[size_t(panel - 1)]->SetColor(c);
+    // A disabled "底色" takes nothing but the mark.
+    if (target == ColorTarget::TextBackground && !Option2[1]->isEnabled()) return;
+    constexpr PaletteSlot kSlotOfPanel[4] = {PaletteSlot::Background, PaletteSlot::ColorBlock, PaletteSlot::Text,
+                                             PaletteSlot::Shape};
+    ShapeColor[size_t(kSlotOfPanel[panel - 1])]->SetColor(c);
+    // A pick for an element panel records the single selection's step before its kind is
+    // looked at, so also when the element takes no colour.
+    singleStepTaken_ = panel != 1 && CardEdit::Single(Card);
+    if (singleStepTaken_) CardEdit::RecordUndo(Card);
+    ApplyColorTarget(target, c);
+    singleStepTaken_ = false;
+    CardEdit::Modified(Card);
+}
+
+void ColorPanels::ApplyToSelection(const std::function<bool(const Element&)>& accepts,
+                                   const std::function<void(Element&)>& change) {
+    CardEdit::ApplyToSelection(Card, accepts, change, singleStepTaken_);
 }
 
 void ColorPanels::ColorPicker_MouseDown(PaletteSlot slot, int x, int y) {
@@ -266,11 +312,11 @@ void ColorPanels::ApplyColorBlock(OleColor c) {
         e.BackColor = c;
         SetSwatch(ColorSwatch::ColorBlock, c);
     };
-    CardEdit::ApplyToSelection(Card, IsColorBlock, change);
+    ApplyToSelection(IsColorBlock, change);
 }
 
 void ColorPanels::ApplyTextColor(OleColor c) {
-    CardEdit::ApplyToSelection(Card, IsLabel, [&](Element& e) {
+    ApplyToSelection(IsLabel, [&](Element& e) {
         e.ForeColor = c;
         Card.S.DefaultForeColor = c;
         // A group leaves the swatch as it was: its members may differ.
@@ -292,7 +338,7 @@ void ColorPanels::ApplyBorderColor(OleColor c) {
         SetSwatch(ColorSwatch::BorderColor, c);
         SetBorderSample(c, true);
     };
-    CardEdit::ApplyToSelection(Card, IsLineOrShape, change);
+    ApplyToSelection(IsLineOrShape, change);
 }
 
 void ColorPanels::ApplyColorTarget(ColorTarget target, OleColor c) {
@@ -311,7 +357,7 @@ void ColorPanels::ApplyColorTarget(ColorTarget target, OleColor c) {
                 e.BackColor = S.DefaultBackColor;
                 SetSwatch(ColorSwatch::TextBackground, c);
             };
-            CardEdit::ApplyToSelection(Card, IsLabel, change);
+            ApplyToSelection(IsLabel, change);
             break;
         }
         case ColorTarget::BorderColor:
@@ -333,7 +379,7 @@ void ColorPanels::ApplyColorTarget(ColorTarget target, OleColor c) {
             };
             if (Element* e = CardEdit::Single(Card)) {
                 if (transparent || !IsFillable(*e)) break;
-                CardEdit::RecordUndo(Card);
+                if (!singleStepTaken_) CardEdit::RecordUndo(Card);
                 change(*e);
             } else if (S.GroupSelected) {
                 CardEdit::RecordUndo(Card);
@@ -363,7 +409,7 @@ void ColorPanels::ApplyFillDefaults() {
         SetSwatch(ColorSwatch::FillColor, S.DefaultBackColor);
         CardEdit::Modified(Card);
     };
-    CardEdit::ApplyToSelection(Card, IsFillable, change);
+    ApplyToSelection(IsFillable, change);
 }
 
 void ColorPanels::Picture3_Click(ColorSwatch swatch) {

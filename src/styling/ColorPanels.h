@@ -15,6 +15,7 @@ class QRadioButton;
 class QWidget;
 class SampleShape;
 class picSection;
+struct Element;
 
 // The colour controls of the four colour panels: palettes, indicators, swatches, target
 // options, samples and icons, and the routing of a picked colour to its target.
@@ -45,6 +46,11 @@ public:
     // The eyedropper icon of a panel was clicked; the eyedropper supplies it.
     std::function<void(PaletteSlot)> EyedropperRequested;
 
+    // The target of the next eyedropper pick; it keeps its value between picks.
+    std::optional<ColorTarget> EyedropperTarget;
+    // The colour the last eyedropper pick took.
+    OleColor PickedColor = 0;
+
     // The designer's loading: the stored palette number's picture in all four boxes.
     void LoadPalette(int16_t paletteNumber);
 
@@ -58,6 +64,16 @@ public:
     // The target a press on the palette goes to, by the panel's option; none when the
     // text palette's "底色" is chosen but disabled.
     std::optional<ColorTarget> TargetOf(PaletteSlot slot) const;
+    // The target the panel's checked option names, enabled or not; none when no option of
+    // the panel is checked.
+    std::optional<ColorTarget> ChosenTarget(PaletteSlot slot) const;
+    // The eyedropper's click on the icon of a panel: the target its checked option names
+    // becomes EyedropperTarget (none checked: the target stays).
+    void TakeEyedropperTarget(PaletteSlot slot);
+    // A colour taken from the screen, applied to EyedropperTarget: the routing of the palettes,
+    // with the undo step of a single selection taken first, and the panel's indicator and
+    // eyedropper mark painted.
+    void ApplyPickedColor(OleColor c);
     // Applies a colour to a target: the selection's matching elements, the defaults, the
     // swatches and samples, as a palette press does.
     void ApplyColorTarget(ColorTarget target, OleColor c);
@@ -67,6 +83,10 @@ public:
     bool FillTransparent() const;
 
 private:
+    // A styling change on the selection; skips the single element's undo step when the
+    // eyedropper has taken it already.
+    void ApplyToSelection(const std::function<bool(const Element&)>& accepts, const std::function<void(Element&)>& change);
+    bool singleStepTaken_ = false;
     void Build(const std::array<QWidget*, PropertyPanelCount>& panels);
     void SetCardBackground(OleColor c);
     void SetGradientColor(ColorSwatch swatch, OleColor c);

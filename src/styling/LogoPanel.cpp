@@ -228,16 +228,7 @@ void LogoPanel::combo1_Click() {
     CardEdit::FocusCard(Card);
 }
 
-std::vector<Element*> LogoPanel::PictureTargets() {
-    std::vector<Element*> out;
-    if (Element* e = CardEdit::Single(Card)) {
-        if (e->Kind == ElementKind::Picture) out.push_back(e);
-        return out;
-    }
-    for (Element* m : CardEdit::Group(Card))
-        if (m->Kind == ElementKind::Picture) out.push_back(m);
-    return out;
-}
+std::vector<Element*> LogoPanel::PictureTargets() { return Card.SelectedPictures(); }
 
 bool LogoPanel::GiveLogo(const QImage& picture) {
     HScroll3->setValue(0);

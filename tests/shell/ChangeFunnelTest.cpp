@@ -28,7 +28,8 @@ protected:
         // Windows and system services stay shut; the card's and the document's work is real.
         CommandArms& a = d->Arms;
         a.ShowAbout = a.ShowTipWindow = a.ShowTemplateChooser = a.ShowFeedbackWindow = a.ShowFontDownload =
-            a.ShowPrintPreview = a.ShowPictureEditor = a.StartAddPrinter = a.ShowJobTitleWindow = [] {};
+            a.ShowPrintPreview = a.ShowPictureEditor = a.StartAddPrinter = a.ShowJobTitleWindow =
+                a.ShowCameraWindow = [] {};
         a.ShowSampleGallery = [](bool) {};
         a.ShowBackgroundGallery = [] {};
         a.PrinterCount = [] { return 1; };

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -24,6 +25,8 @@
 #include "shell/EditingFrame.h"
 #include "shell/Menus.h"
 #include "shell/frmDesign.h"
+#include "sources/frmScreen.h"
+#include "sources/sp.h"
 #include "styling/StylingPanels.h"
 #include "platform/Units.h"
 #include "support/TestEnv.h"
@@ -218,19 +221,6 @@ TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
     EXPECT_TRUE(log.isEmpty());
     d->Hooks.RunDesignCommand(DesignCommand::Cut);
     EXPECT_EQ(log, QStringList{"CutObj"});
-}
-
-TEST_F(Designer, CommandsWaitingForTheirWorkAreNotSilent) {
-    ConnectCommandArms(*d);  // the real arms
-    using D = DesignCommand;
-    // The logo panel's camera command arrives with the camera window.
-    const D kWaiting[] = {D::LogoFromCamera};
-    for (D c : kWaiting) {
-        SCOPED_TRACE(int(c));
-        d->Label2()->clear();
-        Run(int(c));
-        EXPECT_EQ(d->Label2()->text(), QStringLiteral("该功能尚未提供"));
-    }
 }
 
 TEST_F(Designer, PictureEditorOpensOnTheBackgroundOrOnTheOneSelectedElement) {
@@ -761,4 +751,42 @@ TEST(EditingFrame, SingleThenGroupEachWithItsOwnUndoStep) {
     EXPECT_EQ(log, (QStringList{"undo 4", "change Label", "fit", "grips", "undo 4", "change Field", "marks",
                                 "change Label", "marks"}));
     EXPECT_FALSE(S.DocumentSaved);
+}
+
+TEST_F(Designer, TheCameraCommandOpensTheCameraWindowAndGivesTheFocusBack) {
+    ConnectCommandArms(*d);
+    ShowWithFocusElsewhere();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* camera = d->findChild<sp*>(QStringLiteral("sp"));
+        ASSERT_NE(camera, nullptr);
+        shown = camera->isVisible() && camera->isModal();
+        camera->cmdCancel_Click();
+    });
+    Run(int(DesignCommand::LogoFromCamera));
+    EXPECT_TRUE(shown);
+    // the designer may still be waiting to be active again: the focus it will give is the card's
+    EXPECT_EQ(d->focusWidget(), d->CardSurface());
+}
+
+TEST_F(Designer, TheEyedropperIconPicksAScreenPixelForTheCard) {
+    env.desktop.screenSize = {640, 480};
+    env.desktop.screen = QImage(640, 480, QImage::Format_RGB32);
+    env.desktop.screen.fill(Qt::white);
+    env.desktop.screen.setPixelColor(10, 10, QColor(0x40, 0x80, 0xC0));  // the one pixel to hit
+    ShowWithFocusElsewhere();
+    S.DocumentSaved = true;
+    d->Styling->Colors.Option2[2]->setChecked(true);  // "背景"
+    auto* icon = d->findChild<QWidget*>(QStringLiteral("Image2(0)"));
+    ASSERT_NE(icon, nullptr);
+    QTest::mouseClick(icon, Qt::LeftButton);
+
+    frmScreen* picker = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<frmScreen*>(w); f && f->isVisible()) picker = f;
+    ASSERT_NE(picker, nullptr);
+    QTest::mouseClick(picker->Picture1(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(d->Card.BackColor, Ole::RGB(0x40, 0x80, 0xC0));
+    EXPECT_FALSE(S.DocumentSaved);
+    EXPECT_TRUE(d->isMaximized());
 }

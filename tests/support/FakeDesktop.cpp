@@ -48,6 +48,7 @@ QStringList FakeDesktop::AddFontFile(const QString& path) {
 }
 
 QImage FakeDesktop::GrabScreen(const QRect& area) {
+    if (!screenReadable) return {};
     QImage out(area.size(), QImage::Format_RGB32);
     out.fill(Qt::white);
     QPainter p(&out);

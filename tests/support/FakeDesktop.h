@@ -42,6 +42,7 @@ public:
     QString clipboardText;
     QSize screenSize{1920, 1080};
     QImage screen;  // what GrabScreen reads from; white where it holds nothing
+    bool screenReadable = true;  // false: a desktop that gives no screen pictures (GrabScreen is null)
 
     // Message boxes not scripted elsewhere (TestEnv scripts its own) are closed unanswered.
     MsgResult ShowMessage(const MessageRequest& request) override {
