@@ -15,6 +15,9 @@ bool Save(const QString& path, const QByteArrayList& pieces, QString* error) {
         if (!ok) break;
         ok = file.write(piece) == piece.size();
     }
+    // Small pieces sit in the device's buffer and reach the disk only when it is flushed;
+    // commit() would rename a file cut short there, so the flush is checked first.
+    if (ok) ok = file.flush();
     if (ok && file.commit()) return true;
     // A write cut short by a full disk leaves the device with no error text of its own.
     if (error)

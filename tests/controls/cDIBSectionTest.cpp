@@ -7,6 +7,7 @@
 
 #include "controls/cDIBProcess.h"
 #include "controls/cDIBSection.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -67,7 +68,7 @@ TEST(cDIBSection, SaveBitmapWritesThe32BitFileByteForByte) {
 
 TEST(cDIBSection, FailedSaveKeepsTheOldFile) {
     TestEnv env;
-    const QString dir = env.tempPath("locked");
+    const QString dir = env.tempPath("folder");
     QDir().mkpath(dir);
     const QString path = dir + "/old.bmp";
     {
@@ -75,16 +76,16 @@ TEST(cDIBSection, FailedSaveKeepsTheOldFile) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const cDIBSection s = Section(2, 2);
+    const cDIBSection s = Section(20, 20);
     EXPECT_FALSE(s.SaveBitmap(env.tempPath("no such folder/x.bmp")));
     EXPECT_FALSE(s.SaveBitmap(dir));  // a folder stays a folder
     EXPECT_TRUE(QFileInfo(dir).isDir());
-    const bool saved = s.SaveBitmap(path);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(dir).isWritable() && saved) GTEST_SKIP() << "running with rights that ignore permissions";
-    EXPECT_FALSE(saved);
+    {
+        FileSizeLimit full(64);  // the disk fills up in the middle of the picture
+        EXPECT_FALSE(s.SaveBitmap(path));
+    }
     EXPECT_EQ(ReadAll(path), QByteArray("old"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"old.bmp"});  // no half-written copy left
     EXPECT_FALSE(cDIBSection().SaveBitmap(env.tempPath("empty.bmp")));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Guarded.h"
 #include "platform/Units.h"
 #include "platform/WholeFile.h"
+#include "support/FileSizeLimit.h"
 
 TEST(Units, WholePixelsTakeHalvesToEven) {
     struct Case { double twips; int pixels; };
@@ -37,6 +38,25 @@ TEST(WholeFile, WritesThePiecesInOrderAndSaysWhyAWriteFailed) {
     EXPECT_FALSE(WholeFile::Save(blocked, QByteArray("x"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(WholeFile::Save(dir.filePath(QStringLiteral("missing/card.jvk")), QByteArray("x"), &error));
+}
+
+TEST(WholeFile, AFullDiskKeepsTheOldFileWhateverThePieceSize) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.jvk"));
+    ASSERT_TRUE(WholeFile::Save(path, QByteArray("old")));
+    // Small pieces stay in the device's buffer until the end; large ones are written at once.
+    for (const qsizetype size : {qsizetype(200), qsizetype(100000)}) {
+        QString error;
+        {
+            FileSizeLimit full(64);
+            EXPECT_FALSE(WholeFile::Save(path, QByteArray(size, 'x'), &error)) << size;
+        }
+        EXPECT_EQ(error, QStringLiteral("磁盘已满或文件过大")) << size;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old")) << size;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"card.jvk"}) << size;
+    }
 }
 
 namespace {
