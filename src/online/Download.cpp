@@ -79,7 +79,8 @@ void Download::OnFinished() {
         failed_ = true;
         error_ = status >= 400 ? QStringLiteral("服务器回答 %1").arg(status) : reply->errorString();
     }
-    if (!failed_ && target_ && !target_->commit()) {
+    // The flush is checked on its own: commit() would keep a file its last buffered bytes never reached.
+    if (!failed_ && target_ && !(target_->flush() && target_->commit())) {
         failed_ = true;
         error_ = QStringLiteral("无法写入文件 %1").arg(targetPath_);
     }

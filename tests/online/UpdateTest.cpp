@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 
 #include "online/Download.h"
+#include "support/FileSizeLimit.h"
 #include "online/Frmmm.h"
 #include "online/OnlineSettings.h"
 #include "online/VersionFile.h"
@@ -270,6 +271,24 @@ TEST_F(Downloads, AnOversizedOrMissingFileLeavesNothingBehind) {
             EXPECT_EQ(d.Sha256(), Sha256("hello"));
         }
     }
+}
+
+TEST_F(Downloads, AFullDiskFailsEvenASmallDownload) {
+    Serve("small.bin", QByteArray(200, 'y'));  // small enough to wait in the file's buffer
+    QNetworkAccessManager network;
+    const QString target = env.tempPath(QStringLiteral("small.bin"));
+    Download d(network, OnlineSettings::FileUrl(QUrl(url), QStringLiteral("small.bin")), 1000, 5000);
+    d.SetTargetFile(target);
+    bool finished = false;
+    QObject::connect(&d, &Download::Finished, [&] { finished = true; });
+    {
+        FileSizeLimit full(64);
+        d.Start();
+        ASSERT_TRUE(WaitUntil([&] { return finished; }));
+    }
+    EXPECT_FALSE(d.Succeeded());
+    EXPECT_EQ(d.Error(), QStringLiteral("无法写入文件 %1").arg(target));
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 TEST(UpdateWindow, RefusesToCloseWhileBusy) {
