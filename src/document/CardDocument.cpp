@@ -89,7 +89,7 @@ void CardDocument::BuildCardRecord() {
     for (const ZOrderEntry& entry : Card.ZOrderList) {
         const Element* e = Card.Find(entry);
         // Hidden elements (cut to the element clipboard) are not part of the card.
-        if (!e || !e->Visible || !Card.Visible || e->Tag.toShort() != Card.Side) continue;
+        if (!IsSaved(e)) continue;
         ElementRecord r;
         r.Side = e->Tag.toShort();
         ElementFields::ToRecord(*e, r, FieldUse::FileWrite, divisor);
@@ -110,6 +110,23 @@ void CardDocument::BuildCardRecord() {
                     : CardFileCodec::PictureField(StretchTo(bg, Units::PixelSizeOf(Card.UnzoomedWidth(), Card.UnzoomedHeight())));
 }
 
+bool CardDocument::IsSaved(const Element* e) const {
+    return e && e->Visible && Card.Visible && e->Tag.toShort() == Card.Side;
+}
+
+bool CardDocument::OpensAgainWhenSaved() const {
+    qint64 pictures = 0;
+    for (const ZOrderEntry& entry : Card.ZOrderList) {
+        const Element* e = Card.Find(entry);
+        if (IsSaved(e) && e->Kind == ElementKind::Picture) pictures += qint64(e->Picture.width()) * e->Picture.height();
+        if (pictures > CardFileCodec::MaxTotalPixels) return false;
+    }
+    const bool background = !Card.OriginalPicture.isNull() || !Card.Picture.isNull();
+    const QSize stored = background ? Units::PixelSizeOf(Card.UnzoomedWidth(), Card.UnzoomedHeight()) : QSize();
+    return CardFileCodec::PixelsWhenOpen(pictures, stored, Card.UnzoomedWidth(), Card.UnzoomedHeight()) <=
+           CardFileCodec::MaxTotalPixels;
+}
+
 bool CardDocument::SaveCardFile(bool saveAs) {
     const SaveOutcome outcome = Save(saveAs);
     return outcome == SaveOutcome::Saved || outcome == SaveOutcome::NothingToSave;
@@ -117,6 +134,11 @@ bool CardDocument::SaveCardFile(bool saveAs) {
 
 SaveOutcome CardDocument::Save(bool saveAs) {
     if (!saveAs && S.DocumentSaved) return SaveOutcome::NothingToSave;
+    // A file the program would refuse to open is no save: say so before anything is written.
+    if (!OpensAgainWhenSaved()) {
+        MessageBox(QStringLiteral("名片中的图片太大,保存后将无法再打开.请缩小或删除一些图片后再保存."), MsgButtons::OK);
+        return SaveOutcome::Failed;
+    }
     const QString p0 = S.CurrentFilePath;
     const bool untitled = S.CurrentFilePath == Untitled;
     QString path;

@@ -42,6 +42,7 @@ enum class SaveOutcome { Saved, NothingToSave, Cancelled, Declined, Failed };
 
 // The card document: .jvk files, save and open, the recent files, a new card, the bitmap
 // export and the undo history, over the designer's card surface.
+struct Element;
 class CardDocument {
 public:
     CardDocument(DesignerState& state, picSection& card, DocumentHooks hooks = {});
@@ -90,6 +91,10 @@ private:
     void ApplyRecentMenu();
     void ApplyCardRecord(CardFileCodec::CheckedCard card);
     bool ExistsOrSay(const QString& path, bool quiet);
+    // The elements a card file holds: visible ones of the card's side.
+    bool IsSaved(const Element* e) const;
+    // Whether the card as it would be saved opens again (its pictures within the reader's budget).
+    bool OpensAgainWhenSaved() const;
 
     // The picture fields of the last record, by the picture's cache key.
     std::unordered_map<qint64, QByteArray> pictureFields_;

@@ -250,6 +250,18 @@ std::optional<CardRecord> Parse(const QByteArray& bytes, QString* why) {
     return card;
 }
 
+qint64 PixelsWhenOpen(qint64 picturePixels, QSize storedBackground, float cardWidth, float cardHeight) {
+    const qint64 stored = storedBackground.isEmpty() ? 0 : qint64(storedBackground.width()) * storedBackground.height();
+    if (stored == 0) return picturePixels;
+    // Opening stretches the background to the card as shown, and saving stores it at the card's
+    // own size: both count, so nothing after the check can run out once the old card is gone.
+    const auto pixelsAt = [&](float zoom) {
+        const auto side = [zoom](float twips) { return qint64(std::ceil(twips * zoom / 15.0f)) + 1; };
+        return side(cardWidth) * side(cardHeight);
+    };
+    return picturePixels + stored + std::max<qint64>(0, pixelsAt(1.0f) - stored) + pixelsAt(MaxZoomFactor);
+}
+
 QByteArray PictureField(const QImage& image) {
     QByteArray field = BitmapFile::Encode(image);
     field.append('\0');
@@ -301,19 +313,10 @@ std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
             return std::nullopt;
         }
         out.Background = *bg;
-        // Opening stretches the background to the card as shown, and saving stores it at the
-        // card's own size: both count, so nothing after the check can run out once the old card
-        // is gone, and a card that opened saves to a file that opens again.
-        if (!bg->isNull()) {
-            const auto pixelsAt = [&record](float zoom) {
-                const auto side = [zoom](float twips) { return qint64(std::ceil(twips * zoom / 15.0f)) + 1; };
-                return side(record->Width) * side(record->Height);
-            };
-            pixels += std::max<qint64>(0, pixelsAt(1.0f) - qint64(bg->width()) * bg->height()) + pixelsAt(MaxZoomFactor);
-            if (pixels > MaxTotalPixels) {
-                if (why) *why = QStringLiteral("the pictures of the card take too much memory");
-                return std::nullopt;
-            }
+        if (PixelsWhenOpen(pixels - qint64(bg->width()) * bg->height(), bg->size(), record->Width, record->Height) >
+            MaxTotalPixels) {
+            if (why) *why = QStringLiteral("the pictures of the card take too much memory");
+            return std::nullopt;
         }
     }
     out.Record = std::move(*record);

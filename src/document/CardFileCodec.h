@@ -41,6 +41,11 @@ struct CheckedCard {
 };
 std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why = nullptr);
 
+// The pixels a card holds once open: its pictures, its stored background (at the card's size at
+// zoom 1) and the background stretched to the card as shown, up to the largest zoom. A card file
+// is read only within MaxTotalPixels, so a card is saved only within it too.
+qint64 PixelsWhenOpen(qint64 picturePixels, QSize storedBackground, float cardWidth, float cardHeight);
+
 // A picture field: a bitmap file of the image and one byte 0; one byte 0 alone for no image.
 QByteArray PictureField(const QImage& image);
 // The picture of a field: nullopt when its bytes are no picture, a null image when it holds none.

@@ -93,6 +93,29 @@ TEST_F(DocumentTest, FailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(QDir(env.tempPath("")).entryList({"kept*"}, QDir::Files), QStringList{"kept.jvk"});
 }
 
+TEST_F(DocumentTest, ACardWhosePicturesWouldNotOpenAgainIsNotSaved) {
+    // The largest card with a background: opening it stretches the background up to the largest
+    // zoom, which leaves room for pictures of about 20.6 million pixels in all.
+    card.Width = card.Height = std::nextafter(CardFileCodec::MaxCardLength, 0.0f);
+    card.Picture = QImage(1, 1, QImage::Format_RGB32);
+    card.Picture.fill(Qt::white);
+    Element* logo = Make(ElementKind::Picture);
+    logo->Picture = QImage(4700, 4700, QImage::Format_RGB32);
+    logo->Picture.fill(Qt::red);
+    S.DocumentSaved = false;
+    const QString path = env.tempPath("too-big.jvk");
+    EXPECT_FALSE(SaveTo(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(S.DocumentSaved);
+    ASSERT_EQ(env.asked().size(), 1u);  // refused before a name is asked for
+    EXPECT_EQ(env.asked()[0].text, "名片中的图片太大,保存后将无法再打开.请缩小或删除一些图片后再保存.");
+
+    logo->Picture = QImage(4500, 4500, QImage::Format_RGB32);  // just within: saved, and it opens
+    logo->Picture.fill(Qt::red);
+    ASSERT_TRUE(SaveTo(path));
+    EXPECT_TRUE(CardFileCodec::Check(ReadAll(path)));
+}
+
 TEST_F(DocumentTest, FolderThatCannotBeWrittenReportsTheError) {
     // A path below a regular file cannot be created, for root as for anyone.
     WriteAll(env.tempPath("plainfile"), "x");
