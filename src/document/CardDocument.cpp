@@ -107,11 +107,15 @@ void CardDocument::BuildCardRecord() {
     const QImage& bg = Card.OriginalPicture.isNull() ? Card.Picture : Card.OriginalPicture;
     CurrentCard.Elements.back().Background =
         bg.isNull() ? CardFileCodec::PictureField(QImage())
-                    : CardFileCodec::PictureField(StretchTo(bg, Units::PixelSizeOf(Card.UnzoomedWidth(), Card.UnzoomedHeight())));
+                    : CardFileCodec::PictureField(StretchTo(bg, StoredBackgroundSize()));
 }
 
 bool CardDocument::IsSaved(const Element* e) const {
     return e && e->Visible && Card.Visible && e->Tag.toShort() == Card.Side;
+}
+
+QSize CardDocument::StoredBackgroundSize() const {
+    return Units::PixelSizeOf(Card.UnzoomedWidth(), Card.UnzoomedHeight());
 }
 
 bool CardDocument::OpensAgainWhenSaved() const {
@@ -119,12 +123,10 @@ bool CardDocument::OpensAgainWhenSaved() const {
     for (const ZOrderEntry& entry : Card.ZOrderList) {
         const Element* e = Card.Find(entry);
         if (IsSaved(e) && e->Kind == ElementKind::Picture) pictures += qint64(e->Picture.width()) * e->Picture.height();
-        if (pictures > CardFileCodec::MaxTotalPixels) return false;
     }
     const bool background = !Card.OriginalPicture.isNull() || !Card.Picture.isNull();
-    const QSize stored = background ? Units::PixelSizeOf(Card.UnzoomedWidth(), Card.UnzoomedHeight()) : QSize();
-    return CardFileCodec::PixelsWhenOpen(pictures, stored, Card.UnzoomedWidth(), Card.UnzoomedHeight()) <=
-           CardFileCodec::MaxTotalPixels;
+    return CardFileCodec::PixelsWhenOpen(pictures, background ? StoredBackgroundSize() : QSize(), Card.UnzoomedWidth(),
+                                         Card.UnzoomedHeight()) <= CardFileCodec::MaxTotalPixels;
 }
 
 bool CardDocument::SaveCardFile(bool saveAs) {

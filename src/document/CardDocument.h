@@ -14,6 +14,7 @@
 class QWidget;
 class picSection;
 struct DesignerState;
+struct Element;
 
 // What the document asks of the designer window.
 struct DocumentHooks {
@@ -42,7 +43,6 @@ enum class SaveOutcome { Saved, NothingToSave, Cancelled, Declined, Failed };
 
 // The card document: .jvk files, save and open, the recent files, a new card, the bitmap
 // export and the undo history, over the designer's card surface.
-struct Element;
 class CardDocument {
 public:
     CardDocument(DesignerState& state, picSection& card, DocumentHooks hooks = {});
@@ -95,6 +95,8 @@ private:
     bool IsSaved(const Element* e) const;
     // Whether the card as it would be saved opens again (its pictures within the reader's budget).
     bool OpensAgainWhenSaved() const;
+    // The pixel size the background is stored at: the card's own size at zoom 1.
+    QSize StoredBackgroundSize() const;
 
     // The picture fields of the last record, by the picture's cache key.
     std::unordered_map<qint64, QByteArray> pictureFields_;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
-#include <vector>
 
 class Class11;
 class ColorPanels;
@@ -51,17 +50,6 @@ struct DotResult {
 // Applies a pattern mode's random slider values, then draws seeds and paints a canvas of
 // the given pixel size; the draws come from the program's generator.
 DotResult GenerateDots(QSize canvas, DotPatternMode mode, DotSettings& settings);
-
-// A picture read from a file; null, with the reason in `error`, when it cannot be read.
-QImage ReadPictureFile(const QString& path, QString* error);
-// The same, saying in a message box why a file cannot be used.
-QImage ReadPictureFileOrSay(const QString& path);
-// The chosen file of the picture open dialog; empty when it is cancelled.
-QString AskPictureFile(QWidget* owner, const QString& title, const QString& initDir);
-// The seven entries of the picture open dialogs, "所有图片文件" first.
-const std::vector<std::pair<QString, QString>>& PictureFileFilter();
-// The web image search's result page for a query string (its keys already encoded).
-QUrl ImageSearchUrl(const QString& query);
 
 // The background panel Picture10(3): colour modes, gradient angle, presets and the
 // multicolour dot generator.

@@ -16,12 +16,12 @@
 #include "platform/Cp936.h"
 #include "platform/Desktop.h"
 #include "platform/Runtime.h"
-#include "styling/BackgroundPanel.h"
 #include "styling/CardEdit.h"
 #include "styling/ColorControls.h"
 #include "styling/ColorPanels.h"
 #include "styling/ColorTypes.h"
 #include "styling/LogoEffects.h"
+#include "styling/PictureFiles.h"
 #include "styling/PanelLayout.h"
 
 namespace {
@@ -69,11 +69,12 @@ const std::array<LogoSearchKeyword, 35>& LogoSearchKeywords() { return kKeywords
 
 QUrl LogoSearchUrl(int row) {
     if (row < 0 || row >= int(kKeywords.size())) return QUrl();
-    const QString word = Cp936::PercentEncode(QString::fromUtf8(kKeywords[size_t(row)].Word));
+    const QString word = QString::fromUtf8(kKeywords[size_t(row)].Word);
     // One row has always asked with its keys in another order.
     if (row == 28)
-        return ImageSearchUrl(QStringLiteral("tn=baiduimage&word=") + word + QStringLiteral("&z=0&lm=-1&ct=201326592&cl=0"));
-    return ImageSearchUrl(QStringLiteral("tn=baiduimage&ct=201326592&cl=2&lm=-1&pv=&word=") + word + QStringLiteral("&z=0"));
+        return ImageSearchQueryUrl(QStringLiteral("tn=baiduimage&word=") + Cp936::PercentEncode(word) +
+                                   QStringLiteral("&z=0&lm=-1&ct=201326592&cl=0"));
+    return ImageSearchUrl(word);
 }
 
 QSize LogoPreviewSize(QSize source) {

@@ -11,7 +11,7 @@
 #include "document/CardDocument.h"
 #include "platform/AppFolder.h"
 #include "platform/BitmapFile.h"
-#include "styling/BackgroundPanel.h"
+#include "styling/PictureFiles.h"
 #include "support/TestEnv.h"
 #include "templates/frmAbout4.h"
 
