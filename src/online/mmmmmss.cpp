@@ -164,6 +164,7 @@ void mmmmmss::OnFont(int row, const QString& path) {
     const FontListEntry& e = list_.Entries[size_t(row)];
     const auto fail = [this](const QString& text) {
         SetStatus(QString());
+        progress_->setValue(0);
         MessageBox(text, MsgButtons::OK, MsgIcon::Exclamation, kTitle);
         emit InstallFinished(false);
     };
@@ -174,6 +175,7 @@ void mmmmmss::OnFont(int row, const QString& path) {
         MessageBox(QStringLiteral("字体文件夹里已经有文件 %1。是否用下载的字体 %2 替换它?").arg(e.File, e.Name),
                    MsgButtons::YesNo, MsgIcon::Question, kTitle) != MsgResult::Yes) {
         SetStatus(QStringLiteral("字体 %1 没有安装,原有的文件 %2 保持不变。").arg(e.Name, e.File));
+        progress_->setValue(0);
         emit InstallFinished(false);
         return;
     }
