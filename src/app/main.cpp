@@ -11,7 +11,5 @@ int main(int argc, char** argv) {
     Fonts::InstallSubstitutions();
     QApplication::setFont(Fonts::Make(QStringLiteral("宋体"), 9));
     Program program;
-    Main(program);
-    if (!program.Designer) return 1;
-    return QApplication::exec();
+    return Run(program);
 }

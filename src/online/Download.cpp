@@ -5,6 +5,32 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 
+namespace {
+// What went wrong with the connection, said in the program's own words.
+QString ConnectionError(QNetworkReply::NetworkError error) {
+    switch (error) {
+        case QNetworkReply::OperationCanceledError:  // the transfer timeout cancels a silent transfer
+        case QNetworkReply::TimeoutError:
+            return QStringLiteral("服务器长时间没有回答");
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyNotFoundError:
+            return QStringLiteral("无法连接服务器");
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+            return QStringLiteral("服务器中断了连接");
+        case QNetworkReply::SslHandshakeFailedError:
+            return QStringLiteral("无法建立安全连接");
+        case QNetworkReply::TooManyRedirectsError:
+        case QNetworkReply::InsecureRedirectError:
+            return QStringLiteral("服务器把下载转到了不允许的地址");
+        default:
+            return QStringLiteral("连接失败");
+    }
+}
+}  // namespace
+
 Download::Download(QNetworkAccessManager& network, const QUrl& url, qint64 maxBytes, int stallTimeoutMs, QObject* parent)
     : QObject(parent), network_(network), url_(url), maxBytes_(maxBytes), stallTimeoutMs_(stallTimeoutMs) {}
 
@@ -77,7 +103,7 @@ void Download::OnFinished() {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!failed_ && reply->error() != QNetworkReply::NoError) {
         failed_ = true;
-        error_ = status >= 400 ? QStringLiteral("服务器回答 %1").arg(status) : reply->errorString();
+        error_ = status >= 400 ? QStringLiteral("服务器回答 %1").arg(status) : ConnectionError(reply->error());
     }
     // The flush is checked on its own: commit() would keep a file its last buffered bytes never reached.
     if (!failed_ && target_ && !(target_->flush() && target_->commit())) {

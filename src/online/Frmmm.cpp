@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,7 +24,9 @@ namespace {
 const QString kTitle = QStringLiteral("软件升级");
 constexpr qint64 kVersionFileLimit = 64 * 1024;
 constexpr qint64 kInstallerLimit = qint64(1) << 30;
-constexpr int kInstallerStallMs = 30000;
+
+QString ExecutableName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+QString ExecutableFolder() { return QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(); }
 }  // namespace
 
 Frmmm::Frmmm(bool& updateBusy, const QVersionNumber& programVersion, QWidget* parent)
@@ -47,11 +51,23 @@ Frmmm::Frmmm(bool& updateBusy, const QVersionNumber& programVersion, QWidget* pa
         return Desktop::Current().StartTool(program, arguments);
     };
     EndProgram = [] { QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); }); };
+    CanInstall = [] {
+        return QFileInfo(AppFolder::Path()).isWritable() && QFileInfo(ExecutableFolder()).isWritable() &&
+               QFileInfo(QCoreApplication::applicationFilePath()).isWritable();
+    };
 }
 
 Frmmm::~Frmmm() = default;
 
 QStringList Frmmm::LeftoverFiles() { return {VersionFileName(), ScriptName(), DownloadName()}; }
+
+bool Frmmm::InstallerNameClashes(const QString& name) {
+    const QStringList own = {VersionFileName(), ScriptName(), DownloadName(), BackupName(), ExecutableName()};
+    return own.contains(name, Qt::CaseInsensitive) || QFileInfo::exists(AppFolder::File(name)) ||
+           QFileInfo::exists(ExecutableFolder() + u'/' + name);
+}
+
+QString Frmmm::WorkFolder() const { return work_ ? work_->path() : QString(); }
 
 void Frmmm::SetState(UpdateState s) {
     state_ = s;
@@ -80,13 +96,7 @@ void Frmmm::OnVersionFile() {
     const bool ok = download_->Succeeded();
     const std::optional<VersionFile> v = ok ? VersionFile::Parse(download_->Data()) : std::nullopt;
     download_.release()->deleteLater();
-    // the installer is put in the program folder under its own name: it may not take the place of
-    // the program, of a folder there or of the update's own files
-    const auto clashes = [](const QString& name) {
-        return name == QFileInfo(QCoreApplication::applicationFilePath()).fileName() || LeftoverFiles().contains(name) ||
-               QFileInfo(AppFolder::File(name)).isDir();
-    };
-    if (!v || clashes(v->Installer)) {
+    if (!v || InstallerNameClashes(v->Installer)) {
         SetState(UpdateState::CheckFailed);
         return;
     }
@@ -114,7 +124,17 @@ void Frmmm::Offer() {
     const std::optional<VersionFile>& v = offered_;
     QString text = QStringLiteral("发现新版本 V%1(当前版本 V%2),是否现在下载并安装?")
                        .arg(v->Version.toString(), programVersion_.toString());
-    if (!v->Notes.isEmpty()) text += QStringLiteral("\r\n\r\n") + v->Notes.join(QStringLiteral("\r\n"));
+    const QString notes = v->Notes.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + v->Notes.join(QStringLiteral("\r\n"));
+    if (CanInstall && !CanInstall()) {
+        // an installed program is replaced by the package that installed it, never by itself
+        SetState(UpdateState::LeftToPackageManager);
+        MessageBox(QStringLiteral("发现新版本 V%1(当前版本 V%2)。程序所在的文件夹不能写入,请用系统的软件包管理器安装新版本。")
+                           .arg(v->Version.toString(), programVersion_.toString()) +
+                       notes,
+                   MsgButtons::OK, MsgIcon::Information, kTitle);
+        return;
+    }
+    text += notes;
     if (MessageBox(text, MsgButtons::YesNo, MsgIcon::Question, kTitle) != MsgResult::Yes) {
         SetState(UpdateState::Declined);
         return;
@@ -123,13 +143,20 @@ void Frmmm::Offer() {
 }
 
 void Frmmm::StartInstallerDownload() {
+    work_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vexmora-update-XXXXXX"));
+    if (!work_->isValid()) {
+        work_.reset();
+        SetState(UpdateState::DownloadFailed);
+        MessageBox(QStringLiteral("下载新版本失败:无法创建临时文件夹"), MsgButtons::OK, MsgIcon::Exclamation, kTitle);
+        return;
+    }
     UpdateBusy = true;
     label_->setText(QStringLiteral("正在下载新版本 V%1 …").arg(offered_->Version.toString()));
     progress_->setRange(0, 0);
     show();
     download_ = std::make_unique<Download>(*network_, OnlineSettings::FileUrl(folder_, offered_->Installer),
-                                           kInstallerLimit, kInstallerStallMs);
-    download_->SetTargetFile(AppFolder::File(DownloadName()));
+                                           kInstallerLimit, InstallerStallMs);
+    download_->SetTargetFile(work_->filePath(DownloadName()));
     connect(download_.get(), &Download::Progress, this, [this](qint64 received, qint64 total) {
         if (total > 0) {
             progress_->setRange(0, 1000);
@@ -144,7 +171,7 @@ void Frmmm::StartInstallerDownload() {
 void Frmmm::Command1_Click() {
     if (state_ != UpdateState::Downloading) return;
     download_.reset();
-    QFile::remove(AppFolder::File(DownloadName()));
+    work_.reset();
     UpdateBusy = false;
     hide();
     SetState(UpdateState::Declined);
@@ -157,28 +184,27 @@ void Frmmm::OnInstallerDownloaded() {
     download_.release()->deleteLater();
     UpdateBusy = false;
     hide();
-    const QString file = AppFolder::File(DownloadName());
     if (!ok) {
-        QFile::remove(file);
+        work_.reset();
         SetState(UpdateState::DownloadFailed);
         MessageBox(QStringLiteral("下载新版本失败:%1").arg(error), MsgButtons::OK, MsgIcon::Exclamation, kTitle);
         return;
     }
     if (digest != offered_->Sha256) {
         // nothing that failed the check is kept, let alone run
-        QFile::remove(file);
+        work_.reset();
         SetState(UpdateState::Refused);
         MessageBox(QStringLiteral("下载的安装程序没有通过校验,可能已损坏或被篡改,已删除,没有运行。"), MsgButtons::OK,
                    MsgIcon::Critical, kTitle);
         return;
     }
     if (!Install()) {
-        QFile::remove(file);
-        QFile::remove(AppFolder::File(ScriptName()));
+        work_.reset();
         SetState(UpdateState::DownloadFailed);
         MessageBox(QStringLiteral("无法启动安装程序,升级没有进行。"), MsgButtons::OK, MsgIcon::Exclamation, kTitle);
         return;
     }
+    work_->setAutoRemove(false);  // the script removes it once the installer has run
     SetState(UpdateState::Installing);
     MessageBox(QStringLiteral("新版本已下载并通过校验。程序关闭后将开始安装。"), MsgButtons::OK, MsgIcon::Information, kTitle);
     if (EndProgram) EndProgram();
@@ -186,42 +212,46 @@ void Frmmm::OnInstallerDownloaded() {
 
 QString Frmmm::InstallScriptText() {
     // Everything variable arrives as a quoted argument; nothing is pasted into the script.
+    // The installer runs from a folder of its own, so no name it may have meets the script's files.
     return QStringLiteral(R"(#!/bin/sh
 # Installs a downloaded update of Vexmora once the program has ended.
-pid=$1 download=$2 installer=$3 digest=$4 executable=$5 folder=$6
+pid=$1 work=$2 installer=$3 digest=$4 executable=$5 folder=$6
+download=$work/vexmora-setup.download backup=$work/vexmora.old run=$work/run/$installer
+finish() {
+  rm -f -- "$download" "$run" "$backup" "$work/gxsj.sh"
+  rmdir -- "$work/run" "$work" 2>/dev/null
+  exit "$1"
+}
 while kill -0 "$pid" 2>/dev/null; do sleep 1; done
-if ! printf '%s  %s\n' "$digest" "$download" | sha256sum -c --status -; then
-  rm -f -- "$download"
-  exit 1
+printf '%s  %s\n' "$digest" "$download" | sha256sum -c --status - || finish 1
+mkdir -p -- "$work/run" && mv -f -- "$download" "$run" && chmod u+x -- "$run" || finish 1
+# the old program is copied, not moved: whatever the installer does, it can be put back
+cp -p -- "$executable" "$backup" || finish 1
+if "$run" "$folder" && [ -f "$executable" ] && [ -x "$executable" ] && ! cmp -s -- "$executable" "$backup"; then
+  finish 0
 fi
-mv -f -- "$download" "$installer" || exit 1
-chmod u+x -- "$installer" || exit 1
-mv -f -- "$executable" "$executable.old" 2>/dev/null
-if "$installer" "$folder"; then
-  rm -f -- "$executable.old"
-  status=0
-else
-  [ -e "$executable" ] || mv -f -- "$executable.old" "$executable"
-  status=1
+# the installer failed or laid no new program: the old one goes back as it was
+if ! cmp -s -- "$executable" "$backup" || [ ! -x "$executable" ]; then
+  rm -f -- "$executable"
+  # should even the copy fail, the old program stays in the work folder rather than nowhere
+  cp -p -- "$backup" "$executable" || exit 2
 fi
-rm -f -- "$installer"
-exit $status
+finish 1
 )");
 }
 
-QStringList Frmmm::InstallArguments(const QString& script, qint64 pid, const QString& download, const QString& installer,
+QStringList Frmmm::InstallArguments(const QString& script, qint64 pid, const QString& workFolder, const QString& installer,
                                     const QString& sha256, const QString& executable, const QString& programFolder) {
-    return {script, QString::number(pid), download, installer, sha256, executable, programFolder};
+    return {script, QString::number(pid), workFolder, installer, sha256, executable, programFolder};
 }
 
 bool Frmmm::Install() {
-    const QString script = AppFolder::File(ScriptName());
+    const QString script = work_->filePath(ScriptName());
     if (!WholeFile::Save(script, InstallScriptText().toUtf8())) return false;
     QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QStringList args =
-        InstallArguments(script, QCoreApplication::applicationPid(), AppFolder::File(DownloadName()),
-                         AppFolder::File(offered_->Installer), offered_->Sha256, QCoreApplication::applicationFilePath(),
-                         AppFolder::Path());
+    const QStringList args = InstallArguments(script, QCoreApplication::applicationPid(), work_->path(),
+                                              offered_->Installer, offered_->Sha256,
+                                              QCoreApplication::applicationFilePath(), AppFolder::Path());
     return StartDetached && StartDetached(QStringLiteral("/bin/sh"), args);
 }
 

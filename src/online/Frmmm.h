@@ -14,25 +14,33 @@ class QLabel;
 class QNetworkAccessManager;
 class QProgressBar;
 class QPushButton;
+class QTemporaryDir;
 
-// The update window. It is loaded hidden at start-up; loading clears what an earlier update left
+// The update window. It is loaded hidden at start-up; loading clears what an earlier version left
 // in the program folder and starts the update check in the background, so start-up never waits on
 // the network. When the update host offers a newer version and the user agrees, the window shows
-// the installer's download; the installer runs only when its SHA-256 matches the version file,
-// from a script that waits for the program to end. The window refuses to close while busy.
+// the installer's download into a private temporary folder; the installer runs only when its
+// SHA-256 matches the version file, from a script that waits for the program to end. A program
+// whose folders the user cannot write only tells of the new version: the system's package manager
+// installs it. The window refuses to close while busy.
 class Frmmm : public QWidget {
     Q_OBJECT
 public:
-    enum class UpdateState { Idle, Checking, UpToDate, OfferHeld, CheckFailed, Declined, Downloading, DownloadFailed, Refused, Installing };
+    enum class UpdateState { Idle, Checking, UpToDate, OfferHeld, CheckFailed, Declined, Downloading, DownloadFailed, Refused, Installing, LeftToPackageManager };
 
     Frmmm(bool& updateBusy, const QVersionNumber& programVersion, QWidget* parent = nullptr);
     ~Frmmm() override;
 
-    // The files an update leaves in the program folder.
+    // The files earlier versions left in the program folder, removed at load.
     static QStringList LeftoverFiles();
     static QString VersionFileName() { return QStringLiteral("nuvoresk.txt"); }
+    // The files of the update's private folder.
     static QString ScriptName() { return QStringLiteral("gxsj.sh"); }
     static QString DownloadName() { return QStringLiteral("vexmora-setup.download"); }
+    static QString BackupName() { return QStringLiteral("vexmora.old"); }
+    // An installer name the update may not use: one the install script uses itself, the program's,
+    // or one that already exists in the program folder or beside the executable.
+    static bool InstallerNameClashes(const QString& name);
     // How long a silent server is waited for before the check gives up.
     static constexpr int CheckTimeoutMs = 4000;
 
@@ -44,13 +52,23 @@ public:
     UpdateState State() const { return state_; }
     const std::optional<VersionFile>& Offered() const { return offered_; }
 
+    // The private folder of the download and the install script while an update is under way.
+    QString WorkFolder() const;
+
     // The install script and the argument list it is started with: it waits for `pid` to end,
-    // checks the download against `sha256` once more, puts it in place as the installer and runs
-    // it for the program folder; the old executable is kept aside until the installer succeeds.
+    // checks the download in `workFolder` against `sha256` once more and runs it, under the name
+    // `installer`, for the program folder. A copy of the old executable is kept in the work folder:
+    // when the installer fails, or ends without laying a new program, the old one is put back byte
+    // for byte. The work folder is removed at the end.
     static QString InstallScriptText();
-    static QStringList InstallArguments(const QString& script, qint64 pid, const QString& download,
+    static QStringList InstallArguments(const QString& script, qint64 pid, const QString& workFolder,
                                         const QString& installer, const QString& sha256, const QString& executable,
                                         const QString& programFolder);
+
+    // Whether this program may replace itself: its executable and the program folder are writable.
+    std::function<bool()> CanInstall;
+    // How long a silent server is waited for during the installer's download.
+    int InstallerStallMs = 30000;
 
     // Starts a program detached (tests record it instead).
     std::function<bool(const QString& program, const QStringList& arguments)> StartDetached;
@@ -83,6 +101,7 @@ private:
     bool holdOffer_ = false, offerWaiting_ = false;
     std::unique_ptr<QNetworkAccessManager> network_;
     std::unique_ptr<Download> download_;
+    std::unique_ptr<QTemporaryDir> work_;
     std::optional<VersionFile> offered_;
     QUrl folder_;
     QLabel* label_ = nullptr;

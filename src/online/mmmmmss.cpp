@@ -1,7 +1,9 @@
 #include "online/mmmmmss.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include "online/OnlineSettings.h"
 #include "online/UserFonts.h"
 #include "platform/MessageBox.h"
+#include "platform/WholeFile.h"
 
 namespace {
 const QString kTitle = QStringLiteral("字体下载");
@@ -22,6 +25,15 @@ const QString kInstalled = QStringLiteral("已安装");
 constexpr qint64 kListLimit = 256 * 1024;
 constexpr qint64 kFontLimit = qint64(100) << 20;
 constexpr int kFontStallMs = 30000;
+
+// The families of a font file's bytes, empty when they are no font; nothing stays loaded.
+QStringList FontFamilies(const QByteArray& bytes) {
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
+    if (id < 0) return {};
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    QFontDatabase::removeApplicationFont(id);
+    return families;
+}
 }  // namespace
 
 mmmmmss::mmmmmss(QWidget* parent) : QDialog(parent) {
@@ -130,8 +142,9 @@ void mmmmmss::Install(int row) {
         emit InstallFinished(false);
         return;
     }
+    // Kept in memory until it has proved to be a font: the font folder may hold the user's own file
+    // of that name, which a failed or refused download must leave as it is.
     download_ = std::make_unique<Download>(*network_, OnlineSettings::FileUrl(folder, e.File), kFontLimit, kFontStallMs);
-    download_->SetTargetFile(path);
     connect(download_.get(), &Download::Progress, this, [this](qint64 received, qint64 total) {
         if (total > 0) progress_->setValue(int(received * 1000 / total));
     });
@@ -145,24 +158,30 @@ void mmmmmss::Install(int row) {
 void mmmmmss::OnFont(int row, const QString& path) {
     const bool ok = download_->Succeeded();
     const QString error = download_->Error();
+    const QByteArray bytes = ok ? download_->Data() : QByteArray();
     download_.release()->deleteLater();
     install_->setEnabled(true);
     const FontListEntry& e = list_.Entries[size_t(row)];
-    if (!ok) {
+    const auto fail = [this](const QString& text) {
         SetStatus(QString());
-        MessageBox(QStringLiteral("下载字体 %1 失败:%2").arg(e.Name, error), MsgButtons::OK, MsgIcon::Exclamation, kTitle);
+        progress_->setValue(0);
+        MessageBox(text, MsgButtons::OK, MsgIcon::Exclamation, kTitle);
+        emit InstallFinished(false);
+    };
+    if (!ok) return fail(QStringLiteral("下载字体 %1 失败:%2").arg(e.Name, error));
+    if (FontFamilies(bytes).isEmpty())
+        return fail(QStringLiteral("下载的文件 %1 不是可用的字体,没有安装。").arg(e.File));
+    if (QFileInfo::exists(path) &&
+        MessageBox(QStringLiteral("字体文件夹里已经有文件 %1。是否用下载的字体 %2 替换它?").arg(e.File, e.Name),
+                   MsgButtons::YesNo, MsgIcon::Question, kTitle) != MsgResult::Yes) {
+        SetStatus(QStringLiteral("字体 %1 没有安装,原有的文件 %2 保持不变。").arg(e.Name, e.File));
+        progress_->setValue(0);
         emit InstallFinished(false);
         return;
     }
+    QString why;
+    if (!WholeFile::Save(path, bytes, &why)) return fail(QStringLiteral("无法保存字体文件 %1:%2").arg(path, why));
     const QStringList families = UserFonts::Load(path);
-    if (families.isEmpty()) {
-        QFile::remove(path);
-        SetStatus(QString());
-        MessageBox(QStringLiteral("下载的文件 %1 不是可用的字体,已删除。").arg(e.File), MsgButtons::OK, MsgIcon::Exclamation,
-                   kTitle);
-        emit InstallFinished(false);
-        return;
-    }
     progress_->setValue(1000);
     if (QTreeWidgetItem* item = table_->topLevelItem(row)) item->setText(2, kInstalled);
     SetStatus(QStringLiteral("字体 %1 已安装。").arg(families.join(QStringLiteral("、"))));

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/AppFolder.h"
+#include "platform/BoundedLines.h"
 #include "platform/Cp936.h"
 #include "platform/Fonts.h"
 #include "platform/OleColor.h"
@@ -111,10 +112,9 @@ bool frmTip::LoadTips(const QString& fileName) {
     if (fileName.isEmpty()) return false;
     QFile f(fileName);
     if (!f.exists() || !f.open(QIODevice::ReadOnly)) return false;
-    QString text = DecodeTips(f.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text.endsWith(u'\n')) text.chop(1);  // the last line's break ends that line, it starts none
-    const QStringList lines = f.size() == 0 ? QStringList() : text.split(u'\n');  // an empty file has no line
+    // The file may be anything (a pipe that never ends, gigabytes): only the lines kept are read.
+    const QByteArrayList raw = ReadBoundedLines(f, MaxTips, MaxTipBytes);
+    const QStringList lines = raw.isEmpty() ? QStringList() : DecodeTips(raw.join('\n')).split(u'\n');
     for (const QString& line : lines) {
         if (TipCount == MaxTips) break;
         TipList << line;

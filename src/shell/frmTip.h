@@ -21,6 +21,8 @@ public:
 
     // The most lines read: positions 1 to 32767 fit the 16-bit position.
     static constexpr int16_t MaxTips = 32767;
+    // A tip longer than the window could ever show keeps its start.
+    static constexpr int MaxTipBytes = 2048;
 
     QStringList TipList;
     int16_t TipCount = 0;

@@ -1,7 +1,8 @@
 #include "shell/mGlobals.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "controls/ExToolTip.h"
 #include "online/Frmmm.h"
@@ -34,6 +35,7 @@ void Main(Program& p) {
         p.UpdateWindow = std::make_unique<Frmmm>(
             p.State.UpdateBusy, QVersionNumber(p.VersionMajor, p.VersionMinor, p.VersionRevision));
         p.UpdateWindow->HoldOfferUntilStartedUp();
+        p.UpdateWindow->EndProgram = [&p] { EndProgram(p); };
         p.UpdateWindow->Form_Load();
         p.State.UpdateBusy = false;
     });
@@ -63,4 +65,27 @@ void Main(Program& p) {
         if (p.UpdateWindow) p.UpdateWindow->StartedUp();
         if (p.ShowTemplateChooser) p.ShowTemplateChooser(p);
     });
+}
+
+void EndProgram(Program& p) {
+    // posted, so the window that asks finishes its own work first
+    QTimer::singleShot(0, qApp, [&p] {
+        if (p.Ended) return;
+        // the designer's closing closes every other window, a modal chooser too
+        if (p.Designer && !p.Designer->close()) return;
+        p.Ended = true;
+        // Before the main loop, the designer's closing has ended the chooser's loop and Run enters
+        // no other; an exit now would also make every later event loop return at once.
+        if (p.MainLoopRunning) QCoreApplication::exit(0);
+    });
+}
+
+int Run(Program& p) {
+    Main(p);
+    if (!p.Designer) return 1;
+    if (p.Ended) return 0;
+    p.MainLoopRunning = true;
+    const int code = QApplication::exec();
+    p.MainLoopRunning = false;
+    return code;
 }

@@ -28,6 +28,9 @@ struct Program {
     std::function<void(Program&)> ShowTemplateChooser;
     // Shows the designer; tests keep it off screen.
     bool ShowWindows = true;
+    // Set once the program has closed to end, maybe before its main event loop has started.
+    bool Ended = false;
+    bool MainLoopRunning = false;
 
     Program();
     ~Program();
@@ -35,3 +38,9 @@ struct Program {
 
 // The program's start-up, step by step; each step is guarded on its own.
 void Main(Program& program);
+// Start-up, then the main event loop until the program ends; the exit code.
+int Run(Program& program);
+// Ends the program through its normal closing (the designer asks to save a changed card, and
+// the program goes on when the user keeps it open). Whatever event loop this is called in, even a
+// dialog's before the main loop has started, the program then ends.
+void EndProgram(Program& program);

@@ -1,19 +1,18 @@
 #include "sources/JobTitles.h"
 
 #include <QFile>
-#include <QTextStream>
 
 #include "platform/AppFolder.h"
+#include "platform/BoundedLines.h"
 #include "sources/ddqp.h"
 
 bool JobTitles::Load(const QString& path) {
     entries_.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // whatever stands at the path (a pipe, a huge file), only the lines the table keeps are read
+    for (const QByteArray& bytes : ReadBoundedLines(file, MaxLines, MaxLineBytes)) {
+        const QString line = QString::fromUtf8(bytes);
         if (line.startsWith(QLatin1Char('#'))) continue;
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         if (tab <= 0) continue;

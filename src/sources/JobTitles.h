@@ -11,6 +11,10 @@ public:
         QString Initials;  // of the Chinese title, lower case
     };
 
+    // The most lines read, and the most bytes kept of a line.
+    static constexpr int MaxLines = 20000;
+    static constexpr int MaxLineBytes = 1024;
+
     // Reads the table: one title a line, Chinese and English apart by a tab; "#" starts a
     // comment line. False when the file cannot be read.
     bool Load(const QString& path);

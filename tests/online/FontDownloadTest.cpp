@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFontDatabase>
+#include <optional>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -87,8 +89,57 @@ TEST_F(Fonts, AFontInstallsAndItsFamilyIsListed) {
     ASSERT_TRUE(WaitUntil([&] { return finished; }));
     EXPECT_FALSE(ok);
     EXPECT_FALSE(QFile::exists(env.tempPath("fonts") + "/broken.ttf"));
-    EXPECT_EQ(env.askedTexts().back(), "下载的文件 broken.ttf 不是可用的字体,已删除。");
+    EXPECT_EQ(env.askedTexts().back(), "下载的文件 broken.ttf 不是可用的字体,没有安装。");
     EXPECT_FALSE(QFile::exists(served + "/../../escape.ttf"));
+}
+
+TEST_F(Fonts, AUsersFontOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo) {
+    QFile font(kShippedFont);
+    ASSERT_TRUE(font.open(QIODevice::ReadOnly));
+    const QByteArray fontBytes = font.readAll();
+    Serve("LiberationSerif-Italic.ttf", fontBytes);
+    Serve("broken.ttf", "this is not a font");
+    Serve("fontlist.txt", "Liberation Serif 斜体|LiberationSerif-Italic.ttf\n坏的|broken.ttf\n丢失|missing.ttf\n");
+    struct Case { const char* name; int row; const char* file; std::optional<MsgResult> answer; bool replaced; const char* said; };
+    const Case kCases[] = {
+        {"a font, the user keeps his own", 0, "LiberationSerif-Italic.ttf", MsgResult::No, false,
+         "字体文件夹里已经有文件 LiberationSerif-Italic.ttf。是否用下载的字体 Liberation Serif 斜体 替换它?"},
+        {"a font, the user agrees", 0, "LiberationSerif-Italic.ttf", MsgResult::Yes, true,
+         "字体文件夹里已经有文件 LiberationSerif-Italic.ttf。是否用下载的字体 Liberation Serif 斜体 替换它?"},
+        {"no font", 1, "broken.ttf", std::nullopt, false, "下载的文件 broken.ttf 不是可用的字体,没有安装。"},
+        {"not on the server", 2, "missing.ttf", std::nullopt, false, "下载字体 丢失 失败:服务器回答 404"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const QString path = env.tempPath("fonts") + "/" + c.file;
+        ASSERT_TRUE(QDir().mkpath(env.tempPath("fonts")));
+        {
+            QFile own(path);
+            ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+            own.write("the user's own font");
+        }
+        mmmmmss w;
+        bool listed = false;
+        QObject::connect(&w, &mmmmmss::ListRead, [&] { listed = true; });
+        w.Form_Load();
+        ASSERT_TRUE(WaitUntil([&] { return listed; }));
+        EXPECT_EQ(w.List1()->topLevelItem(c.row)->text(2), "已安装");
+        const size_t asked = env.asked().size();
+        env.answer({c.answer.value_or(MsgResult::OK)});
+        bool finished = false, ok = false;
+        QObject::connect(&w, &mmmmmss::InstallFinished, [&](bool result) { finished = true; ok = result; });
+        w.Install(c.row);
+        ASSERT_TRUE(WaitUntil([&] { return finished; }));
+        EXPECT_EQ(ok, c.replaced);
+        ASSERT_EQ(env.asked().size(), asked + 1);
+        EXPECT_EQ(env.askedTexts().back(), QString::fromUtf8(c.said));
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), c.replaced ? fontBytes : QByteArray("the user's own font"));
+        // no download is left beside the user's fonts
+        EXPECT_EQ(QDir(env.tempPath("fonts")).entryList(QDir::Files | QDir::Hidden), QStringList{c.file});
+        QFile::remove(path);
+    }
 }
 
 TEST_F(Fonts, AMissingListOrFontSaysSo) {

@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QDir>
 
 #include "NetFixture.h"
 #include <QNetworkAccessManager>
@@ -112,17 +114,22 @@ TEST_F(Update, NewerVersionIsOfferedVerifiedAndHandedToTheScript) {
     EXPECT_EQ(env.asked()[0].buttons, MsgButtons::YesNo);
     ASSERT_EQ(started.size(), 1u);
     const QStringList& s = started[0];
+    const QString work = w->WorkFolder();
+    ASSERT_FALSE(work.isEmpty());
     EXPECT_EQ(s[0], "/bin/sh");
-    EXPECT_EQ(s.mid(1), Frmmm::InstallArguments(AppFolder::File("gxsj.sh"), QCoreApplication::applicationPid(),
-                                                AppFolder::File("vexmora-setup.download"),
-                                                AppFolder::File("vexmora-setup-9.run"), Sha256(installer),
+    EXPECT_EQ(s.mid(1), Frmmm::InstallArguments(work + "/gxsj.sh", QCoreApplication::applicationPid(), work,
+                                                "vexmora-setup-9.run", Sha256(installer),
                                                 QCoreApplication::applicationFilePath(), AppFolder::Path()));
-    QFile download(AppFolder::File("vexmora-setup.download"));
+    QFile download(work + "/vexmora-setup.download");
     ASSERT_TRUE(download.open(QIODevice::ReadOnly));
     EXPECT_EQ(download.readAll(), installer);
-    QFile script(AppFolder::File("gxsj.sh"));
+    QFile script(work + "/gxsj.sh");
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(script.readAll()), Frmmm::InstallScriptText());
+    // the program folder, which an installed program cannot write, holds nothing of the update
+    for (const QString& name : Frmmm::LeftoverFiles()) EXPECT_FALSE(QFile::exists(AppFolder::File(name))) << name.toStdString();
+    w.reset();  // the script, which never ran here, would remove the folder
+    QDir(work).removeRecursively();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(busy);
 }
@@ -199,20 +206,35 @@ TEST(UpdateCheck, ADeadOrSilentHostIsDroppedQuietly) {
     EXPECT_TRUE(env.asked().empty());
 }
 
-// The install script itself, run as the update runs it, against a stand-in program and installer.
-TEST(InstallScript, RunsOnlyAVerifiedInstallerAndKeepsTheProgramOnFailure) {
-    struct Case { const char* name; bool tampered; bool installerFails; const char* programAfter; bool installerRan; };
+// The install script itself, run as the update runs it on a program folder of the test's own,
+// against stand-in installers.
+TEST(InstallScript, RunsOnlyAVerifiedInstallerAndAlwaysLeavesAProgram) {
+    struct Case {
+        const char* name;
+        const char* installerName;
+        const char* body;  // the installer's work, "$1" is the program folder
+        bool tampered;
+        int exitCode;
+        const char* programAfter;
+    };
     const Case kCases[] = {
-        {"verified", false, false, "new program", true},
-        {"tampered", true, false, "old program", false},
-        {"installer fails", false, true, "old program", true},
+        {"verified", "setup.run", "printf 'new program' > \"$1/vexmora\"\n", false, 0, "new program"},
+        {"tampered", "setup.run", "printf 'new program' > \"$1/vexmora\"\n", true, 1, "old program"},
+        {"fails after writing", "setup.run", "printf half > \"$1/vexmora\"\nexit 3\n", false, 1, "old program"},
+        {"fails without writing", "setup.run", "exit 3\n", false, 1, "old program"},
+        {"ends well without a program", "setup.run", "true\n", false, 1, "old program"},
+        {"deletes the program", "setup.run", "rm -f \"$1/vexmora\"\n", false, 1, "old program"},
+        {"named as the backup", "vexmora.old", "printf 'new program' > \"$1/vexmora\"\n", false, 0, "new program"},
+        {"named after a shipped file", "jobtitles.txt", "printf 'new program' > \"$1/vexmora\"\n", false, 0, "new program"},
+        {"named after the script", "gxsj.sh", "printf 'new program' > \"$1/vexmora\"\nexit 3\n", false, 1, "old program"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         TestEnv env;
-        const QString folder = AppFolder::Path();
-        const QString script = folder + "/gxsj.sh", download = folder + "/vexmora-setup.download";
-        const QString installer = folder + "/setup.run", program = folder + "/vexmora", marker = env.tempPath("ran");
+        const QString folder = env.tempPath("program"), work = env.tempPath("work");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QDir().mkpath(work));
+        const QString script = work + "/gxsj.sh", program = folder + "/vexmora", marker = env.tempPath("ran");
         auto write = [](const QString& path, const QByteArray& bytes) {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -220,26 +242,130 @@ TEST(InstallScript, RunsOnlyAVerifiedInstallerAndKeepsTheProgramOnFailure) {
         };
         write(script, Frmmm::InstallScriptText().toUtf8());
         write(program, "old program");
-        const QByteArray body = "#!/bin/sh\necho \"$1\" > '" + marker.toUtf8() + "'\n" +
-                                (c.installerFails ? "exit 3\n" : "printf 'new program' > \"$1/vexmora\"\n");
-        write(download, body);
+        QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+        write(folder + "/jobtitles.txt", "经理\tManager\n");
+        const QByteArray body = "#!/bin/sh\necho \"$1\" > '" + marker.toUtf8() + "'\n" + c.body;
+        write(work + "/vexmora-setup.download", body);
         QProcess gone;  // a program that has already ended
         gone.start("/bin/true", {});
         const qint64 pid = gone.processId();
         ASSERT_TRUE(gone.waitForFinished());
         const QString digest = c.tampered ? Sha256("something else") : Sha256(body);
         QProcess run;
-        run.start("/bin/sh", Frmmm::InstallArguments(script, pid, download,
-                                                     installer, digest, program, folder));
+        run.start("/bin/sh", Frmmm::InstallArguments(script, pid, work, c.installerName, digest, program, folder));
         ASSERT_TRUE(run.waitForFinished(20000));
-        EXPECT_EQ(run.exitCode(), c.installerRan && !c.installerFails ? 0 : 1);
+        EXPECT_EQ(run.exitCode(), c.exitCode);
         QFile p(program);
         ASSERT_TRUE(p.open(QIODevice::ReadOnly));
         EXPECT_EQ(p.readAll(), QByteArray(c.programAfter));
-        EXPECT_EQ(QFile::exists(marker), c.installerRan);
-        EXPECT_FALSE(QFile::exists(download));
-        EXPECT_FALSE(QFile::exists(installer));
-        EXPECT_FALSE(QFile::exists(program + ".old"));
+        EXPECT_TRUE(QFileInfo(program).isExecutable());
+        EXPECT_EQ(QFile::exists(marker), !c.tampered);
+        // nothing beside the program, the shipped file as it was, and the work folder gone
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  (QStringList{"jobtitles.txt", "vexmora"}));
+        QFile shipped(folder + "/jobtitles.txt");
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        EXPECT_EQ(shipped.readAll(), QByteArray("经理\tManager\n"));
+        EXPECT_FALSE(QFileInfo::exists(work));
+    }
+}
+
+TEST_F(Update, AnInstallerNamedAfterAFileOfTheProgramOrOfTheScriptIsRefused) {
+    QFile shipped(AppFolder::File("jobtitles.txt"));
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.close();
+    const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    for (const QString& name : {QStringLiteral("vexmora.old"), QStringLiteral("jobtitles.txt"), QStringLiteral("gxsj.sh"),
+                                QStringLiteral("vexmora-setup.download"), QStringLiteral("nuvoresk.txt"), executable}) {
+        SCOPED_TRACE(name.toStdString());
+        Serve("nuvoresk.txt", QStringLiteral("version=9.0\ninstaller=%1\nsha256=%2\n").arg(name, kDigest).toUtf8());
+        Load();
+        ASSERT_TRUE(WaitUntil([&] { return Settled(); }));
+        EXPECT_EQ(w->State(), Frmmm::UpdateState::CheckFailed);
+    }
+    EXPECT_TRUE(env.asked().empty());
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(Update, AProgramThatCannotReplaceItselfLeavesTheUpdateToThePackageManager) {
+    ServeRelease("1.2", "x", Sha256("x"));
+    w = std::make_unique<Frmmm>(busy, QVersionNumber(1, 0, 0));
+    w->CanInstall = [] { return false; };
+    w->StartDetached = [this](const QString& program, const QStringList& args) {
+        started.push_back(QStringList{program} + args);
+        return true;
+    };
+    w->Form_Load();
+    ASSERT_TRUE(WaitUntil([&] { return Settled(); }));
+    EXPECT_EQ(w->State(), Frmmm::UpdateState::LeftToPackageManager);
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_EQ(env.asked()[0].text, "发现新版本 V1.2(当前版本 V1.0.0)。程序所在的文件夹不能写入,请用系统的软件包管理器安装新版本。"
+                                   "\r\n\r\n新的模板");
+    EXPECT_EQ(env.asked()[0].buttons, MsgButtons::OK);
+    EXPECT_TRUE(w->WorkFolder().isEmpty());  // nothing was downloaded
+    EXPECT_TRUE(started.empty());
+    EXPECT_FALSE(w->isVisible());
+}
+
+// A server that answers the version file whole, but for any other file sends the headers and the
+// start of the body, then says nothing more.
+class StallingServer : public QTcpServer {
+public:
+    explicit StallingServer(const QByteArray& versionFile) {
+        connect(this, &QTcpServer::newConnection, this, [this, versionFile] {
+            while (QTcpSocket* s = nextPendingConnection())
+                connect(s, &QTcpSocket::readyRead, s, [s, versionFile] {
+                    if (s->readAll().startsWith("GET /nuvoresk.txt "))
+                        s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(versionFile.size()) +
+                                 "\r\n\r\n" + versionFile);
+                    else
+                        s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\nthe start");
+                });
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QString Url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(serverPort()); }
+};
+
+TEST(UpdateDownload, AStalledDownloadSaysWhyInChinese) {
+    TestEnv env;
+    StallingServer stalling(QStringLiteral("version=1.2\ninstaller=setup.run\nsha256=%1\n").arg(kDigest).toUtf8());
+    Settings::SaveSetting("tormel", "Online", "UpdateUrl", stalling.Url());
+    env.answer({MsgResult::Yes, MsgResult::OK});
+    bool busy = false;
+    Frmmm w(busy, QVersionNumber(1, 0));
+    w.InstallerStallMs = 500;
+    w.Form_Load();
+    ASSERT_TRUE(WaitUntil([&] { return w.State() == Frmmm::UpdateState::DownloadFailed; }));
+    ASSERT_EQ(env.asked().size(), 2u);
+    EXPECT_EQ(env.asked()[1].text, "下载新版本失败:服务器长时间没有回答");
+    EXPECT_FALSE(busy);
+}
+
+TEST(Download, TheReasonIsSaidInChinese) {
+    TestEnv env;
+    StallingServer stalling("");
+    QTcpServer closing;  // takes the connection and drops it at once
+    ASSERT_TRUE(closing.listen(QHostAddress::LocalHost));
+    QObject::connect(&closing, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = closing.nextPendingConnection()) s->abort();
+    });
+    struct Case { QString url; const char* error; };
+    const Case kCases[] = {
+        {stalling.Url() + "setup.run", "服务器长时间没有回答"},
+        {QStringLiteral("http://127.0.0.1:%1/setup.run").arg(ClosedPort()), "无法连接服务器"},
+        {QStringLiteral("http://127.0.0.1:%1/setup.run").arg(closing.serverPort()), "服务器中断了连接"},
+    };
+    QNetworkAccessManager network;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.url.toStdString());
+        Download d(network, QUrl(c.url), 1 << 20, 500);
+        bool finished = false;
+        QObject::connect(&d, &Download::Finished, [&] { finished = true; });
+        d.Start();
+        ASSERT_TRUE(WaitUntil([&] { return finished; }));
+        EXPECT_FALSE(d.Succeeded());
+        EXPECT_EQ(d.Error(), QString::fromUtf8(c.error));
     }
 }
 

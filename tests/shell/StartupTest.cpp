@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
+#include <QTimer>
 
 #include "card/widgets/CardView.h"
 #include "shell/DesignerLayout.h"
@@ -182,4 +184,36 @@ TEST_F(DesignerWindow, HiddenStripsMoveTheCard) {
     w->Picture2()->hide();
     w->Form_Resize();
     EXPECT_EQ(w->CardSurface()->pos(), QPoint(34, 34));
+}
+
+TEST(Startup, AnUpdateAcceptedWhileTheChooserIsUpEndsTheProgram) {
+    struct Case { const char* name; bool changed; MsgResult answer; bool ends; };
+    const Case kCases[] = {
+        {"unchanged card", false, MsgResult::OK, true},
+        {"changed card, not saved", true, MsgResult::No, true},
+        {"changed card, kept open", true, MsgResult::Cancel, false},  // the update waits for the program's end
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TestEnv env;
+        Program p;
+        p.ShowWindows = false;
+        p.ShowTemplateChooser = [&](Program& prog) {
+            prog.State.DocumentSaved = !c.changed;
+            QDialog chooser(prog.Designer.get());
+            // the update window asks to end while the chooser's own event loop runs
+            QTimer::singleShot(0, &chooser, [&] { prog.UpdateWindow->EndProgram(); });
+            chooser.exec();
+        };
+        if (c.changed) env.answer({c.answer});
+        // a program that does not end is stopped from outside, whichever loop it waits in
+        QTimer watchdog;
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(2000);
+        const int code = ::Run(p);
+        EXPECT_EQ(code, c.ends ? 0 : 99);
+        EXPECT_EQ(p.Ended, c.ends);
+        EXPECT_EQ(env.asked().size(), c.changed ? 1u : 0u);
+        if (c.changed) EXPECT_EQ(env.asked()[0].title, "保存名片");
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <sys/stat.h>
 #include <QLabel>
 #include <QAbstractButton>
 
@@ -193,4 +195,33 @@ TEST(Splash, LightPointsKeepTheFirstRowAndColumnWhite) {
         EXPECT_LT(s.x, 342);
         EXPECT_LT(s.y, 206);
     }
+}
+
+TEST(TipOfTheDay, AnEndlessOrHugeFileIsReadOnlyAsFarAsTheTipsKept) {
+    TestEnv env;
+    // a line without end keeps its start, cut before a character that would not fit
+    WriteTips(QString(100000, QChar(0x63D0)).toUtf8() + "\n第二条\n");
+    {
+        frmTip w("tormel");
+        w.Form_Load();
+        ASSERT_EQ(w.TipCount, 2);
+        EXPECT_EQ(w.TipList[0].size(), frmTip::MaxTipBytes / 3);
+        EXPECT_TRUE(w.TipList[0] == QString(w.TipList[0].size(), QChar(0x63D0)));  // whole characters only
+        EXPECT_EQ(w.TipList[1], "第二条");
+        EXPECT_EQ(w.TipText()->text(), "第二条    ");
+    }
+    // a pipe that never ends: the tips kept are read and shown
+    const QString pipe = AppFolder::File("TIPOFDAY.TXT");
+    QFile::remove(pipe);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QProcess writer;
+    writer.start("/bin/sh", {"-c", "yes 又一条提示 > \"$0\"", pipe});
+    ASSERT_TRUE(writer.waitForStarted());
+    {
+        frmTip w("tormel");
+        w.Form_Load();
+        EXPECT_EQ(w.TipCount, frmTip::MaxTips);
+        EXPECT_EQ(w.TipText()->text(), "又一条提示    ");
+    }
+    EXPECT_TRUE(writer.waitForFinished(10000));  // the reader is gone, so the writer ends
 }

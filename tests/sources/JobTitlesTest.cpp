@@ -71,3 +71,20 @@ TEST(JobTitles, AnEmptyTextListsEveryTitle) {
     yhdz window{QString()};
     EXPECT_EQ(size_t(window.List1()->count()), window.Titles().Entries().size());
 }
+
+TEST(JobTitles, AHugeTableOrAnEndlessLineIsReadOnlyAsFarAsKept) {
+    TestEnv env;
+    const QString path = env.tempPath("jobtitles.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("经理\t" + QByteArray(5'000'000, 'M') + "\n");  // a line without a sensible end
+        for (int i = 0; i < JobTitles::MaxLines + 5000; ++i) f.write("主任\tDirector\n");
+    }
+    JobTitles titles;
+    ASSERT_TRUE(titles.Load(path));
+    ASSERT_EQ(titles.Entries().size(), size_t(JobTitles::MaxLines));
+    EXPECT_EQ(titles.Entries()[0].Chinese, "经理");
+    EXPECT_EQ(titles.Entries()[0].English.size(), JobTitles::MaxLineBytes - 7);  // the line's kept bytes, after 经理 and the tab
+    EXPECT_EQ(titles.Entries()[1].English, "Director");
+}
