@@ -1,9 +1,11 @@
+#include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "PdfReadBack.h"
 #include "PreviewFixture.h"
@@ -79,6 +81,34 @@ TEST_F(Printing, AKeyOnAFocusedButtonWorksThatButtonOnly) {
     emit preview->Button(4)->KeyPress(4, 'a');
     EXPECT_EQ(preview->GapBox(3)->text(), QStringLiteral("31"));
     EXPECT_TRUE(Jobs().isEmpty());
+}
+
+TEST_F(Printing, ReturnPassedOnByAControlPrintsNothingOnlyReturnOnTheWindowItselfPrints) {
+    preview->show();
+    QApplication::setActiveWindow(preview.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview.get()));
+    // ticking a box parks the focus in the sink, which passes Return on to the window
+    QTest::mouseClick(preview->OptionBox(0), Qt::LeftButton, {}, QPoint(6, preview->OptionBox(0)->height() / 2));
+    ASSERT_TRUE(preview->OptionBox(0)->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), preview->FocusSink());
+    const std::pair<const char*, QWidget*> holders[] = {
+        {"focus sink", preview->FocusSink()}, {"printer list", preview->PrinterList()},
+        {"paper list", preview->PaperList()}, {"mode option", preview->ModeOption(0)},
+        {"orientation option", preview->OrientationOption(0)},
+    };
+    for (const auto& [name, holder] : holders) {
+        SCOPED_TRACE(name);
+        holder->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), holder);
+        QTest::keyClick(holder, Qt::Key_Return);
+        QTest::keyClick(holder, Qt::Key_Enter);
+        EXPECT_TRUE(Jobs().isEmpty());
+    }
+    // with no control holding the focus, Return on the window prints the sheet
+    QApplication::focusWidget()->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(preview.get(), Qt::Key_Return);
+    EXPECT_EQ(Jobs().size(), 1u);
 }
 
 TEST_F(Printing, APrinterThatGoesAwayBetweenCopiesEndsTheRunWithAMessage) {

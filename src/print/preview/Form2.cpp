@@ -535,8 +535,13 @@ void Form2::FocusSinkNow() {
 // ---- keys and mouse ----
 
 void Form2::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) cool_Click(int16_t(PreviewCommand::Print));
-    if (e->key() == Qt::Key_P && e->modifiers() == Qt::AltModifier) cool_Click(int16_t(PreviewCommand::Print));
+    // Keys a control passes on (the focus sink, the lists, the option buttons) arrive here too;
+    // only a key the window gets with no control holding the focus prints.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == this) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) cool_Click(int16_t(PreviewCommand::Print));
+        if (e->key() == Qt::Key_P && e->modifiers() == Qt::AltModifier) cool_Click(int16_t(PreviewCommand::Print));
+    }
     if (e->key() == Qt::Key_Escape) return;  // the preview closes by its buttons and its close box only
     e->accept();
 }
@@ -568,7 +573,8 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
             Combo3_KeyDown(k->key() == Qt::Key_Up ? 38 : 40);
             return true;
         }
-        return false;
+        // the sink holds the focus after almost every click; Return there does nothing
+        return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     }
     if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) {
         ToggleSidePanel();
