@@ -9,6 +9,7 @@
 #include "controls/zrButtons_H.h"
 #include "PreviewFixture.h"
 #include "print/preview/PreviewPage.h"
+#include "print/preview/frmAbout2.h"
 #include "support/FakePrinters.h"
 
 namespace {
@@ -138,6 +139,36 @@ TEST_F(PreviewWithPrinters, APrinterThatCannotBeOpenedLeavesThePreviousPrinterAn
     EXPECT_EQ(f.Session().CalibrationLeft, 0);
     EXPECT_EQ(Texts(f.PaperList()), papers);
     EXPECT_EQ(f.PaperList()->currentText(), QStringLiteral("A4"));
+}
+
+TEST_F(PreviewWithPrinters, APrinterThatLeftTheSystemIsNamedAsUnavailableAndTheCurrentOneStays) {
+    printers.Add(QStringLiteral("Good"), OfficePapers(), QPageSize(QPageSize::A4));
+    printers.Add(QStringLiteral("Leaving"), {FakePrinters::Paper(QStringLiteral("A3"), QPageSize::A3)}, QPageSize(QPageSize::A3));
+    printers.defaultName = QStringLiteral("Good");
+    Settings::SaveSetting(QStringLiteral("tormel"), QStringLiteral("Leaving"), QStringLiteral("left"), QStringLiteral("50"));
+    Form2& f = Open();
+    const QStringList papers = Texts(f.PaperList());
+    // the printer is deleted while the preview is open, and then chosen in the list
+    printers.order.removeAll(QStringLiteral("Leaving"));
+    printers.printers.erase(QStringLiteral("Leaving"));
+    f.PrinterList()->setCurrentIndex(int(Texts(f.PrinterList()).indexOf(QStringLiteral("Leaving"))));
+    ASSERT_FALSE(env.asked().empty());
+    EXPECT_EQ(env.asked().back().text, QStringLiteral("打印机Leaving不可用！请检查是否正确安装了该打印机。"));
+    EXPECT_EQ(env.asked().back().title, QStringLiteral("打印机纸张设置"));
+    EXPECT_EQ(f.PrinterList()->currentText(), QStringLiteral("Good"));
+    EXPECT_EQ(Texts(f.PrinterList()), QStringList{QStringLiteral("Good")});
+    EXPECT_EQ(f.Session().Printer.DeviceName, QStringLiteral("Good"));
+    EXPECT_EQ(f.Session().CalibrationLeft, 0);
+    EXPECT_EQ(Texts(f.PaperList()), papers);
+    // a calibration typed now belongs to the printer the list shows
+    session.CurrentMarginDialogMode = int16_t(MarginDialogMode::Calibration);
+    frmAbout2 d(f);
+    d.Form_Load();
+    d.Box(0)->setText(QStringLiteral("130"));
+    d.Box(1)->setText(QStringLiteral("120"));
+    d.cool_Click(int16_t(MarginDialogCommand::OK));
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("tormel"), QStringLiteral("Good"), QStringLiteral("left")), QStringLiteral("30"));
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("tormel"), QStringLiteral("Leaving"), QStringLiteral("left")), QStringLiteral("50"));
 }
 
 TEST_F(PreviewWithPrinters, NoPrinterAndNoPaperSaySo) {

@@ -732,14 +732,15 @@ void Form2::FillPrinterList() {
 }
 
 void Form2::combo1_Click() {
-    const QString name = combo1_->currentIndex() >= 0 ? combo1_->currentText() : QString();
-    const QStringList installed = printers_.PrinterNames();
-    if (name.isEmpty() || !installed.contains(name)) return;
+    if (combo1_->currentIndex() < 0) return;
+    const QString name = combo1_->currentText();
     const QString previous = session_.Printer.DeviceName;
     if (!LoadDevMode(name)) {
-        // the printer and papers in force stay, and the list shows that printer again
+        // the printer and papers in force stay, and the list shows that printer again; a
+        // printer that has left the system leaves the list too
         session_.DevModePrinter.clear();
         const QSignalBlocker block(combo1_);
+        if (!printers_.PrinterNames().contains(name)) combo1_->removeItem(combo1_->currentIndex());
         combo1_->setCurrentIndex(combo1_->findText(previous, Qt::MatchExactly | Qt::MatchCaseSensitive));
         return;
     }
@@ -760,7 +761,8 @@ void Form2::combo1_Click() {
 }
 
 bool Form2::LoadDevMode(const QString& PrinterName) {
-    if (!printers_.CanOpen(PrinterName)) {
+    // the list may name a printer that has left the system since it was filled
+    if (!printers_.PrinterNames().contains(PrinterName) || !printers_.CanOpen(PrinterName)) {
         MessageBox(QStringLiteral("打印机") + PrinterName + QStringLiteral("不可用！请检查是否正确安装了该打印机。"),
                    MsgButtons::OK, MsgIcon::Information, kPaperTitle);
         return false;
