@@ -57,6 +57,26 @@ TEST_F(PreviewFixture, OpensOnTheRealQueueWithTheA4SheetOfTenCards) {
     EXPECT_TRUE(f.Label(0)->text().startsWith(QStringLiteral("分辩率:")));
 }
 
+TEST_F(PreviewFixture, AQueueStoppedWithCupsrejectPrintsNoSheetAndSaysSo) {
+    REQUIRE_CUPS_QUEUE();
+    OwnPdfQueue queue(QStringLiteral("VexmoraStopped"));
+    ASSERT_TRUE(queue.made);
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", env.tempPath(QStringLiteral("home")).toLocal8Bit());
+    session.Printer.DeviceName = queue.name;
+    Form2& f = Open();
+    ASSERT_EQ(f.PrinterList()->currentText(), queue.name);
+    ASSERT_TRUE(queue.Reject());
+    f.CopiesBox()->setText(QStringLiteral("2"));
+    EXPECT_FALSE(f.PrintCopies());
+    qputenv("HOME", home);
+    ASSERT_FALSE(env.asked().empty());
+    EXPECT_EQ(env.asked().back().text,
+              QStringLiteral("打印机VexmoraStopped现在不接受打印任务,没有打印！请检查该打印机是否已停止接受任务。"));
+    EXPECT_EQ(env.asked().size(), 1u);  // the run ends at the first sheet
+    EXPECT_TRUE(f.PaperList()->isEnabled());
+}
+
 TEST_F(PreviewWithPrinters, PrintersAndPapersAreSortedAndTheCurrentPrinterIsChosen) {
     printers.Add(QStringLiteral("B"), OfficePapers(), QPageSize(QPageSize::A4)).dpi = QSize(1440, 720);
     printers.Add(QStringLiteral("A"), {FakePrinters::Paper(QStringLiteral("A4"), QPageSize::A4)});

@@ -121,6 +121,30 @@ TEST_F(Printing, APrinterThatGoesAwayBetweenCopiesEndsTheRunWithAMessage) {
     EXPECT_TRUE(preview->PaperList()->isEnabled());
 }
 
+TEST_F(Printing, AQueueThatStopsTakingJobsEndsTheRunSayingTheSheetWasNotPrinted) {
+    const QString refused = QStringLiteral("打印机P现在不接受打印任务,没有打印！请检查该打印机是否已停止接受任务。");
+    FakePrinters::Printer& p = printers.printers[QStringLiteral("P")];
+    preview->CopiesBox()->setText(QStringLiteral("3"));
+    // stopped before the run: nothing is drawn
+    p.accepting = false;
+    EXPECT_FALSE(preview->PrintCopies());
+    EXPECT_TRUE(Jobs().isEmpty());
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_EQ(env.asked().back().text, refused);
+    // stopped while the second sheet is drawn: the system refuses that sheet and the run ends
+    p.accepting = true;
+    std::vector<int16_t> progress;
+    QObject::connect(preview.get(), &Form2::ProgressShown, [&](int16_t percent) {
+        progress.push_back(percent);
+        p.stopsWhileDrawing = true;
+    });
+    EXPECT_FALSE(preview->PrintCopies());
+    EXPECT_EQ(progress, std::vector<int16_t>{33});
+    ASSERT_EQ(env.asked().size(), 2u);
+    EXPECT_EQ(env.asked().back().text, refused);
+    EXPECT_TRUE(preview->PaperList()->isEnabled());
+}
+
 TEST_F(Printing, TextModeDrawsTheTextsInPrinterFontsAndPictureModeDrawsNone) {
     preview->CopiesBox()->setText(QStringLiteral("1"));
     ASSERT_TRUE(preview->PrintCopies());
