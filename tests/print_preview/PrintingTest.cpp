@@ -145,6 +145,36 @@ TEST_F(Printing, AQueueThatStopsTakingJobsEndsTheRunSayingTheSheetWasNotPrinted)
     EXPECT_TRUE(preview->PaperList()->isEnabled());
 }
 
+TEST_F(Printing, ASheetOnWhichNoCardFitsIsNotSentAndTheUserIsTold) {
+    struct Case { const char* what; float cardWidthMm; const char* gap; };
+    const Case cases[] = {{"a card 300 mm wide on A4", 300, "30"}, {"a gap of 9999", 90, "9999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Close();
+        card.Width = c.cardWidthMm * 56.7f;
+        Open();
+        preview->GapBox(3)->setText(QString::fromLatin1(c.gap));
+        preview->GapBox(2)->setText(QString::fromLatin1(c.gap));
+        ASSERT_EQ(preview->Layout().SheetRows * preview->Layout().SheetColumns, 0);
+        const size_t asked = env.asked().size();
+        preview->CopiesBox()->setText(QStringLiteral("2"));
+        EXPECT_FALSE(preview->PrintCopies());
+        EXPECT_TRUE(Jobs().isEmpty());
+        ASSERT_EQ(env.asked().size(), asked + 1);
+        EXPECT_EQ(env.asked().back().text,
+                  QStringLiteral("在这种纸张上按现在的卡间距离放不下一张名片,没有打印！请选择大一些的纸张或减小卡间距离。"));
+        EXPECT_TRUE(preview->PaperList()->isEnabled());
+    }
+    // a card that fits again prints
+    Close();
+    card.Width = 90 * 56.7f;
+    Open();
+    preview->GapBox(3)->setText(QStringLiteral("30"));
+    preview->GapBox(2)->setText(QStringLiteral("30"));
+    EXPECT_TRUE(preview->PrintCopies());
+    EXPECT_EQ(Jobs().size(), 2u);
+}
+
 TEST_F(Printing, TextModeDrawsTheTextsInPrinterFontsAndPictureModeDrawsNone) {
     preview->CopiesBox()->setText(QStringLiteral("1"));
     ASSERT_TRUE(preview->PrintCopies());

@@ -152,6 +152,9 @@ bool Form2::PrintSheet() {
 
 bool Form2::PrintCopies() {
     if (busy_) return false;
+    // a sheet without a single whole card would come out blank
+    if (layout_.SheetColumns < 1 || layout_.SheetRows < 1)
+        return PrintFailed(QStringLiteral("在这种纸张上按现在的卡间距离放不下一张名片,没有打印！请选择大一些的纸张或减小卡间距离。"));
     busy_ = true;
     ycframe(false);
     const int copies = SheetPrinting::CopiesFromText(text2_->text());
