@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -57,6 +59,33 @@ TEST_F(PreviewFixture, OpensOnTheRealQueueWithTheA4SheetOfTenCards) {
     EXPECT_TRUE(f.Label(0)->text().startsWith(QStringLiteral("分辩率:")));
 }
 
+TEST_F(PreviewFixture, OpeningLeavesTheUsersLpoptionsAloneAndAChosenPaperOrOrientationIsWritten) {
+    REQUIRE_CUPS_QUEUE();
+    const QByteArray home = qgetenv("HOME");
+    const QString folder = env.tempPath(QStringLiteral("home"));
+    QDir().mkpath(folder + QStringLiteral("/.cups"));
+    qputenv("HOME", folder.toLocal8Bit());
+    const QByteArray mine = "Dest VexmoraPDF media=Letter orientation-requested=4 sides=two-sided-long-edge\n";
+    const QString path = folder + QStringLiteral("/.cups/lpoptions");
+    auto content = [&] {
+        QFile in(path);
+        return QString::fromUtf8(in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<none>"));
+    };
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(mine);
+    }
+    Form2& f = Open();
+    EXPECT_EQ(content(), QString::fromUtf8(mine));
+    f.PaperList()->setCurrentIndex(f.PaperList()->findText(QStringLiteral("A5")));
+    ASSERT_EQ(f.PaperList()->currentText(), QStringLiteral("A5"));
+    EXPECT_EQ(content(), QStringLiteral("Dest VexmoraPDF media=A5 orientation-requested=3 sides=two-sided-long-edge\n"));
+    f.OrientationOption(1)->setChecked(true);
+    EXPECT_EQ(content(), QStringLiteral("Dest VexmoraPDF media=A5 orientation-requested=4 sides=two-sided-long-edge\n"));
+    qputenv("HOME", home);
+}
+
 TEST_F(PreviewFixture, AQueueStoppedWithCupsrejectPrintsNoSheetAndSaysSo) {
     REQUIRE_CUPS_QUEUE();
     OwnPdfQueue queue(QStringLiteral("VexmoraStopped"));
@@ -87,13 +116,23 @@ TEST_F(PreviewWithPrinters, PrintersAndPapersAreSortedAndTheCurrentPrinterIsChos
     EXPECT_EQ(Texts(f.PaperList()), (QStringList{"A4", "A5", "B5", "Letter"}));
     EXPECT_EQ(f.PaperList()->currentText(), QStringLiteral("A4"));
     EXPECT_EQ(f.Label(0)->text(), QStringLiteral("分辩率:1440 × 720 DPI"));
-    // the paper applied is written as the user's default, in the chosen orientation
+    // filling the lists writes no printer defaults; a paper or orientation the user chooses is
+    // written as the user's default
+    EXPECT_TRUE(printers.defaultsWritten.empty());
+    f.PaperList()->setCurrentIndex(int(Texts(f.PaperList()).indexOf(QStringLiteral("A5"))));
     ASSERT_FALSE(printers.defaultsWritten.empty());
+    EXPECT_EQ(printers.defaultsWritten.back(), std::make_tuple(QStringLiteral("B"), QStringLiteral("A5"), 1));
+    f.PaperList()->setCurrentIndex(int(Texts(f.PaperList()).indexOf(QStringLiteral("A4"))));
     EXPECT_EQ(printers.defaultsWritten.back(), std::make_tuple(QStringLiteral("B"), QStringLiteral("A4"), 1));
     f.OrientationOption(1)->setChecked(true);
     EXPECT_EQ(printers.defaultsWritten.back(), std::make_tuple(QStringLiteral("B"), QStringLiteral("A4"), 2));
     EXPECT_EQ(f.PaperWidth(), 2970);
     EXPECT_EQ(f.PaperHeight(), 2100);
+
+    // choosing another printer fills the paper list again, which writes nothing
+    const size_t written = printers.defaultsWritten.size();
+    f.PrinterList()->setCurrentIndex(0);
+    EXPECT_EQ(printers.defaultsWritten.size(), written);
 
     // a current printer that is no longer installed: the first entry
     Close();

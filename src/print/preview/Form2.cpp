@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -804,6 +805,8 @@ std::vector<PaperEntry> Form2::ListedPapers() const {
 void Form2::SelectPaper(int32_t Count) {
     const std::vector<PaperEntry> listed = ListedPapers();
     const int n = std::min<int>(Count, int(listed.size()));
+    // the window chooses this paper, not the user: the user's printer defaults stay as they are
+    const QScopedValueRollback<bool> choosing(windowChoosesPaper_, true);
     // Several papers can share a code (256 above all): the entry of the very same size comes
     // first, then, for a real code, the first entry with that code.
     auto select = [&](int16_t code, const QPageSize& size) {
@@ -841,7 +844,7 @@ void Form2::combo2_Click() {
     layoutIn_.PaperWidth = size.PaperWidth;
     layoutIn_.PaperHeight = size.PaperHeight;
     js();
-    SetDefaultPrinterOrientation(Portrait() ? 1 : 2, session_.PaperCode);
+    if (!windowChoosesPaper_) SetDefaultPrinterOrientation(Portrait() ? 1 : 2, session_.PaperCode);
     session_.Printer.PaperCode = session_.PaperCode;
     session_.Printer.Paper = session_.PaperSize;
     Label1_[1]->setText(QStringLiteral("纸张类别:(%1)").arg(session_.PaperCode));

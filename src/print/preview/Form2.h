@@ -173,6 +173,7 @@ private:
     // drawing that failed).
     bool JobReachedPrinter(Printers::JobEnd end, const QString& failed);
     bool busy_ = false;
+    bool windowChoosesPaper_ = false;  // a paper chosen while the lists fill, not by the user
 
     PreviewCard card_;
     PrintSession& session_;
