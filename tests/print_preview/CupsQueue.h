@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include "platform/desktop/Printers.h"
@@ -19,6 +20,14 @@ inline bool CupsQueueThere() {
     if (!CupsQueueThere())                                                                                \
     GTEST_SKIP() << "needs the private CUPS server with its PDF queue (run through scripts/test.sh, which " \
                     "starts it from scripts/services/cups.sh)"
+
+// HOME of a folder of the test's own for as long as it lives: the user's printer defaults go there.
+struct PrivateHome {
+    QTemporaryDir dir;
+    QByteArray old = qgetenv("HOME");
+    PrivateHome() { qputenv("HOME", dir.path().toLocal8Bit()); }
+    ~PrivateHome() { qputenv("HOME", old); }
+};
 
 // A CUPS administration command (lpadmin, cupsreject, cupsaccept) on the private server.
 inline bool CupsAdmin(const QString& tool, const QStringList& args) {

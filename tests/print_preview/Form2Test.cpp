@@ -61,10 +61,9 @@ TEST_F(PreviewFixture, OpensOnTheRealQueueWithTheA4SheetOfTenCards) {
 
 TEST_F(PreviewFixture, OpeningLeavesTheUsersLpoptionsAloneAndAChosenPaperOrOrientationIsWritten) {
     REQUIRE_CUPS_QUEUE();
-    const QByteArray home = qgetenv("HOME");
-    const QString folder = env.tempPath(QStringLiteral("home"));
+    PrivateHome home;
+    const QString folder = home.dir.path();
     QDir().mkpath(folder + QStringLiteral("/.cups"));
-    qputenv("HOME", folder.toLocal8Bit());
     const QByteArray mine = "Dest VexmoraPDF media=Letter orientation-requested=4 sides=two-sided-long-edge\n";
     const QString path = folder + QStringLiteral("/.cups/lpoptions");
     auto content = [&] {
@@ -83,22 +82,19 @@ TEST_F(PreviewFixture, OpeningLeavesTheUsersLpoptionsAloneAndAChosenPaperOrOrien
     EXPECT_EQ(content(), QStringLiteral("Dest VexmoraPDF media=A5 orientation-requested=3 sides=two-sided-long-edge\n"));
     f.OrientationOption(1)->setChecked(true);
     EXPECT_EQ(content(), QStringLiteral("Dest VexmoraPDF media=A5 orientation-requested=4 sides=two-sided-long-edge\n"));
-    qputenv("HOME", home);
 }
 
 TEST_F(PreviewFixture, AQueueStoppedWithCupsrejectPrintsNoSheetAndSaysSo) {
     REQUIRE_CUPS_QUEUE();
     OwnPdfQueue queue(QStringLiteral("VexmoraStopped"));
     ASSERT_TRUE(queue.made);
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", env.tempPath(QStringLiteral("home")).toLocal8Bit());
+    PrivateHome home;
     session.Printer.DeviceName = queue.name;
     Form2& f = Open();
     ASSERT_EQ(f.PrinterList()->currentText(), queue.name);
     ASSERT_TRUE(queue.Reject());
     f.CopiesBox()->setText(QStringLiteral("2"));
     EXPECT_FALSE(f.PrintCopies());
-    qputenv("HOME", home);
     ASSERT_FALSE(env.asked().empty());
     EXPECT_EQ(env.asked().back().text,
               QStringLiteral("打印机VexmoraStopped现在不接受打印任务,没有打印！请检查该打印机是否已停止接受任务。"));

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include "CupsQueue.h"
 #include "platform/desktop/Printers.h"
@@ -17,14 +16,6 @@ QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
-
-// HOME of a folder of the test's own for as long as it lives.
-struct PrivateHome {
-    QTemporaryDir dir;
-    QByteArray old = qgetenv("HOME");
-    PrivateHome() { qputenv("HOME", dir.path().toLocal8Bit()); }
-    ~PrivateHome() { qputenv("HOME", old); }
-};
 
 }  // namespace
 
