@@ -27,6 +27,7 @@ const QColor kRed = Ole::ToQColor(0x000000FF);
 // unprintable (the page itself tells the user to look 1 to 2 cm from the corner).
 constexpr double kLeastMeasurement = 100;
 constexpr double kMostMeasurement = 300;
+bool Measurable(double n) { return n >= kLeastMeasurement && n <= kMostMeasurement; }
 
 // The two illustrations, 114 × 160 pixels: the corner of the calibration mark, or the top-left
 // corner of the first card, 12 pixels from the left edge and 13 from the top.
@@ -215,8 +216,7 @@ void frmAbout2::SaveCalibration() {
     const QString& app = preview_.Host().SettingsAppName;
     const QString printer = s.Printer.DeviceName;
     for (int16_t i = 0; i < 2; ++i) {
-        if (Text1_[size_t(i)]->text().trimmed().isEmpty() || Number(i) < kLeastMeasurement || Number(i) > kMostMeasurement)
-            continue;
+        if (Text1_[size_t(i)]->text().trimmed().isEmpty() || !Measurable(Number(i))) continue;
         const double offset = Number(i) - kLeastMeasurement;
         Settings::SaveSetting(app, printer, i == 0 ? QStringLiteral("left") : QStringLiteral("top"),
                               Runtime::NumberText(offset));
@@ -231,7 +231,7 @@ void frmAbout2::cool_Click(int16_t Index) {
         if (Calibrating()) {
             for (int16_t i = 0; i < 2; ++i) {
                 const double n = Number(i);
-                if (n >= kLeastMeasurement && n <= kMostMeasurement) continue;
+                if (Measurable(n)) continue;
                 const QString side = i == 0 ? QStringLiteral("左") : QStringLiteral("上");
                 // a value beyond the bound would move every later sheet off the paper
                 MessageBox(n < kLeastMeasurement
