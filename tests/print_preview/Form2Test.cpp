@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -9,6 +11,7 @@
 #include "controls/zrButtons_H.h"
 #include "PreviewFixture.h"
 #include "print/preview/PreviewPage.h"
+#include "print/preview/frmAbout2.h"
 #include "support/FakePrinters.h"
 
 namespace {
@@ -56,6 +59,49 @@ TEST_F(PreviewFixture, OpensOnTheRealQueueWithTheA4SheetOfTenCards) {
     EXPECT_TRUE(f.Label(0)->text().startsWith(QStringLiteral("分辩率:")));
 }
 
+TEST_F(PreviewFixture, OpeningLeavesTheUsersLpoptionsAloneAndAChosenPaperOrOrientationIsWritten) {
+    REQUIRE_CUPS_QUEUE();
+    PrivateHome home;
+    const QString folder = home.dir.path();
+    QDir().mkpath(folder + QStringLiteral("/.cups"));
+    const QByteArray mine = "Dest VexmoraPDF media=Letter orientation-requested=4 sides=two-sided-long-edge\n";
+    const QString path = folder + QStringLiteral("/.cups/lpoptions");
+    auto content = [&] {
+        QFile in(path);
+        return QString::fromUtf8(in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<none>"));
+    };
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(mine);
+    }
+    Form2& f = Open();
+    EXPECT_EQ(content(), QString::fromUtf8(mine));
+    f.PaperList()->setCurrentIndex(f.PaperList()->findText(QStringLiteral("A5")));
+    ASSERT_EQ(f.PaperList()->currentText(), QStringLiteral("A5"));
+    EXPECT_EQ(content(), QStringLiteral("Dest VexmoraPDF media=A5 orientation-requested=3 sides=two-sided-long-edge\n"));
+    f.OrientationOption(1)->setChecked(true);
+    EXPECT_EQ(content(), QStringLiteral("Dest VexmoraPDF media=A5 orientation-requested=4 sides=two-sided-long-edge\n"));
+}
+
+TEST_F(PreviewFixture, AQueueStoppedWithCupsrejectPrintsNoSheetAndSaysSo) {
+    REQUIRE_CUPS_QUEUE();
+    OwnPdfQueue queue(QStringLiteral("VexmoraStopped"));
+    ASSERT_TRUE(queue.made);
+    PrivateHome home;
+    session.Printer.DeviceName = queue.name;
+    Form2& f = Open();
+    ASSERT_EQ(f.PrinterList()->currentText(), queue.name);
+    ASSERT_TRUE(queue.Reject());
+    f.CopiesBox()->setText(QStringLiteral("2"));
+    EXPECT_FALSE(f.PrintCopies());
+    ASSERT_FALSE(env.asked().empty());
+    EXPECT_EQ(env.asked().back().text,
+              QStringLiteral("打印机VexmoraStopped现在不接受打印任务,没有打印！请检查该打印机是否已停止接受任务。"));
+    EXPECT_EQ(env.asked().size(), 1u);  // the run ends at the first sheet
+    EXPECT_TRUE(f.PaperList()->isEnabled());
+}
+
 TEST_F(PreviewWithPrinters, PrintersAndPapersAreSortedAndTheCurrentPrinterIsChosen) {
     printers.Add(QStringLiteral("B"), OfficePapers(), QPageSize(QPageSize::A4)).dpi = QSize(1440, 720);
     printers.Add(QStringLiteral("A"), {FakePrinters::Paper(QStringLiteral("A4"), QPageSize::A4)});
@@ -66,13 +112,23 @@ TEST_F(PreviewWithPrinters, PrintersAndPapersAreSortedAndTheCurrentPrinterIsChos
     EXPECT_EQ(Texts(f.PaperList()), (QStringList{"A4", "A5", "B5", "Letter"}));
     EXPECT_EQ(f.PaperList()->currentText(), QStringLiteral("A4"));
     EXPECT_EQ(f.Label(0)->text(), QStringLiteral("分辩率:1440 × 720 DPI"));
-    // the paper applied is written as the user's default, in the chosen orientation
+    // filling the lists writes no printer defaults; a paper or orientation the user chooses is
+    // written as the user's default
+    EXPECT_TRUE(printers.defaultsWritten.empty());
+    f.PaperList()->setCurrentIndex(int(Texts(f.PaperList()).indexOf(QStringLiteral("A5"))));
     ASSERT_FALSE(printers.defaultsWritten.empty());
+    EXPECT_EQ(printers.defaultsWritten.back(), std::make_tuple(QStringLiteral("B"), QStringLiteral("A5"), 1));
+    f.PaperList()->setCurrentIndex(int(Texts(f.PaperList()).indexOf(QStringLiteral("A4"))));
     EXPECT_EQ(printers.defaultsWritten.back(), std::make_tuple(QStringLiteral("B"), QStringLiteral("A4"), 1));
     f.OrientationOption(1)->setChecked(true);
     EXPECT_EQ(printers.defaultsWritten.back(), std::make_tuple(QStringLiteral("B"), QStringLiteral("A4"), 2));
     EXPECT_EQ(f.PaperWidth(), 2970);
     EXPECT_EQ(f.PaperHeight(), 2100);
+
+    // choosing another printer fills the paper list again, which writes nothing
+    const size_t written = printers.defaultsWritten.size();
+    f.PrinterList()->setCurrentIndex(0);
+    EXPECT_EQ(printers.defaultsWritten.size(), written);
 
     // a current printer that is no longer installed: the first entry
     Close();
@@ -138,6 +194,36 @@ TEST_F(PreviewWithPrinters, APrinterThatCannotBeOpenedLeavesThePreviousPrinterAn
     EXPECT_EQ(f.Session().CalibrationLeft, 0);
     EXPECT_EQ(Texts(f.PaperList()), papers);
     EXPECT_EQ(f.PaperList()->currentText(), QStringLiteral("A4"));
+}
+
+TEST_F(PreviewWithPrinters, APrinterThatLeftTheSystemIsNamedAsUnavailableAndTheCurrentOneStays) {
+    printers.Add(QStringLiteral("Good"), OfficePapers(), QPageSize(QPageSize::A4));
+    printers.Add(QStringLiteral("Leaving"), {FakePrinters::Paper(QStringLiteral("A3"), QPageSize::A3)}, QPageSize(QPageSize::A3));
+    printers.defaultName = QStringLiteral("Good");
+    Settings::SaveSetting(QStringLiteral("tormel"), QStringLiteral("Leaving"), QStringLiteral("left"), QStringLiteral("50"));
+    Form2& f = Open();
+    const QStringList papers = Texts(f.PaperList());
+    // the printer is deleted while the preview is open, and then chosen in the list
+    printers.order.removeAll(QStringLiteral("Leaving"));
+    printers.printers.erase(QStringLiteral("Leaving"));
+    f.PrinterList()->setCurrentIndex(int(Texts(f.PrinterList()).indexOf(QStringLiteral("Leaving"))));
+    ASSERT_FALSE(env.asked().empty());
+    EXPECT_EQ(env.asked().back().text, QStringLiteral("打印机Leaving不可用！请检查是否正确安装了该打印机。"));
+    EXPECT_EQ(env.asked().back().title, QStringLiteral("打印机纸张设置"));
+    EXPECT_EQ(f.PrinterList()->currentText(), QStringLiteral("Good"));
+    EXPECT_EQ(Texts(f.PrinterList()), QStringList{QStringLiteral("Good")});
+    EXPECT_EQ(f.Session().Printer.DeviceName, QStringLiteral("Good"));
+    EXPECT_EQ(f.Session().CalibrationLeft, 0);
+    EXPECT_EQ(Texts(f.PaperList()), papers);
+    // a calibration typed now belongs to the printer the list shows
+    session.CurrentMarginDialogMode = int16_t(MarginDialogMode::Calibration);
+    frmAbout2 d(f);
+    d.Form_Load();
+    d.Box(0)->setText(QStringLiteral("130"));
+    d.Box(1)->setText(QStringLiteral("120"));
+    d.cool_Click(int16_t(MarginDialogCommand::OK));
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("tormel"), QStringLiteral("Good"), QStringLiteral("left")), QStringLiteral("30"));
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("tormel"), QStringLiteral("Leaving"), QStringLiteral("left")), QStringLiteral("50"));
 }
 
 TEST_F(PreviewWithPrinters, NoPrinterAndNoPaperSaySo) {

@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPrinter>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include "CupsQueue.h"
 #include "platform/desktop/Printers.h"
@@ -15,14 +16,6 @@ QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
-
-// HOME of a folder of the test's own for as long as it lives.
-struct PrivateHome {
-    QTemporaryDir dir;
-    QByteArray old = qgetenv("HOME");
-    PrivateHome() { qputenv("HOME", dir.path().toLocal8Bit()); }
-    ~PrivateHome() { qputenv("HOME", old); }
-};
 
 }  // namespace
 
@@ -80,6 +73,33 @@ TEST(Printers, UserDefaultsGoToTheUsersOwnFileNeverTheSystemWide) {
     EXPECT_TRUE(shown.contains(QStringLiteral("media=A5"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("orientation-requested=4"))) << shown.toStdString();
     EXPECT_FALSE(Printers::System().SetUserDefaults(QStringLiteral("NoSuchPrinter"), QPageSize(QPageSize::A4), 1));
+}
+
+TEST(Printers, AQueueThatRefusesJobsIsToldApartAndAJobItRefusesIsNotTakenForPrinted) {
+    REQUIRE_CUPS_QUEUE();
+    OwnPdfQueue queue(QStringLiteral("VexmoraRefusing"));
+    ASSERT_TRUE(queue.made);
+    Printers& p = Printers::System();
+    EXPECT_TRUE(p.AcceptsJobs(queue.name));
+    EXPECT_FALSE(p.AcceptsJobs(QStringLiteral("NoSuchPrinter")));
+    // a document drawn while the queue took jobs, ended after it stopped
+    auto job = [&](bool rejectFirst) {
+        const std::unique_ptr<QPrinter> printer = p.OpenPrinter(queue.name);
+        EXPECT_TRUE(printer);
+        if (!printer) return Printers::JobEnd::PaintFailed;
+        QPainter painter;
+        EXPECT_TRUE(painter.begin(printer.get()));
+        painter.drawLine(0, 0, 100, 100);
+        if (rejectFirst) {
+            EXPECT_TRUE(queue.Reject());
+            EXPECT_FALSE(p.AcceptsJobs(queue.name));
+        }
+        return p.EndJob(painter);
+    };
+    EXPECT_EQ(job(true), Printers::JobEnd::Refused);
+    ASSERT_TRUE(queue.Accept());
+    EXPECT_TRUE(p.AcceptsJobs(queue.name));
+    EXPECT_EQ(job(false), Printers::JobEnd::Accepted);
 }
 
 TEST(UserPrinterDefaults, KeepsEveryOtherLineAndOptionAndUpdatesInPlace) {

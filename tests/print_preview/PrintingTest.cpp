@@ -1,9 +1,11 @@
+#include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "PdfReadBack.h"
 #include "PreviewFixture.h"
@@ -81,6 +83,34 @@ TEST_F(Printing, AKeyOnAFocusedButtonWorksThatButtonOnly) {
     EXPECT_TRUE(Jobs().isEmpty());
 }
 
+TEST_F(Printing, ReturnPassedOnByAControlPrintsNothingOnlyReturnOnTheWindowItselfPrints) {
+    preview->show();
+    QApplication::setActiveWindow(preview.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview.get()));
+    // ticking a box parks the focus in the sink, which passes Return on to the window
+    QTest::mouseClick(preview->OptionBox(0), Qt::LeftButton, {}, QPoint(6, preview->OptionBox(0)->height() / 2));
+    ASSERT_TRUE(preview->OptionBox(0)->isChecked());
+    ASSERT_EQ(QApplication::focusWidget(), preview->FocusSink());
+    const std::pair<const char*, QWidget*> holders[] = {
+        {"focus sink", preview->FocusSink()}, {"printer list", preview->PrinterList()},
+        {"paper list", preview->PaperList()}, {"mode option", preview->ModeOption(0)},
+        {"orientation option", preview->OrientationOption(0)},
+    };
+    for (const auto& [name, holder] : holders) {
+        SCOPED_TRACE(name);
+        holder->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), holder);
+        QTest::keyClick(holder, Qt::Key_Return);
+        QTest::keyClick(holder, Qt::Key_Enter);
+        EXPECT_TRUE(Jobs().isEmpty());
+    }
+    // with no control holding the focus, Return on the window prints the sheet
+    QApplication::focusWidget()->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(preview.get(), Qt::Key_Return);
+    EXPECT_EQ(Jobs().size(), 1u);
+}
+
 TEST_F(Printing, APrinterThatGoesAwayBetweenCopiesEndsTheRunWithAMessage) {
     QObject::connect(preview.get(), &Form2::ProgressShown, [&](int16_t) { printers.printers[QStringLiteral("P")].opens = false; });
     preview->CopiesBox()->setText(QStringLiteral("3"));
@@ -89,6 +119,60 @@ TEST_F(Printing, APrinterThatGoesAwayBetweenCopiesEndsTheRunWithAMessage) {
     ASSERT_FALSE(env.asked().empty());
     EXPECT_EQ(env.asked().back().text, QStringLiteral("打印机P不可用！请检查是否正确安装了该打印机。"));
     EXPECT_TRUE(preview->PaperList()->isEnabled());
+}
+
+TEST_F(Printing, AQueueThatStopsTakingJobsEndsTheRunSayingTheSheetWasNotPrinted) {
+    const QString refused = QStringLiteral("打印机P现在不接受打印任务,没有打印！请检查该打印机是否已停止接受任务。");
+    FakePrinters::Printer& p = printers.printers[QStringLiteral("P")];
+    preview->CopiesBox()->setText(QStringLiteral("3"));
+    // stopped before the run: nothing is drawn
+    p.accepting = false;
+    EXPECT_FALSE(preview->PrintCopies());
+    EXPECT_TRUE(Jobs().isEmpty());
+    ASSERT_EQ(env.asked().size(), 1u);
+    EXPECT_EQ(env.asked().back().text, refused);
+    // stopped while the second sheet is drawn: the system refuses that sheet and the run ends
+    p.accepting = true;
+    std::vector<int16_t> progress;
+    QObject::connect(preview.get(), &Form2::ProgressShown, [&](int16_t percent) {
+        progress.push_back(percent);
+        p.stopsWhileDrawing = true;
+    });
+    EXPECT_FALSE(preview->PrintCopies());
+    EXPECT_EQ(progress, std::vector<int16_t>{33});
+    ASSERT_EQ(env.asked().size(), 2u);
+    EXPECT_EQ(env.asked().back().text, refused);
+    EXPECT_TRUE(preview->PaperList()->isEnabled());
+}
+
+TEST_F(Printing, ASheetOnWhichNoCardFitsIsNotSentAndTheUserIsTold) {
+    struct Case { const char* what; float cardWidthMm; const char* gap; };
+    const Case cases[] = {{"a card 300 mm wide on A4", 300, "30"}, {"a gap of 9999", 90, "9999"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Close();
+        card.Width = c.cardWidthMm * 56.7f;
+        Open();
+        preview->GapBox(3)->setText(QString::fromLatin1(c.gap));
+        preview->GapBox(2)->setText(QString::fromLatin1(c.gap));
+        ASSERT_EQ(preview->Layout().SheetRows * preview->Layout().SheetColumns, 0);
+        const size_t asked = env.asked().size();
+        preview->CopiesBox()->setText(QStringLiteral("2"));
+        EXPECT_FALSE(preview->PrintCopies());
+        EXPECT_TRUE(Jobs().isEmpty());
+        ASSERT_EQ(env.asked().size(), asked + 1);
+        EXPECT_EQ(env.asked().back().text,
+                  QStringLiteral("在这种纸张上按现在的卡间距离放不下一张名片,没有打印！请选择大一些的纸张或减小卡间距离。"));
+        EXPECT_TRUE(preview->PaperList()->isEnabled());
+    }
+    // a card that fits again prints
+    Close();
+    card.Width = 90 * 56.7f;
+    Open();
+    preview->GapBox(3)->setText(QStringLiteral("30"));
+    preview->GapBox(2)->setText(QStringLiteral("30"));
+    EXPECT_TRUE(preview->PrintCopies());
+    EXPECT_EQ(Jobs().size(), 2u);
 }
 
 TEST_F(Printing, TextModeDrawsTheTextsInPrinterFontsAndPictureModeDrawsNone) {

@@ -37,6 +37,10 @@ TEST_F(MarginDialog, CalibrationValuesAreCheckedLeftFirstAndStoredLessTheMarksTe
         {"123", "98", "上边界校准值输入不正确,请检查后重新输入.", 1, "<none>", "<none>"},
         {"", "150", "左边界校准值输入不正确,请检查后重新输入.", 0, "<none>", "<none>"},
         {"099", "150", "左边界校准值输入不正确,请检查后重新输入.", 0, "<none>", "<none>"},
+        // the mark lies at most 30 mm from the edges: 300 is taken, more is refused
+        {"300", "300", nullptr, -1, "200", "200"},
+        {"301", "150", "左边界校准值不能大于300(30毫米),请检查后重新输入.", 0, "<none>", "<none>"},
+        {"150", "999", "上边界校准值不能大于300(30毫米),请检查后重新输入.", 1, "<none>", "<none>"},
         {"125", "125", nullptr, -1, "25", "25"},
     };
     for (const Case& c : cases) {
@@ -66,6 +70,28 @@ TEST_F(MarginDialog, CalibrationValuesAreCheckedLeftFirstAndStoredLessTheMarksTe
     EXPECT_EQ(preview->Layout().SheetLeftMargin, 110);
     EXPECT_EQ(preview->Layout().SheetTopMargin, 50);
     EXPECT_TRUE(preview->InfoText().contains(QStringLiteral("[ 左校准值: 2.50mm ]")));
+}
+
+TEST_F(MarginDialog, AMeasurementBeyondThirtyMillimetresKeepsTheStoredCalibration) {
+    Settings::SaveSetting(QStringLiteral("tormel"), QStringLiteral("P"), QStringLiteral("left"), QStringLiteral("25"));
+    Settings::SaveSetting(QStringLiteral("tormel"), QStringLiteral("P"), QStringLiteral("top"), QStringLiteral("15"));
+    session.CalibrationLeft = 25;
+    session.CalibrationTop = 15;
+    preview->js();
+    const float left = preview->Layout().SheetLeftMargin;
+    auto d = Dialog(MarginDialogMode::Calibration);
+    d->show();
+    d->Box(0)->setText(QStringLiteral("999"));
+    d->Box(1)->setText(QStringLiteral("120"));
+    d->cool_Click(int16_t(MarginDialogCommand::OK));
+    ASSERT_FALSE(env.asked().empty());
+    EXPECT_EQ(env.asked().back().text, QStringLiteral("左边界校准值不能大于300(30毫米),请检查后重新输入."));
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(StoredOffset("left"), QStringLiteral("25"));
+    EXPECT_EQ(StoredOffset("top"), QStringLiteral("15"));
+    EXPECT_EQ(session.CalibrationLeft, 25);
+    EXPECT_EQ(session.CalibrationTop, 15);
+    EXPECT_EQ(preview->Layout().SheetLeftMargin, left);
 }
 
 TEST_F(MarginDialog, ResetStoresZeroAndDropsFixedMargins) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPainter>
 #include <QPrinter>
 #include <map>
 
@@ -13,6 +14,8 @@ public:
         QSize dpi{600, 600};
         QString port = QStringLiteral("usb://fake");
         bool opens = true;
+        bool accepting = true;  // false: takes no jobs, as after cupsreject
+        bool stopsWhileDrawing = false;  // stops taking jobs while the next document is drawn
         QMarginsF margins{200, 200, 200, 200};  // twips
     };
     FakePrinters() { Printers::Replace(this); }
@@ -25,6 +28,7 @@ public:
     // Every printer opened draws into its own PDF here (Qt's own PDF output): job1.pdf, job2.pdf ...
     QString outputFolder;
     int jobs = 0;
+    QString lastOpened;  // the printer the last document is drawn on
 
     Printer& Add(const QString& name, std::vector<PaperEntry> papers, std::optional<QPageSize> def = std::nullopt) {
         order << name;
@@ -61,8 +65,19 @@ public:
         defaultsWritten.emplace_back(name, paper.key(), orientation);
         return true;
     }
+    bool AcceptsJobs(const QString& name) override { return CanOpen(name) && printers[name].accepting; }
+    // The document is written whatever happens; a printer that stopped accepting while it was
+    // drawn refuses it, as the system does.
+    JobEnd EndJob(QPainter& painter) override {
+        if (!painter.end()) return JobEnd::PaintFailed;
+        const auto it = printers.find(lastOpened);
+        if (it == printers.end()) return JobEnd::Refused;
+        if (it->second.stopsWhileDrawing) it->second.accepting = false;
+        return it->second.accepting ? JobEnd::Accepted : JobEnd::Refused;
+    }
     std::unique_ptr<QPrinter> OpenPrinter(const QString& name) override {
         if (!CanOpen(name)) return nullptr;
+        lastOpened = name;
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setResolution(printers[name].dpi.width());

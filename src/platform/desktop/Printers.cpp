@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QUrl>
@@ -126,6 +127,24 @@ public:
         auto p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         if (!p->isValid()) return nullptr;
         return p;
+    }
+
+    bool AcceptsJobs(const QString& name) override {
+        if (name.isEmpty()) return false;
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
+        if (!dest) return false;
+        const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        // a server that does not say is taken at its word when the job is sent
+        const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
+        cupsFreeDests(1, dest);
+        return accepts;
+    }
+
+    JobEnd EndJob(QPainter& painter) override {
+        if (!painter.end()) return JobEnd::PaintFailed;
+        // Qt hands the finished document to CUPS as the painter ends and keeps the answer to
+        // itself; it is still the last answer from the server on this thread
+        return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? JobEnd::Accepted : JobEnd::Refused;
     }
 };
 

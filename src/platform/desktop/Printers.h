@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
 class QPrinter;
 
 // One paper a printer offers: its name as the driver gives it, its paper code (the Windows
@@ -53,6 +54,12 @@ public:
     virtual bool SetUserDefaults(const QString& name, const QPageSize& paper, int orientation) = 0;
     // A printer to draw on, set to the named device; null when it cannot be opened.
     virtual std::unique_ptr<QPrinter> OpenPrinter(const QString& name) = 0;
+    // False for a printer that takes no new jobs now (a queue stopped with cupsreject).
+    virtual bool AcceptsJobs(const QString& name) = 0;
+    // Ends the document a painter draws on a printer from OpenPrinter, and says whether it
+    // reached the printer: drawn, and taken as a job by the system.
+    enum class JobEnd { Accepted, PaintFailed, Refused };
+    virtual JobEnd EndJob(QPainter& painter) = 0;
 
     // The printers the program uses: the system's, unless a replacement is in place.
     static Printers& System();

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -535,8 +536,13 @@ void Form2::FocusSinkNow() {
 // ---- keys and mouse ----
 
 void Form2::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) cool_Click(int16_t(PreviewCommand::Print));
-    if (e->key() == Qt::Key_P && e->modifiers() == Qt::AltModifier) cool_Click(int16_t(PreviewCommand::Print));
+    // Keys a control passes on (the focus sink, the lists, the option buttons) arrive here too;
+    // only a key the window gets with no control holding the focus prints.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == this) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) cool_Click(int16_t(PreviewCommand::Print));
+        if (e->key() == Qt::Key_P && e->modifiers() == Qt::AltModifier) cool_Click(int16_t(PreviewCommand::Print));
+    }
     if (e->key() == Qt::Key_Escape) return;  // the preview closes by its buttons and its close box only
     e->accept();
 }
@@ -568,7 +574,8 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
             Combo3_KeyDown(k->key() == Qt::Key_Up ? 38 : 40);
             return true;
         }
-        return false;
+        // the sink holds the focus after almost every click; Return there does nothing
+        return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     }
     if (watched == viewport_ && event->type() == QEvent::MouseButtonPress) {
         ToggleSidePanel();
@@ -726,14 +733,15 @@ void Form2::FillPrinterList() {
 }
 
 void Form2::combo1_Click() {
-    const QString name = combo1_->currentIndex() >= 0 ? combo1_->currentText() : QString();
-    const QStringList installed = printers_.PrinterNames();
-    if (name.isEmpty() || !installed.contains(name)) return;
+    if (combo1_->currentIndex() < 0) return;
+    const QString name = combo1_->currentText();
     const QString previous = session_.Printer.DeviceName;
     if (!LoadDevMode(name)) {
-        // the printer and papers in force stay, and the list shows that printer again
+        // the printer and papers in force stay, and the list shows that printer again; a
+        // printer that has left the system leaves the list too
         session_.DevModePrinter.clear();
         const QSignalBlocker block(combo1_);
+        if (!printers_.PrinterNames().contains(name)) combo1_->removeItem(combo1_->currentIndex());
         combo1_->setCurrentIndex(combo1_->findText(previous, Qt::MatchExactly | Qt::MatchCaseSensitive));
         return;
     }
@@ -754,7 +762,8 @@ void Form2::combo1_Click() {
 }
 
 bool Form2::LoadDevMode(const QString& PrinterName) {
-    if (!printers_.CanOpen(PrinterName)) {
+    // the list may name a printer that has left the system since it was filled
+    if (!printers_.PrinterNames().contains(PrinterName) || !printers_.CanOpen(PrinterName)) {
         MessageBox(QStringLiteral("打印机") + PrinterName + QStringLiteral("不可用！请检查是否正确安装了该打印机。"),
                    MsgButtons::OK, MsgIcon::Information, kPaperTitle);
         return false;
@@ -796,6 +805,8 @@ std::vector<PaperEntry> Form2::ListedPapers() const {
 void Form2::SelectPaper(int32_t Count) {
     const std::vector<PaperEntry> listed = ListedPapers();
     const int n = std::min<int>(Count, int(listed.size()));
+    // the window chooses this paper, not the user: the user's printer defaults stay as they are
+    const QScopedValueRollback<bool> choosing(windowChoosesPaper_, true);
     // Several papers can share a code (256 above all): the entry of the very same size comes
     // first, then, for a real code, the first entry with that code.
     auto select = [&](int16_t code, const QPageSize& size) {
@@ -833,7 +844,7 @@ void Form2::combo2_Click() {
     layoutIn_.PaperWidth = size.PaperWidth;
     layoutIn_.PaperHeight = size.PaperHeight;
     js();
-    SetDefaultPrinterOrientation(Portrait() ? 1 : 2, session_.PaperCode);
+    if (!windowChoosesPaper_) SetDefaultPrinterOrientation(Portrait() ? 1 : 2, session_.PaperCode);
     session_.Printer.PaperCode = session_.PaperCode;
     session_.Printer.Paper = session_.PaperSize;
     Label1_[1]->setText(QStringLiteral("纸张类别:(%1)").arg(session_.PaperCode));

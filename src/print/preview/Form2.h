@@ -97,9 +97,9 @@ public:
     // Printing: every copy one document; false when a run was cut short, after saying why.
     bool PrintCopies();
     bool PrintSheet();
-    // The calibration page on the current printer, and onto any printer (Qt's own PDF in tests).
+    // The calibration page on the current printer; drawn onto a printer from OpenPrinter.
     bool PrintCalibrationPage();
-    bool PaintCalibrationPage(QPrinter& printer);
+    Printers::JobEnd PaintCalibrationPage(QPrinter& printer);
     void SavePreview();
     // What the sheet printing draws, from the window's state.
     SheetPrinting::PrintSheetInput SheetToPrint() const;
@@ -169,7 +169,11 @@ private:
     bool NumberBoxKey(QLineEdit* box, QKeyEvent* e);
     std::unique_ptr<QPrinter> OpenCurrentPrinter();
     bool PrintFailed(const QString& why);
+    // True when the document reached the printer; otherwise says why not (`failed` for a
+    // drawing that failed).
+    bool JobReachedPrinter(Printers::JobEnd end, const QString& failed);
     bool busy_ = false;
+    bool windowChoosesPaper_ = false;  // a paper chosen while the lists fill, not by the user
 
     PreviewCard card_;
     PrintSession& session_;

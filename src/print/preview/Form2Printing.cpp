@@ -23,6 +23,10 @@ namespace {
 
 const QString kPaperTitle = QStringLiteral("打印机纸张设置");
 
+QString RefusedText(const QString& printer) {
+    return QStringLiteral("打印机") + printer + QStringLiteral("现在不接受打印任务,没有打印！请检查该打印机是否已停止接受任务。");
+}
+
 // Twips on the page map onto the printer's own pixels, with the origin at the printable area.
 void ScaleToTwips(QPainter& p, const QPrinter& printer) {
     p.scale(printer.logicalDpiX() / double(Units::TwipsPerInch), printer.logicalDpiY() / double(Units::TwipsPerInch));
@@ -101,11 +105,25 @@ bool Form2::PrintFailed(const QString& why) {
     return false;
 }
 
+bool Form2::JobReachedPrinter(Printers::JobEnd end, const QString& failed) {
+    switch (end) {
+    case Printers::JobEnd::Accepted: return true;
+    case Printers::JobEnd::PaintFailed: return PrintFailed(failed);
+    case Printers::JobEnd::Refused: return PrintFailed(RefusedText(session_.Printer.DeviceName));
+    }
+    return false;
+}
+
 std::unique_ptr<QPrinter> Form2::OpenCurrentPrinter() {
     const QString name = session_.Printer.DeviceName;
     std::unique_ptr<QPrinter> printer = printers_.CanOpen(name) ? printers_.OpenPrinter(name) : nullptr;
     if (!printer) {
         PrintFailed(QStringLiteral("打印机") + name + QStringLiteral("不可用！请检查是否正确安装了该打印机。"));
+        return nullptr;
+    }
+    // a stopped queue would take nothing: say so before drawing
+    if (!printers_.AcceptsJobs(name)) {
+        PrintFailed(RefusedText(name));
         return nullptr;
     }
     printer->setFullPage(false);
@@ -129,12 +147,14 @@ bool Form2::PrintSheet() {
     ScaleToTwips(p, *printer);
     p.setBrush(Qt::NoBrush);
     SheetPrinting::PaintPrintedSheet(p, in);
-    if (!p.end()) return PrintFailed(failed);
-    return true;
+    return JobReachedPrinter(printers_.EndJob(p), failed);
 }
 
 bool Form2::PrintCopies() {
     if (busy_) return false;
+    // a sheet without a single whole card would come out blank
+    if (layout_.SheetColumns < 1 || layout_.SheetRows < 1)
+        return PrintFailed(QStringLiteral("在这种纸张上按现在的卡间距离放不下一张名片,没有打印！请选择大一些的纸张或减小卡间距离。"));
     busy_ = true;
     ycframe(false);
     const int copies = SheetPrinting::CopiesFromText(text2_->text());
@@ -157,9 +177,9 @@ bool Form2::PrintCopies() {
     return ok;
 }
 
-bool Form2::PaintCalibrationPage(QPrinter& printer) {
+Printers::JobEnd Form2::PaintCalibrationPage(QPrinter& printer) {
     QPainter p;
-    if (!p.begin(&printer)) return false;
+    if (!p.begin(&printer)) return Printers::JobEnd::PaintFailed;
     ScaleToTwips(p, printer);
     p.setBrush(Qt::NoBrush);
     QPen pen(Qt::black);
@@ -190,7 +210,7 @@ bool Form2::PaintCalibrationPage(QPrinter& printer) {
     out.Line();
     out.Line();
     out.Line(indent + GetDateTimeStamp());
-    return p.end();
+    return printers_.EndJob(p);
 }
 
 bool Form2::PrintCalibrationPage() {
@@ -200,9 +220,8 @@ bool Form2::PrintCalibrationPage() {
     const QSize dpi = session_.Printer.Dpi;
     if (dpi.width() > 0 && dpi.height() > 0) printer->setResolution(std::min(dpi.width(), dpi.height()));
     printer->setDocName(QStringLiteral("打印机校准页"));
-    if (PaintCalibrationPage(*printer)) return true;
-    return PrintFailed(QStringLiteral("打印机") + session_.Printer.DeviceName +
-                       QStringLiteral("打印校准页失败！请检查打印机是否正常。"));
+    return JobReachedPrinter(PaintCalibrationPage(*printer), QStringLiteral("打印机") + session_.Printer.DeviceName +
+                                                                 QStringLiteral("打印校准页失败！请检查打印机是否正常。"));
 }
 
 void Form2::SavePreview() {

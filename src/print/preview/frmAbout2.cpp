@@ -22,6 +22,13 @@ namespace {
 
 const QColor kRed = Ole::ToQColor(0x000000FF);
 
+// Measured distances of the calibration mark, 0.1 mm: the mark is printed 10 mm from the
+// printable origin, and no printer leaves more than 20 mm of a page's left or top edge
+// unprintable (the page itself tells the user to look 1 to 2 cm from the corner).
+constexpr double kLeastMeasurement = 100;
+constexpr double kMostMeasurement = 300;
+bool Measurable(double n) { return n >= kLeastMeasurement && n <= kMostMeasurement; }
+
 // The two illustrations, 114 × 160 pixels: the corner of the calibration mark, or the top-left
 // corner of the first card, 12 pixels from the left edge and 13 from the top.
 QPixmap Illustration(bool calibration) {
@@ -209,8 +216,8 @@ void frmAbout2::SaveCalibration() {
     const QString& app = preview_.Host().SettingsAppName;
     const QString printer = s.Printer.DeviceName;
     for (int16_t i = 0; i < 2; ++i) {
-        if (Text1_[size_t(i)]->text().trimmed().isEmpty() || Number(i) < 100) continue;
-        const double offset = Number(i) - 100;
+        if (Text1_[size_t(i)]->text().trimmed().isEmpty() || !Measurable(Number(i))) continue;
+        const double offset = Number(i) - kLeastMeasurement;
         Settings::SaveSetting(app, printer, i == 0 ? QStringLiteral("left") : QStringLiteral("top"),
                               Runtime::NumberText(offset));
         (i == 0 ? s.CalibrationLeft : s.CalibrationTop) = float(offset);
@@ -223,9 +230,14 @@ void frmAbout2::cool_Click(int16_t Index) {
     case MarginDialogCommand::OK:
         if (Calibrating()) {
             for (int16_t i = 0; i < 2; ++i) {
-                if (Number(i) >= 100) continue;
-                MessageBox(i == 0 ? QStringLiteral("左边界校准值输入不正确,请检查后重新输入.")
-                                  : QStringLiteral("上边界校准值输入不正确,请检查后重新输入."),
+                const double n = Number(i);
+                if (Measurable(n)) continue;
+                const QString side = i == 0 ? QStringLiteral("左") : QStringLiteral("上");
+                // a value beyond the bound would move every later sheet off the paper
+                MessageBox(n < kLeastMeasurement
+                               ? side + QStringLiteral("边界校准值输入不正确,请检查后重新输入.")
+                               : side + QStringLiteral("边界校准值不能大于%1(%2毫米),请检查后重新输入.")
+                                            .arg(kMostMeasurement).arg(kMostMeasurement / 10),
                            MsgButtons::OK, MsgIcon::None, QStringLiteral("提示:"));
                 Text1_[size_t(i)]->setFocus(Qt::OtherFocusReason);
                 return;
