@@ -258,6 +258,10 @@ public:
     void FitBackgroundTo(float width, float height);
     // Makes a picture the card's background, tiled from the corner or stretched to the card.
     void SetBackgroundPicture(const QImage& picture, bool tile);
+    // The card's size in whole pixels at zoom 1: the size its background is kept, saved and edited at.
+    QSize UnzoomedPixelSize() const;
+    // The background as the card shows it, stretched to UnzoomedPixelSize(); null without one.
+    QImage UnzoomedBackground() const;
     // Where the tiles of a picture of the given pixel size lie on a card of the given size, in twips.
     static std::vector<QRectF> BackgroundTiles(float cardWidth, float cardHeight, QSize picturePixels);
     // A position on the card in twips as the marker's millimetre on a ruler whose zero is at zeroMm.

@@ -343,12 +343,11 @@ bool FMain::picturePermitted(const QSize& size) {
 
 QImage FMain::takePicture() const {
     if (S.EditingBackground) {
-        // The card's own drawing at its size, without the elements on it.
-        const QSize size(std::max(1, int(std::lround(Card.UnzoomedWidth() / Units::TwipsPerPixel))),
-                         std::max(1, int(std::lround(Card.UnzoomedHeight() / Units::TwipsPerPixel))));
-        QImage surface(size, QImage::Format_RGB32);
+        // The card's own drawing at its zoom-1 size, without the elements on it: its colour,
+        // and over it the background as the card shows it.
+        QImage surface(Card.UnzoomedPixelSize(), QImage::Format_RGB32);
         surface.fill(Ole::ToQColor(Card.BackColor));
-        const QImage& background = Card.OriginalPicture.isNull() ? Card.Picture : Card.OriginalPicture;
+        const QImage background = Card.UnzoomedBackground();
         if (!background.isNull()) {
             QPainter p(&surface);
             p.drawImage(0, 0, background);
@@ -372,8 +371,7 @@ bool FMain::Form_Load() {
     progress_->Clear();
     QSize size;
     if (S.EditingBackground)
-        size = QSize(int(std::lround(Card.UnzoomedWidth() / Units::TwipsPerPixel)),
-                     int(std::lround(Card.UnzoomedHeight() / Units::TwipsPerPixel)));
+        size = Card.UnzoomedPixelSize();
     else if (const Element* e = S.SingleSelected ? Card.Find(S.SelectedElement) : nullptr;
              e && e->Kind == ElementKind::Picture)
         size = e->Picture.size();
