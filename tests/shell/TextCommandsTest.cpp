@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "shell/TextCommands.h"
 #include "sources/ddqp.h"
@@ -211,4 +214,28 @@ TEST(TextCommands, StyleChangesUndoThroughTheDesigner) {
     EXPECT_EQ(label->Caption, QStringLiteral("总经理")) << "the step before the change holds the old layout";
     d.mnuUndo_Click();
     EXPECT_FALSE(label->FontBold);
+}
+
+TEST(TextCommands, ATypedSizeUndoesWithOnePress) {
+    TestEnv env;
+    DesignerState S;
+    frmDesign d(S);
+    d.Form_Load();
+    Element* label = AddElement(d.Card, K::TextLabel, 300, 300, 900, 400);
+    label->Caption = QStringLiteral("总经理");
+    label->FontSize = 9;
+    S.SelectedElement = label->Ref();
+    S.SingleSelected = true;
+    S.CurrentKind = K::TextLabel;
+    d.Styling->Text.GetTextFormat();
+    QLineEdit* box = d.Styling->Text.cboFontSize->lineEdit();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("20"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(label->FontSize, 20);
+    EXPECT_EQ(d.Document->Undo.UpperBound(), 1);
+    d.mnuUndo_Click();
+    EXPECT_FLOAT_EQ(label->FontSize, 9);
+    d.mnuRedo_Click();
+    EXPECT_FLOAT_EQ(label->FontSize, 20);
 }
