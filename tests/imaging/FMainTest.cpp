@@ -366,3 +366,19 @@ TEST(FMain, GeometryEffectsRunFromTheirMenusAndPanels) {
     EXPECT_EQ(e.w->P.GetPixel(5, 3), Rgb(100, 100, 100));
     EXPECT_EQ(e.w->State.UndoCount, 2);
 }
+
+TEST(FMainWriteBack, AnEditedPictureLargerThanThePrintUsesIsScaledDown) {
+    Editor e;
+    e.card.Width = 5103;  // 90 x 54 mm: 2126 x 1276 pixels at 600 dpi
+    e.card.Height = 3061.8f;
+    Element* logo = e.card.LoadNext(ElementKind::Picture);
+    logo->Tag = "0";
+    logo->Picture = FilledPicture(3000, 2000, Rgb(10, 20, 30));  // the most the editor opens
+    e.S.SelectedElement = logo->Ref();
+    e.S.SingleSelected = true;
+    e.S.EditingBackground = false;
+    Editor::WhileModal([&] { e.w->cool_Click(0); }, [&] { e.w->ShowModal(); });
+    EXPECT_EQ(logo->Picture.size(), QSize(1914, 1276));
+    EXPECT_EQ(logo->Picture.pixel(100, 100), qRgb(10, 20, 30));
+    EXPECT_EQ(e.logoRefreshes, 1);
+}

@@ -456,7 +456,7 @@ void FMain::OK_Click() {
     } else if (S.SingleSelected) {
         Element* e = Card.Find(S.SelectedElement);
         if (e && e->Kind == ElementKind::Picture) {
-            e->Picture = P.Pic1.copy();
+            e->Picture = Card.WithinPictureBound(P.Pic1).copy();
             // The logo panel's rotation goes back to 0 and its preview shows the new picture.
             CardHooks::Call(Card.Hooks.LogoPictureReplaced, e->Picture);
             Card.Changed();
