@@ -179,11 +179,7 @@ TEST_F(CardMouse, AClickThatFitsALabelToItsCaptionOrADragBackChangesTheCard) {
 
     S.DocumentSaved = true;
     Element* picture = Add(ElementKind::Picture, 2000, 500, 600, 300);
-    const ElementRef r = picture->Ref();
-    card.ElementMouseDown(r, 1, 0, 10, 10);
-    card.ElementMouseMove(r, 1, 0, 200, 10);
-    card.ElementMouseMove(r, 1, 0, 10, 10);
-    card.ElementMouseUp(r, 1, 0, 10, 10);
+    ElementDrag(picture, {{10, 10}, {200, 10}, {10, 10}});
     ExpectBox(*picture, {2000, 500, 600, 300});
     EXPECT_EQ(undo, std::vector<UndoAction>{UndoAction::Moved});
     EXPECT_FALSE(S.DocumentSaved) << "a drag is a step of its own";
@@ -219,11 +215,7 @@ TEST_F(CardMouse, ANewSymbolFieldOpensTheDialogBeforeTheAddedStep) {
 
 TEST_F(CardMouse, ASymbolFieldReleaseRestoresThePreviousState) {
     Element* f = Add(ElementKind::SymbolField, 1000, 500, 135, 165);
-    const ElementRef r = f->Ref();
-    card.ElementMouseDown(r, 1, 0, 10, 10);
-    card.ElementMouseMove(r, 1, 0, 40, 40);
-    card.ElementMouseMove(r, 1, 0, 70, 70);
-    card.ElementMouseUp(r, 1, 0, 70, 70);
+    ElementDrag(f, {{10, 10}, {40, 40}, {70, 70}});
     EXPECT_EQ(S.CurrentEditState, EditState::Move);  // as the last drag step left it
     EXPECT_FLOAT_EQ(f->Left, 1060);
     EXPECT_EQ(S.CurrentKind, ElementKind::SymbolField);

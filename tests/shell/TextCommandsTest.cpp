@@ -183,20 +183,28 @@ TEST(TextCommands, SizeStepsGoThroughTheSizeBox) {
 #include "shell/frmDesign.h"
 #include "support/TestEnv.h"
 
+namespace {
+// The loaded designer with a label "总经理" of the given size, selected as a click leaves it.
+Element* ClickedLabel(frmDesign& d, float fontSize) {
+    d.Form_Load();
+    Element* label = AddElement(d.Card, K::TextLabel, 300, 300, 900, 400);
+    label->Caption = QStringLiteral("总经理");
+    label->FontSize = fontSize;
+    d.S.SelectedElement = label->Ref();
+    d.S.SingleSelected = true;
+    d.S.CurrentKind = K::TextLabel;
+    d.Styling->Text.GetTextFormat();
+    return label;
+}
+}  // namespace
+
 // Through the designer's own dispatcher and undo history: a style change is one step that
 // undo takes back, and selecting the element afterwards changes nothing.
 TEST(TextCommands, StyleChangesUndoThroughTheDesigner) {
     TestEnv env;
     DesignerState S;
     frmDesign d(S);
-    d.Form_Load();
-    Element* label = AddElement(d.Card, K::TextLabel, 300, 300, 900, 400);
-    label->Caption = QStringLiteral("总经理");
-    label->FontSize = 10.5f;
-    S.SelectedElement = label->Ref();
-    S.SingleSelected = true;
-    S.CurrentKind = K::TextLabel;
-    d.Styling->Text.GetTextFormat();
+    Element* label = ClickedLabel(d, 10.5f);
     EXPECT_TRUE(S.DocumentSaved);
     EXPECT_EQ(d.Document->Undo.UpperBound(), 0);
     EXPECT_FLOAT_EQ(label->FontSize, 10.5f);
@@ -220,14 +228,7 @@ TEST(TextCommands, ATypedSizeUndoesWithOnePress) {
     TestEnv env;
     DesignerState S;
     frmDesign d(S);
-    d.Form_Load();
-    Element* label = AddElement(d.Card, K::TextLabel, 300, 300, 900, 400);
-    label->Caption = QStringLiteral("总经理");
-    label->FontSize = 9;
-    S.SelectedElement = label->Ref();
-    S.SingleSelected = true;
-    S.CurrentKind = K::TextLabel;
-    d.Styling->Text.GetTextFormat();
+    Element* label = ClickedLabel(d, 9);
     QLineEdit* box = d.Styling->Text.cboFontSize->lineEdit();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("20"));
