@@ -21,7 +21,7 @@ std::vector<QRectF> picSection::BackgroundTiles(float cardWidth, float cardHeigh
 void picSection::SetBackgroundPicture(const QImage& picture, bool tile) {
     if (picture.isNull()) return;
     // The background is kept at the card's own size at zoom 1; the view shows it fitted.
-    const QSize size = Units::PixelSizeOf(UnzoomedWidth(), UnzoomedHeight());
+    const QSize size = UnzoomedPixelSize();
     QImage bg(size, QImage::Format_RGB32);
     if (tile) {
         bg.fill(Qt::white);
@@ -37,4 +37,15 @@ void picSection::SetBackgroundPicture(const QImage& picture, bool tile) {
     Picture = bg;
     FitBackgroundTo(Width, Height);
     Changed();
+}
+
+QSize picSection::UnzoomedPixelSize() const { return Units::PixelSizeOf(UnzoomedWidth(), UnzoomedHeight()); }
+
+QImage picSection::UnzoomedBackground() const {
+    // The picture as set may be of any size (an older file, a card resized since): the card
+    // shows it stretched over the whole card, so that is the background, not its pixels.
+    const QImage& bg = OriginalPicture.isNull() ? Picture : OriginalPicture;
+    if (bg.isNull()) return QImage();
+    const QSize size = UnzoomedPixelSize();
+    return bg.size() == size ? bg : bg.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -87,9 +87,10 @@ void picSection::picSection_KeyDown(int KeyCode, int Shift) {
                 picture = Desktop::Current().ClipboardImage();
                 if (picture.isNull()) return;  // no picture: nothing changes, the clipboard keeps its text
             }
+            const QImage kept = targets.empty() ? QImage() : WithinPictureBound(picture);
             for (Element* e : targets) {
-                e->Picture = picture;
-                CardHooks::Call(Hooks.LogoPictureReplaced, picture);
+                e->Picture = kept;
+                CardHooks::Call(Hooks.LogoPictureReplaced, kept);
             }
             if (!anySelected) CardHooks::Call(Hooks.ApplyBackgroundPicture, picture);
             Desktop::Current().ClearClipboard();

@@ -54,19 +54,22 @@ void picSection::ElementPress(Element& e, int16_t Button, int16_t Shift, float X
         S.SingleSelected = true;
     }
     const bool autoSize = Hooks.AutoSizeTicked && Hooks.AutoSizeTicked();
+    bool resized = false;  // a label fitted to its caption by the press
     switch (kind) {
         case ElementKind::Picture: CardHooks::Call(Hooks.RefreshLogoPreview); break;
         case ElementKind::TextLabel:
         case ElementKind::SymbolField:
             if (autoSize) {
+                const QSizeF before(e.Width, e.Height);
                 e.AutoSize = true;
                 e.FitToCaption();
+                resized = QSizeF(e.Width, e.Height) != before;
             }
             if (field) CardHooks::Call(Hooks.GetTextFormat);
             break;
         default: break;
     }
-    Repaint();
+    EndCommand(resized);
 }
 
 void picSection::ElementMove(Element& e, int16_t Button, float X, float Y) {
@@ -81,6 +84,8 @@ void picSection::ElementMove(Element& e, int16_t Button, float X, float Y) {
 
 void picSection::ElementRelease(Element& e) {
     S.Gesture.MouseIsDown = false;
+    // Only a drop that moved something changes the card; a plain click leaves it saved.
+    const bool moved = S.Gesture.DragStarted || e.Left != SelectBox.Left || e.Top != SelectBox.Top;
     e.Left = SelectBox.Left;
     e.Top = SelectBox.Top;
     e.Visible = true;
@@ -98,7 +103,7 @@ void picSection::ElementRelease(Element& e) {
     StoreSelectionBounds();
     S.CurrentKind = e.Kind;
     CardHooks::Call(Hooks.FocusCard);
-    Changed();
+    EndCommand(moved);
 }
 
 void picSection::DragElement(float X, float Y) {

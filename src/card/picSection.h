@@ -68,6 +68,13 @@ public:
     // The picture elements a new picture goes into: the single selection when it is one, and
     // every picture element of a group selection.
     std::vector<Element*> SelectedPictures();
+    // The most pixels a picture element's picture keeps: what a print of the whole card at the
+    // finest resolution printing uses (600 dpi) can show, 2126 x 1276 on a 90 x 54 mm card.
+    QSize PicturePixelBound() const;
+    // A picture as a picture element keeps it: scaled down, its proportions kept, to fit within
+    // PicturePixelBound(); a picture within it as it is. Every road that gives a picture
+    // element a picture takes it through this.
+    QImage WithinPictureBound(const QImage& picture) const;
 
     // Every loaded element (Tag not empty), in z-order from back to front; elements
     // without an entry follow at the front.
@@ -258,6 +265,10 @@ public:
     void FitBackgroundTo(float width, float height);
     // Makes a picture the card's background, tiled from the corner or stretched to the card.
     void SetBackgroundPicture(const QImage& picture, bool tile);
+    // The card's size in whole pixels at zoom 1: the size its background is kept, saved and edited at.
+    QSize UnzoomedPixelSize() const;
+    // The background as the card shows it, stretched to UnzoomedPixelSize(); null without one.
+    QImage UnzoomedBackground() const;
     // Where the tiles of a picture of the given pixel size lie on a card of the given size, in twips.
     static std::vector<QRectF> BackgroundTiles(float cardWidth, float cardHeight, QSize picturePixels);
     // A position on the card in twips as the marker's millimetre on a ruler whose zero is at zeroMm.

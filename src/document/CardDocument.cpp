@@ -104,19 +104,14 @@ void CardDocument::BuildCardRecord() {
     pictureFields_ = std::move(fields);
 
     // The background goes with the last record, stretched to the card at zoom 1.
-    const QImage& bg = Card.OriginalPicture.isNull() ? Card.Picture : Card.OriginalPicture;
-    CurrentCard.Elements.back().Background =
-        bg.isNull() ? CardFileCodec::PictureField(QImage())
-                    : CardFileCodec::PictureField(StretchTo(bg, StoredBackgroundSize()));
+    CurrentCard.Elements.back().Background = CardFileCodec::PictureField(Card.UnzoomedBackground());
 }
 
 bool CardDocument::IsSaved(const Element* e) const {
     return e && e->Visible && Card.Visible && e->Tag.toShort() == Card.Side;
 }
 
-QSize CardDocument::StoredBackgroundSize() const {
-    return Units::PixelSizeOf(Card.UnzoomedWidth(), Card.UnzoomedHeight());
-}
+QSize CardDocument::StoredBackgroundSize() const { return Card.UnzoomedPixelSize(); }
 
 bool CardDocument::OpensAgainWhenSaved() const {
     qint64 pictures = 0;

@@ -16,4 +16,10 @@ QSize PixelSizeOf(double widthTwips, double heightTwips) {
     return QSize(std::max(1, WholePixels(widthTwips)), std::max(1, WholePixels(heightTwips)));
 }
 
+QSize PixelSizeAt(double widthTwips, double heightTwips, double dotsPerInch) {
+    const double perTwip = dotsPerInch / TwipsPerInch;
+    return QSize(std::max(1, int(Runtime::RoundHalfEven(widthTwips * perTwip))),
+                 std::max(1, int(Runtime::RoundHalfEven(heightTwips * perTwip))));
+}
+
 }  // namespace Units

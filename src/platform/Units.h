@@ -24,5 +24,7 @@ int WholePixels(double twips);
 QRect WholePixels(const QRectF& twips);
 // A picture's or a widget's size for a length in twips: whole pixels, at least one a side.
 QSize PixelSizeOf(double widthTwips, double heightTwips);
+// The same at another resolution: whole dots at dotsPerInch, at least one a side.
+QSize PixelSizeAt(double widthTwips, double heightTwips, double dotsPerInch);
 
 }  // namespace Units

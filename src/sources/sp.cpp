@@ -197,7 +197,7 @@ void sp::Crop_MouseUp(QPoint p) {
 
 void sp::cmdOK_Click() {
     if (photo_.isNull()) return;
-    const QImage picture = CroppedPhoto();
+    const QImage picture = card_.WithinPictureBound(CroppedPhoto());
     const std::vector<Element*> targets = card_.SelectedPictures();
     for (Element* e : targets) {
         e->Picture = picture;

@@ -231,9 +231,10 @@ void LogoPanel::combo1_Click() {
 
 std::vector<Element*> LogoPanel::PictureTargets() { return Card.SelectedPictures(); }
 
-bool LogoPanel::GiveLogo(const QImage& picture) {
+bool LogoPanel::GiveLogo(const QImage& taken) {
     HScroll3->setValue(0);
     const std::vector<Element*> targets = PictureTargets();
+    const QImage picture = targets.empty() ? taken : Card.WithinPictureBound(taken);
     for (Element* e : targets) {
         e->Picture = picture;
         ShowImage5(picture);
@@ -311,9 +312,10 @@ void LogoPanel::CreateSrc() {
 
 void LogoPanel::DoTransition() { PreviewDrawing = LogoEffects::Fade(SourceDrawing, Steps); }
 
-bool LogoPanel::WriteBack(const QImage& picture) {
+bool LogoPanel::WriteBack(const QImage& result) {
     const std::vector<Element*> targets = PictureTargets();
-    if (picture.isNull() || targets.empty()) return false;
+    if (result.isNull() || targets.empty()) return false;
+    const QImage picture = Card.WithinPictureBound(result);
     for (Element* e : targets) e->Picture = picture;
     writtenKey_ = picture.cacheKey();
     CardEdit::Modified(Card);
@@ -366,8 +368,9 @@ void LogoPanel::HScroll3_Change() {
     RotateLogoPreview(float(value), 0xFFFFFF);
     Label4_8->setText(QStringLiteral("旋转度(%1):").arg(value));
     Label4_8->adjustSize();
-    // Always from the unturned picture: turns never add up.
-    TurnedSource = LogoEffects::Rotate(UnturnedSource, float(value));
+    // Always from the unturned picture: turns never add up. The turned picture is larger
+    // than the unturned one and is kept within the bound too.
+    TurnedSource = Card.WithinPictureBound(LogoEffects::Rotate(UnturnedSource, float(value)));
     WriteBack(TurnedSource);
     // The source box takes the turned preview, so a later fade fades the turned picture.
     if (!PreviewDrawing.isNull()) {

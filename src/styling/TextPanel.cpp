@@ -72,11 +72,19 @@ void TextPanel::Build(QWidget* panel) {
     for (int size = 6; size <= 150; ++size) cboFontSize->addItem(QString::number(size));
     cboFontSize->setGeometry(PanelPx(120), PanelPx(2640), PanelPx(1650), PanelPx(375));
     SetFontSizeSilently(QStringLiteral("10"));
-    connect(cboFontSize, &QComboBox::activated, this, [this] { cboFontSize_Click(); });
-    // A size typed into the box applies at each keystroke; Enter hands the keyboard back to the card.
-    connect(cboFontSize->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (!filling_) cboFontSize_Click();
+    // A size typed into the box applies at each keystroke, and the whole typing is one undo
+    // step. The box ends an edit (Enter, or the focus leaving it) by activating the list's
+    // entry of the typed size: that adds no step, and the typing ends after it.
+    connect(cboFontSize, &QComboBox::activated, this, [this] {
+        if (sizeTyping_ && FontSizeText() == typedSize_) return;
+        EndSizeTyping();
+        cboFontSize_Click();
     });
+    connect(cboFontSize->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        if (!filling_) cboFontSize_Typed();
+    });
+    connect(cboFontSize->lineEdit(), &QLineEdit::editingFinished, this, [this] { EndSizeTyping(); });
+    // Enter hands the keyboard back to the card.
     connect(cboFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] { CardEdit::FocusCard(Card); });
 
     MakePanelCaption(panel, 7, QStringLiteral("标签特征"), 3120);
@@ -124,6 +132,7 @@ void TextPanel::SetText1(const QString& text) {
 QString TextPanel::FontSizeText() const { return cboFontSize->currentText(); }
 
 void TextPanel::SetFontSizeSilently(const QString& text) {
+    EndSizeTyping();  // a size set by the program is no part of the user's typing
     filling_ = true;
     cboFontSize->setEditText(text);
     filling_ = false;
@@ -168,7 +177,17 @@ void TextPanel::cboFontSize_Change() {
     CardEdit::FocusCard(Card);
 }
 
-void TextPanel::cboFontSize_Click() {
+void TextPanel::EndSizeTyping() { sizeTyping_ = false; }
+
+void TextPanel::cboFontSize_Typed() {
+    // The first keystroke records the step; the rest of the typing belongs to it.
+    const bool stepTaken = sizeTyping_;
+    sizeTyping_ = true;
+    typedSize_ = FontSizeText();
+    cboFontSize_Click(stepTaken);
+}
+
+void TextPanel::cboFontSize_Click(bool stepTaken) {
     DesignerState& S = Card.S;
     std::optional<double> n = SizeOf(FontSizeText());
     if (n && S.Zoomed) *n *= 1.5;
@@ -177,14 +196,14 @@ void TextPanel::cboFontSize_Click() {
     if (S.SingleSelected) {
         Element* e = CardEdit::Single(Card);
         if (!e || !IsLabelBased(e->Kind)) return;
-        CardEdit::RecordUndo(Card);
+        if (!stepTaken) CardEdit::RecordUndo(Card);
         if (n && AcceptsFontSize(*n)) e->FontSize = float(*n);
         CardEdit::Refit(*e);
         CardEdit::Modified(Card);
         Card.FitSelectBox();
         Card.ShowGrips(SideOfTag(e->Tag));
     } else if (S.GroupSelected) {
-        CardEdit::RecordUndo(Card);
+        if (!stepTaken) CardEdit::RecordUndo(Card);
         for (Element* m : CardEdit::Group(Card)) {
             if (!IsLabelBased(m->Kind)) continue;
             if (AcceptsFontSize(S.DefaultFontSize)) m->FontSize = S.DefaultFontSize;

@@ -45,7 +45,13 @@ public:
     // Handlers.
     void Text1_Change();
     void cboFontSize_Change();
-    void cboFontSize_Click();
+    // A choice from the list, or a size applied as its own step unless stepTaken says the
+    // typing it belongs to recorded the step already.
+    void cboFontSize_Click(bool stepTaken = false);
+    // A keystroke in the size box: the first of a typing records the one undo step.
+    void cboFontSize_Typed();
+    // The end of an edit of the box (Enter, the focus leaving it) or a choice from the list ends a typing.
+    void EndSizeTyping();
     void combo1_Click();
     void Check1_Click();
     void Check2_Click();
@@ -55,5 +61,7 @@ private:
     void Build(QWidget* panel);
     void SetText1Silently(const QString& text);
     void SetFontSizeSilently(const QString& text);
-    bool filling_ = false;  // the panel is being filled by code: the boxes' handlers stay quiet
+    bool filling_ = false;     // the panel is being filled by code: the boxes' handlers stay quiet
+    bool sizeTyping_ = false;  // keystrokes in the size box since its edit last ended
+    QString typedSize_;        // the box's text after the last keystroke
 };

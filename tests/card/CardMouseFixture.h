@@ -61,6 +61,19 @@ protected:
         card.ElementMouseDown(r, button, shift, 10, 10);
         if (button != 2) card.ElementMouseUp(r, button, shift, 10, 10);
     }
+    // A left-button drag on an element along the path: press at the first point, move
+    // through the others, release at the last.
+    void ElementDrag(Element* e, std::initializer_list<QPointF> path) {
+        const ElementRef r = e->Ref();
+        auto it = path.begin();
+        card.ElementMouseDown(r, 1, 0, float(it->x()), float(it->y()));
+        QPointF last = *it;
+        for (++it; it != path.end(); ++it) {
+            card.ElementMouseMove(r, 1, 0, float(it->x()), float(it->y()));
+            last = *it;
+        }
+        card.ElementMouseUp(r, 1, 0, float(last.x()), float(last.y()));
+    }
     std::vector<ElementRef> Members() const {
         std::vector<ElementRef> out;
         for (int i = 0; i <= S.GroupLastIndex && i < int(S.GroupSelection.size()); ++i)

@@ -144,14 +144,45 @@ TEST_F(CardMouse, DraggingALabelMovesItsOutlineAndDropsItAtTheRelease) {
     EXPECT_FALSE(S.DocumentSaved);
 }
 
-TEST_F(CardMouse, AClickOnAnElementWithoutAMoveChangesTheCardButNotItsPlace) {
-    Element* e = Add(ElementKind::Picture, 1000, 500, 600, 300);
-    ElementClick(e);
-    ExpectBox(*e, {1000, 500, 600, 300});
-    EXPECT_TRUE(undo.empty());
+TEST_F(CardMouse, AClickThatChangesNothingLeavesTheCardSaved) {
+    struct Case { ElementKind kind; PropertyPanel panel; };
+    const Case kCases[] = {{ElementKind::Picture, PropertyPanel::Logo},
+                           {ElementKind::TextLabel, PropertyPanel::Text},
+                           {ElementKind::ColorBlock, PropertyPanel::ColorBlock},
+                           {ElementKind::SymbolField, PropertyPanel::Text}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(int(c.kind));
+        Element* e = Add(c.kind, 1000, 500, 600, 300);
+        S.DocumentSaved = true;
+        ElementClick(e);
+        ExpectBox(*e, {1000, 500, 600, 300});
+        EXPECT_TRUE(undo.empty());
+        EXPECT_TRUE(S.DocumentSaved);
+        EXPECT_EQ(S.CurrentKind, c.kind);
+        EXPECT_EQ(panels.back(), c.panel);
+        EXPECT_TRUE(card.Grip[0].Visible);
+        ElementClick(e, 0, 2);  // the context menu, then the release
+        card.ElementMouseUp(e->Ref(), 2, 0, 10, 10);
+        EXPECT_TRUE(S.DocumentSaved);
+    }
+    // A click on empty card, for comparison.
+    CardDrag({{3000, 2000}});
+    EXPECT_TRUE(S.DocumentSaved);
+}
+
+TEST_F(CardMouse, AClickThatFitsALabelToItsCaptionOrADragBackChangesTheCard) {
+    autoSizeTicked = true;
+    Element* label = Add(ElementKind::TextLabel, 1000, 500, 90, 75);
+    label->Caption = QStringLiteral("一个很长的标签文字");
+    ElementClick(label);
     EXPECT_FALSE(S.DocumentSaved);
-    EXPECT_EQ(S.CurrentKind, ElementKind::Picture);
-    EXPECT_EQ(panels.back(), PropertyPanel::Logo);
+
+    S.DocumentSaved = true;
+    Element* picture = Add(ElementKind::Picture, 2000, 500, 600, 300);
+    ElementDrag(picture, {{10, 10}, {200, 10}, {10, 10}});
+    ExpectBox(*picture, {2000, 500, 600, 300});
+    EXPECT_EQ(undo, std::vector<UndoAction>{UndoAction::Moved});
+    EXPECT_FALSE(S.DocumentSaved) << "a drag is a step of its own";
 }
 
 TEST_F(CardMouse, DraggingAGroupMemberMovesTheOthersLive) {
@@ -184,11 +215,7 @@ TEST_F(CardMouse, ANewSymbolFieldOpensTheDialogBeforeTheAddedStep) {
 
 TEST_F(CardMouse, ASymbolFieldReleaseRestoresThePreviousState) {
     Element* f = Add(ElementKind::SymbolField, 1000, 500, 135, 165);
-    const ElementRef r = f->Ref();
-    card.ElementMouseDown(r, 1, 0, 10, 10);
-    card.ElementMouseMove(r, 1, 0, 40, 40);
-    card.ElementMouseMove(r, 1, 0, 70, 70);
-    card.ElementMouseUp(r, 1, 0, 70, 70);
+    ElementDrag(f, {{10, 10}, {40, 40}, {70, 70}});
     EXPECT_EQ(S.CurrentEditState, EditState::Move);  // as the last drag step left it
     EXPECT_FLOAT_EQ(f->Left, 1060);
     EXPECT_EQ(S.CurrentKind, ElementKind::SymbolField);

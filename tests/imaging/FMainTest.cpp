@@ -26,6 +26,16 @@ QByteArray Read(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A picture of four coloured quadrants: red, green above; blue, yellow below.
+QImage Quadrants(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, y < h / 2 ? (x < w / 2 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                                         : (x < w / 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 0)));
+    return img;
+}
+
 }  // namespace
 
 TEST(FMainPanels, PreviewStartsFromTheBaseAndApplyIsOneUndoStep) {
@@ -102,6 +112,52 @@ TEST(FMainWriteBack, OkWritesTheBackgroundOnceAndCloseWritesNothing) {
     EXPECT_EQ(e.card.Picture.pixel(0, 0), qRgb(155, 155, 155));
     EXPECT_EQ(e.repaints, 1);
     EXPECT_EQ(e.logoRefreshes, 0);
+}
+
+TEST(FMainWriteBack, OkWithoutAnEffectLeavesABackgroundOfAnotherSizeAsTheCardShowsIt) {
+    // The background as set need not be of the card's size: a card resized since, or a file
+    // whose background was stored larger. The card shows it stretched, and so must the editor.
+    struct Case { QSize background; QSize cardPixels; bool zoomed; };
+    const Case kCases[] = {
+        {{340, 204}, {1200, 540}, false},  // a custom size chosen after the background
+        {{680, 408}, {340, 204}, false},   // a file with a larger background
+        {{340, 204}, {1200, 540}, true},   // the same, while the card is zoomed
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.background.width() << " on " << c.cardPixels.width()
+                                        << (c.zoomed ? " zoomed" : ""));
+        Editor e;
+        const float zoom = c.zoomed ? 1.5f : 1.0f;
+        e.S.Zoomed = c.zoomed;
+        e.S.ZoomFactor = zoom;
+        e.S.EditingBackground = true;
+        e.card.BackColor = Rgb(255, 255, 255);
+        e.card.OriginalPicture = Quadrants(c.background.width(), c.background.height());
+        e.card.Picture = e.card.OriginalPicture;
+        e.card.Width = c.cardPixels.width() * 15.0f * zoom;
+        e.card.Height = c.cardPixels.height() * 15.0f * zoom;
+        e.card.FitBackgroundTo(e.card.Width, e.card.Height);
+        const QImage before = e.card.Picture;
+        ASSERT_EQ(before.size(), c.cardPixels * zoom);
+
+        Editor::WhileModal(
+            [&] {
+                EXPECT_EQ(e.w->P.Pic1.size(), c.cardPixels);
+                e.w->cool_Click(0);
+            },
+            [&] { e.w->ShowModal(); });
+        ASSERT_EQ(e.card.Picture.size(), before.size());
+        EXPECT_EQ(e.card.UnzoomedBackground().size(), c.cardPixels);
+        // Every quadrant keeps its colour; none turns into the card's white.
+        const int w = before.width(), h = before.height();
+        for (const QPoint at : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
+                                QPoint(3 * w / 4, 3 * h / 4), QPoint(w - 1, h - 1)})
+            EXPECT_EQ(e.card.Picture.pixel(at), before.pixel(at)) << at.x() << "," << at.y();
+        // At zoom 1 the card looks exactly as before.
+        if (!c.zoomed) {
+            EXPECT_EQ(e.card.Picture, before);
+        }
+    }
 }
 
 TEST(FMainWriteBack, PictureElementGetsTheEditedPictureAndNothingElseChanges) {
@@ -309,4 +365,20 @@ TEST(FMain, GeometryEffectsRunFromTheirMenusAndPanels) {
     EXPECT_EQ(e.w->P.GetPixel(9, 3), Rgb(0, 200, 0));
     EXPECT_EQ(e.w->P.GetPixel(5, 3), Rgb(100, 100, 100));
     EXPECT_EQ(e.w->State.UndoCount, 2);
+}
+
+TEST(FMainWriteBack, AnEditedPictureLargerThanThePrintUsesIsScaledDown) {
+    Editor e;
+    e.card.Width = 5103;  // 90 x 54 mm: 2126 x 1276 pixels at 600 dpi
+    e.card.Height = 3061.8f;
+    Element* logo = e.card.LoadNext(ElementKind::Picture);
+    logo->Tag = "0";
+    logo->Picture = FilledPicture(3000, 2000, Rgb(10, 20, 30));  // the most the editor opens
+    e.S.SelectedElement = logo->Ref();
+    e.S.SingleSelected = true;
+    e.S.EditingBackground = false;
+    Editor::WhileModal([&] { e.w->cool_Click(0); }, [&] { e.w->ShowModal(); });
+    EXPECT_EQ(logo->Picture.size(), QSize(1914, 1276));
+    EXPECT_EQ(logo->Picture.pixel(100, 100), qRgb(10, 20, 30));
+    EXPECT_EQ(e.logoRefreshes, 1);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "shell/TextCommands.h"
 #include "sources/ddqp.h"
@@ -180,20 +183,28 @@ TEST(TextCommands, SizeStepsGoThroughTheSizeBox) {
 #include "shell/frmDesign.h"
 #include "support/TestEnv.h"
 
+namespace {
+// The loaded designer with a label "总经理" of the given size, selected as a click leaves it.
+Element* ClickedLabel(frmDesign& d, float fontSize) {
+    d.Form_Load();
+    Element* label = AddElement(d.Card, K::TextLabel, 300, 300, 900, 400);
+    label->Caption = QStringLiteral("总经理");
+    label->FontSize = fontSize;
+    d.S.SelectedElement = label->Ref();
+    d.S.SingleSelected = true;
+    d.S.CurrentKind = K::TextLabel;
+    d.Styling->Text.GetTextFormat();
+    return label;
+}
+}  // namespace
+
 // Through the designer's own dispatcher and undo history: a style change is one step that
 // undo takes back, and selecting the element afterwards changes nothing.
 TEST(TextCommands, StyleChangesUndoThroughTheDesigner) {
     TestEnv env;
     DesignerState S;
     frmDesign d(S);
-    d.Form_Load();
-    Element* label = AddElement(d.Card, K::TextLabel, 300, 300, 900, 400);
-    label->Caption = QStringLiteral("总经理");
-    label->FontSize = 10.5f;
-    S.SelectedElement = label->Ref();
-    S.SingleSelected = true;
-    S.CurrentKind = K::TextLabel;
-    d.Styling->Text.GetTextFormat();
+    Element* label = ClickedLabel(d, 10.5f);
     EXPECT_TRUE(S.DocumentSaved);
     EXPECT_EQ(d.Document->Undo.UpperBound(), 0);
     EXPECT_FLOAT_EQ(label->FontSize, 10.5f);
@@ -211,4 +222,21 @@ TEST(TextCommands, StyleChangesUndoThroughTheDesigner) {
     EXPECT_EQ(label->Caption, QStringLiteral("总经理")) << "the step before the change holds the old layout";
     d.mnuUndo_Click();
     EXPECT_FALSE(label->FontBold);
+}
+
+TEST(TextCommands, ATypedSizeUndoesWithOnePress) {
+    TestEnv env;
+    DesignerState S;
+    frmDesign d(S);
+    Element* label = ClickedLabel(d, 9);
+    QLineEdit* box = d.Styling->Text.cboFontSize->lineEdit();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("20"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(label->FontSize, 20);
+    EXPECT_EQ(d.Document->Undo.UpperBound(), 1);
+    d.mnuUndo_Click();
+    EXPECT_FLOAT_EQ(label->FontSize, 9);
+    d.mnuRedo_Click();
+    EXPECT_FLOAT_EQ(label->FontSize, 20);
 }

@@ -194,3 +194,16 @@ TEST(CameraWindow, ThePartIsDraggedOnThePhotoAsShown) {
     QTest::mouseRelease(view, Qt::LeftButton, {}, at(29, 19));
     EXPECT_EQ(b.window.Crop(), QRect(10, 5, 20, 15));
 }
+
+TEST(CameraWindow, ALargePhotoIsKeptWithinWhatThePrintOfTheCardUses) {
+    CameraBench b;
+    Element* e = b.SelectOnePicture();
+    QImage photo(5000, 4000, QImage::Format_RGB32);
+    photo.fill(QColor(10, 200, 30));
+    b.frames->Feed(photo);
+    b.window.cmdTake_Click();
+    b.window.cmdOK_Click();
+    EXPECT_EQ(e->Picture.size(), QSize(1595, 1276));
+    ASSERT_EQ(b.logoPictures.size(), 1u);
+    EXPECT_EQ(b.logoPictures[0].size(), QSize(1595, 1276));
+}

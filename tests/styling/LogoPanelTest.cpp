@@ -277,3 +277,28 @@ TEST(LogoPanel, ColourPickedOnThePreviewBecomesTheCardColour) {
     EXPECT_EQ(b.card.BackColor, OleColor(0xFFFFFF));
     EXPECT_EQ(b.card.GripColor, OleColor(0));
 }
+
+TEST(LogoPanel, APhotoAsALogoIsKeptWithinWhatThePrintUsesAndTurningKeepsIt) {
+    TestEnv env;
+    const QString trades = AppFolder::Join(AppFolder::File(QStringLiteral("bzt")), QStringLiteral("各行业标志"));
+    ASSERT_TRUE(QDir().mkpath(trades));
+    ASSERT_TRUE(Filled(5000, 4000, QColor(200, 40, 40)).save(AppFolder::Join(trades, QStringLiteral("photo.jpg"))));
+    StylingBench b;
+    LogoPanel& p = Logo(b);
+    p.LoadLogoCategories();
+    Element* e = SelectedLogo(b, Filled(10, 10, Qt::yellow));
+    b.StartClean();
+    p.File1_Click(QStringLiteral("photo.jpg"));
+    EXPECT_EQ(e->Picture.size(), QSize(1595, 1276)) << "2126 x 1276 pixels print a 90 x 54 mm card at 600 dpi";
+    EXPECT_FALSE(b.S.DocumentSaved);
+
+    // A turn by 45 degrees needs a larger ground; it is scaled down into the bound as well,
+    // and every turn still starts from the unturned picture.
+    p.HScroll3->setValue(45);
+    EXPECT_EQ(e->Picture.size(), QSize(1276, 1276));
+    EXPECT_EQ(e->Picture.pixelColor(0, 0), QColor(Qt::white));
+    p.SetTransparency(75);
+    EXPECT_EQ(e->Picture.size(), QSize(1276, 1276));
+    p.HScroll3->setValue(90);
+    EXPECT_EQ(e->Picture.size(), QSize(1021, 1276)) << "upright, the photo meets the card's height";
+}

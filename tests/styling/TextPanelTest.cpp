@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -128,6 +130,43 @@ TEST(TextPanel, TypingACaptionIsOneStepAKeystroke) {
     EXPECT_EQ(label->Caption, QStringLiteral("abc"));
     EXPECT_EQ(b.undoSteps, 0);
     EXPECT_TRUE(b.S.DocumentSaved);
+}
+
+TEST(TextPanel, TypingASizeIsOneStepEndedByEnterOrLeavingTheBox) {
+    StylingBench b;
+    Element* label = b.Add(K::TextLabel);
+    label->FontSize = 9;
+    b.SelectSingle(label);
+    b.text().GetTextFormat();
+    b.StartClean();
+    QLineEdit* box = b.text().cboFontSize->lineEdit();
+    auto typeOver = [&](const char* text) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    };
+    typeOver("20");
+    EXPECT_FLOAT_EQ(label->FontSize, 20);
+    EXPECT_EQ(b.undoSteps, 1) << "one step for the whole typing";
+    EXPECT_FALSE(b.S.DocumentSaved);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(b.undoSteps, 1) << "Enter ends the typing and adds no step";
+
+    typeOver("12");
+    EXPECT_FLOAT_EQ(label->FontSize, 12);
+    EXPECT_EQ(b.undoSteps, 2) << "after Enter a typing is a step of its own";
+
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(b.text().cboFontSize, &out);
+    typeOver("14");
+    EXPECT_FLOAT_EQ(label->FontSize, 14);
+    EXPECT_EQ(b.undoSteps, 3) << "leaving the box ends the typing";
+
+    // A choice from the list after leaving the box is a step of its own too.
+    QApplication::sendEvent(b.text().cboFontSize, &out);
+    b.text().cboFontSize->setCurrentIndex(b.text().cboFontSize->findText(QStringLiteral("30")));
+    emit b.text().cboFontSize->activated(b.text().cboFontSize->currentIndex());
+    EXPECT_FLOAT_EQ(label->FontSize, 30);
+    EXPECT_EQ(b.undoSteps, 4);
 }
 
 TEST(TextPanel, FontOnAGroupLeavesTheDefaultAndOtherKinds) {

@@ -343,12 +343,11 @@ bool FMain::picturePermitted(const QSize& size) {
 
 QImage FMain::takePicture() const {
     if (S.EditingBackground) {
-        // The card's own drawing at its size, without the elements on it.
-        const QSize size(std::max(1, int(std::lround(Card.UnzoomedWidth() / Units::TwipsPerPixel))),
-                         std::max(1, int(std::lround(Card.UnzoomedHeight() / Units::TwipsPerPixel))));
-        QImage surface(size, QImage::Format_RGB32);
+        // The card's own drawing at its zoom-1 size, without the elements on it: its colour,
+        // and over it the background as the card shows it.
+        QImage surface(Card.UnzoomedPixelSize(), QImage::Format_RGB32);
         surface.fill(Ole::ToQColor(Card.BackColor));
-        const QImage& background = Card.OriginalPicture.isNull() ? Card.Picture : Card.OriginalPicture;
+        const QImage background = Card.UnzoomedBackground();
         if (!background.isNull()) {
             QPainter p(&surface);
             p.drawImage(0, 0, background);
@@ -372,8 +371,7 @@ bool FMain::Form_Load() {
     progress_->Clear();
     QSize size;
     if (S.EditingBackground)
-        size = QSize(int(std::lround(Card.UnzoomedWidth() / Units::TwipsPerPixel)),
-                     int(std::lround(Card.UnzoomedHeight() / Units::TwipsPerPixel)));
+        size = Card.UnzoomedPixelSize();
     else if (const Element* e = S.SingleSelected ? Card.Find(S.SelectedElement) : nullptr;
              e && e->Kind == ElementKind::Picture)
         size = e->Picture.size();
@@ -458,7 +456,7 @@ void FMain::OK_Click() {
     } else if (S.SingleSelected) {
         Element* e = Card.Find(S.SelectedElement);
         if (e && e->Kind == ElementKind::Picture) {
-            e->Picture = P.Pic1.copy();
+            e->Picture = Card.WithinPictureBound(P.Pic1).copy();
             // The logo panel's rotation goes back to 0 and its preview shows the new picture.
             CardHooks::Call(Card.Hooks.LogoPictureReplaced, e->Picture);
             Card.Changed();
