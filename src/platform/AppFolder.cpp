@@ -1,6 +1,8 @@
 #include "platform/AppFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace AppFolder {
 namespace {
@@ -11,8 +13,13 @@ QString Path() {
     if (!g_path.isEmpty()) return g_path;
     const QByteArray env = qgetenv("VEXMORA_APP_FOLDER");
     if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-    return QStringLiteral(".");
+    if (!QCoreApplication::instance()) return QStringLiteral(".");
+    // Installed: <prefix>/bin/vexmora with its content in <prefix>/share/vexmora; in the build
+    // tree the content lies beside the executable.
+    const QString exe = QCoreApplication::applicationDirPath();
+    const QString shared = QDir::cleanPath(exe + QStringLiteral("/../share/vexmora"));
+    if (QFileInfo(shared).isDir()) return shared;
+    return exe;
 }
 
 void SetPath(const QString& folder) { g_path = folder; }

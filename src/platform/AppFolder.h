@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-// The program folder: the executable's own folder, where data/ is laid by the build.
+// The program folder, read-only: <prefix>/share/vexmora when installed, the executable's own
+// folder (where the build lays data/) in the build tree. What the user writes is in UserFolder.
 namespace AppFolder {
 
 QString Path();

@@ -14,7 +14,7 @@ TEST_F(DocumentTest, SaveOfASavedCardDoesNothing) {
     ASSERT_EQ(dialogsShown.size(), 1u);
     EXPECT_EQ(dialogsShown[0].title, "保存名片文件...");
     EXPECT_EQ(FilterOf(dialogsShown[0]), "名片文件 (*.jvk)|*.jvk");
-    EXPECT_EQ(QDir::cleanPath(dialogsShown[0].initDir), QDir::cleanPath(env.appFolder() + "/mycard"));
+    EXPECT_EQ(QDir::cleanPath(dialogsShown[0].initDir), QDir::cleanPath(env.dataFolder() + "/mycard"));
 }
 
 TEST_F(DocumentTest, CancelledDialogChangesNothing) {
@@ -312,7 +312,7 @@ TEST_F(DocumentTest, QuestionsAndDialogsOfOpenAndSave) {
     EXPECT_EQ(dialogsShown.back().title, "打开名片文件...");
     EXPECT_EQ(dialogsShown.back().kind, DialogRequest::Kind::Open);
     EXPECT_EQ(FilterOf(dialogsShown.back()), "名片文件 (*.jvk)|*.jvk");
-    EXPECT_EQ(QDir::cleanPath(dialogsShown.back().initDir), QDir::cleanPath(env.appFolder() + "/mycard"));
+    EXPECT_EQ(QDir::cleanPath(dialogsShown.back().initDir), QDir::cleanPath(env.dataFolder() + "/mycard"));
     // A recent-file entry asks the same question; a new card asks its own, without an icon.
     doc.LoadRecentFiles();
     S.DocumentSaved = false;
