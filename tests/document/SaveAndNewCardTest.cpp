@@ -355,3 +355,34 @@ TEST_F(DocumentTest, WhatIsSavedOpensAgain) {
         EXPECT_TRUE(CardFileCodec::Check(ReadAll(path)));
     }
 }
+
+// A card named on the command line (the file manager's "open with"): the open dialog's path,
+// with the usual messages for a file that is missing or no card.
+TEST_F(DocumentTest, ACardNamedFromOutsideOpensAsTheOpenDialogsChoice) {
+    Make(ElementKind::Line);
+    S.DocumentSaved = false;
+    ASSERT_TRUE(SaveTo(env.tempPath("given.jvk")));
+    doc.ResetCard();
+    caption.clear();
+
+    EXPECT_TRUE(doc.OpenCardFileAt(env.tempPath("given.jvk")));
+    EXPECT_EQ(S.CurrentFilePath, env.tempPath("given.jvk"));
+    EXPECT_EQ(caption, S.AppTitle + " - " + env.tempPath("given.jvk"));
+    EXPECT_EQ(doc.Recent.FindRecentFile(env.tempPath("given.jvk")), 0);
+    EXPECT_TRUE(env.asked().empty());
+
+    struct Case { const char* name; QByteArray bytes; QString said; };
+    const Case kCases[] = {
+        {"gone.jvk", {}, "指定的文件不存在,可能已经被用户移除."},
+        {"bad.jvk", "not a card", "无法打开名片文件 " + env.tempPath("bad.jvk") + " : 文件已损坏或不是名片文件."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.isEmpty()) WriteAll(env.tempPath(c.name), c.bytes);
+        const size_t before = env.asked().size();
+        EXPECT_FALSE(doc.OpenCardFileAt(env.tempPath(c.name)));
+        ASSERT_EQ(env.asked().size(), before + 1);
+        EXPECT_EQ(env.asked().back().text, c.said);
+        EXPECT_EQ(S.CurrentFilePath, env.tempPath("given.jvk"));  // the open card stays
+    }
+}
