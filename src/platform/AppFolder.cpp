@@ -9,10 +9,21 @@ namespace {
 QString g_path;
 }
 
+QString SetOrFromEnvironment(const QString& set, const char* variable) {
+    if (!set.isEmpty()) return set;
+    return QString::fromLocal8Bit(qgetenv(variable));
+}
+
+QString InUsersPlace(const QString& set, const char* variable, QStandardPaths::StandardLocation place,
+                     const char* homeFallback) {
+    if (const QString chosen = SetOrFromEnvironment(set, variable); !chosen.isEmpty()) return chosen;
+    QString base = QStandardPaths::writableLocation(place);
+    if (base.isEmpty()) base = QDir::homePath() + u'/' + QLatin1String(homeFallback);
+    return base + QStringLiteral("/vexmora");
+}
+
 QString Path() {
-    if (!g_path.isEmpty()) return g_path;
-    const QByteArray env = qgetenv("VEXMORA_APP_FOLDER");
-    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+    if (const QString chosen = SetOrFromEnvironment(g_path, "VEXMORA_APP_FOLDER"); !chosen.isEmpty()) return chosen;
     if (!QCoreApplication::instance()) return QStringLiteral(".");
     // Installed: <prefix>/bin/vexmora with its content in <prefix>/share/vexmora; in the build
     // tree the content lies beside the executable.

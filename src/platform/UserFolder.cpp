@@ -14,13 +14,8 @@ QString g_path;
 }
 
 QString Path() {
-    if (!g_path.isEmpty()) return g_path;
-    const QByteArray env = qgetenv("VEXMORA_DATA_HOME");
-    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    // GenericDataLocation honours XDG_DATA_HOME and falls back to ~/.local/share.
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/vexmora");
+    // GenericDataLocation honours XDG_DATA_HOME, usually ~/.local/share.
+    return AppFolder::InUsersPlace(g_path, "VEXMORA_DATA_HOME", QStandardPaths::GenericDataLocation, ".local/share");
 }
 
 void SetPath(const QString& folder) { g_path = folder; }
