@@ -16,8 +16,9 @@ trap 'for c in "${vexmora_cleanup[@]}"; do eval "$c" || true; done' EXIT
 source scripts/services/cups.sh  # a printer for the preview, without touching the machine's own
 
 settings=$(mktemp -d)
-vexmora_cleanup+=("rm -rf '$settings'")
-export VEXMORA_SETTINGS_DIR=$settings VEXMORA_BIN="$PWD/$build/bin/vexmora" OUT=$out
+userdata=$(mktemp -d)  # the shipped templates, not those of whoever takes the shots
+vexmora_cleanup+=("rm -rf '$settings' '$userdata'")
+export VEXMORA_SETTINGS_DIR=$settings VEXMORA_DATA_HOME=$userdata VEXMORA_BIN="$PWD/$build/bin/vexmora" OUT=$out
 xvfb-run -a -s "-screen 0 1400x900x24" bash -euo pipefail <<'SHOTS'
 "$VEXMORA_BIN" >/dev/null 2>&1 &
 pid=$!
