@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 #include "document/CardDocument.h"
 #include "platform/AppFolder.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexmora"));
     QApplication::setDesktopFileName(QStringLiteral("vexmora"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vexmora")));  // found once installed
     InstallQtChinese();
     InstallQtDesktop();
     Fonts::InstallSubstitutions();

@@ -26,6 +26,10 @@ for f in share/vexmora/TIPOFDAY.TXT share/vexmora/help/keys.html share/applicati
 done
 [ -n "$(find "$prefix/share/vexmora/mycard" -name '*.jvk' | head -1)" ] || fail "no shipped templates"
 desktop-file-validate "$prefix/share/applications/vexmora.desktop" || fail "the desktop entry does not validate"
+# The card file type as the desktop's MIME database reads it (built in a copy: nothing under the prefix).
+cp -r "$prefix/share/mime" "$work/mime"
+update-mime-database "$work/mime" || fail "update-mime-database refuses share/mime/packages/vexmora.xml"
+grep -qx 'application/x-vexmora-card:\*.jvk' "$work/mime/globs" || fail "*.jvk is not application/x-vexmora-card"
 listing() { (cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort); }
 before=$(listing)
 
