@@ -19,7 +19,7 @@ if [ ! -x "$bench" ]; then
   exit 1
 fi
 if ! command -v convert >/dev/null; then
-  echo "ImageMagick is missing: bash scripts/install-deps.sh" >&2
+  echo "ImageMagick is missing: bash scripts/install-deps.sh --tests" >&2
   exit 1
 fi
 

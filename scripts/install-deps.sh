@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages of scripts/packages.txt are missing.
+# Installs whatever Debian packages are missing: those of scripts/packages.txt (building and running),
+# and with --tests those of scripts/packages-test.txt as well (tests, benchmarks, test services).
 # Runs as root, or through sudo when it is there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | sed '/^\s*$/d')
+lists=("$here/packages.txt")
+case "${1:-}" in
+  "") ;;
+  --tests) lists+=("$here/packages-test.txt") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
+mapfile -t wanted < <(cat "${lists[@]}" | grep -v '^\s*#' | sed '/^\s*$/d')
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -4,7 +4,7 @@
 # private PDF printer, and the picture editor on a logo. Run it again when the windows change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --tests
 build=${VEXMORA_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target vexmora vexmora_data
@@ -16,8 +16,9 @@ trap 'for c in "${vexmora_cleanup[@]}"; do eval "$c" || true; done' EXIT
 source scripts/services/cups.sh  # a printer for the preview, without touching the machine's own
 
 settings=$(mktemp -d)
-vexmora_cleanup+=("rm -rf '$settings'")
-export VEXMORA_SETTINGS_DIR=$settings VEXMORA_BIN="$PWD/$build/bin/vexmora" OUT=$out
+userdata=$(mktemp -d)  # the shipped templates, not those of whoever takes the shots
+vexmora_cleanup+=("rm -rf '$settings' '$userdata'")
+export VEXMORA_SETTINGS_DIR=$settings VEXMORA_DATA_HOME=$userdata VEXMORA_BIN="$PWD/$build/bin/vexmora" OUT=$out
 xvfb-run -a -s "-screen 0 1400x900x24" bash -euo pipefail <<'SHOTS'
 "$VEXMORA_BIN" >/dev/null 2>&1 &
 pid=$!

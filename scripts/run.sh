@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the designer and starts it.
+# Installs what is missing of what building and running need (packages.txt, no test package), builds
+# the designer and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

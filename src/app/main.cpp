@@ -1,15 +1,33 @@
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 
+#include "document/CardDocument.h"
+#include "platform/AppFolder.h"
 #include "platform/Fonts.h"
+#include "platform/UserFolder.h"
+#include "platform/desktop/QtChinese.h"
 #include "platform/desktop/QtDesktop.h"
+#include "shell/frmDesign.h"
 #include "shell/mGlobals.h"
 
+// vexmora [FILE.jvk]: a card given on the command line (from the file manager) opens in place of
+// the template chooser.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexmora"));
+    QApplication::setDesktopFileName(QStringLiteral("vexmora"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vexmora")));  // found once installed
+    InstallQtChinese();
     InstallQtDesktop();
     Fonts::InstallSubstitutions();
     QApplication::setFont(Fonts::Make(QStringLiteral("宋体"), 9));
+    UserFolder::SeedCards(AppFolder::File(QStringLiteral("mycard")));
     Program program;
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        const QString card = QFileInfo(args.at(1)).absoluteFilePath();
+        program.ShowTemplateChooser = [card](Program& p) { p.Designer->Document->OpenCardFileAt(card); };
+    }
     return Run(program);
 }

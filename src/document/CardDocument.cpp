@@ -10,7 +10,7 @@
 #include "card/ElementFields.h"
 #include "card/picSection.h"
 #include "platform/BitmapFile.h"
-#include "platform/AppFolder.h"
+#include "platform/UserFolder.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"
 #include "platform/WholeFile.h"
@@ -50,7 +50,7 @@ QString CardDocument::AskFileName(DialogRequest::Kind kind, const QString& title
     request.title = title;
     // "text|pattern" as the dialog's one (description, patterns) pair
     request.filters.emplace_back(filter.section(QLatin1Char('|'), 0, 0), filter.section(QLatin1Char('|'), 1, 1));
-    request.initDir = AppFolder::File(QStringLiteral("mycard"));  // every card dialog opens in mycard
+    request.initDir = UserFolder::File(QStringLiteral("mycard"));  // every card dialog opens in mycard
     request.owner = Hooks.Owner;
     const DialogAnswer answer = Desktop::Current().AskDialog(request);
     return answer.accepted ? answer.path : QString();
@@ -195,6 +195,8 @@ void CardDocument::OpenCardFile() {
     if (!ExistsOrSay(path, true)) return;
     ReadCardFile(path, true);
 }
+
+bool CardDocument::OpenCardFileAt(const QString& path) { return ExistsOrSay(path, false) && ReadCardFile(path, true); }
 
 void CardDocument::mLastFile_Click(int16_t index) {
     if (!OfferSave(QStringLiteral("您想保存当前名片吗?"), QStringLiteral("保存名片"), MsgIcon::Question)) return;

@@ -66,6 +66,9 @@ public:
 
     // File > Open, a recent-file entry (0..8), the template chooser's open button.
     void OpenCardFile();
+    // A card file named from outside (the command line): opened as the open dialog's choice is,
+    // with the usual message when it is missing or cannot be read.
+    bool OpenCardFileAt(const QString& path);
     void mLastFile_Click(int16_t index);
     void dkylymb();
     // Reads a card file onto the card; false (with a message, card untouched) when it cannot.

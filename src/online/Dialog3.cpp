@@ -41,6 +41,7 @@ Dialog3::Dialog3(const QString& programVersion, QWidget* parent) : QDialog(paren
     layout->addWidget(new QLabel(QStringLiteral("内容:"), this));
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("Text2"));
+    text_->setAccessibleName(QStringLiteral("内容"));
     layout->addWidget(text_, 1);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Label1"));

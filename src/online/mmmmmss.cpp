@@ -43,6 +43,7 @@ mmmmmss::mmmmmss(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     table_ = new QTreeWidget(this);
     table_->setObjectName(QStringLiteral("List1"));
+    table_->setAccessibleName(QStringLiteral("字体列表"));
     table_->setHeaderLabels({QStringLiteral("字体"), QStringLiteral("文件"), QStringLiteral("状态")});
     table_->setRootIsDecorated(false);
     table_->header()->setStretchLastSection(false);

@@ -1,18 +1,36 @@
 #include "platform/AppFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace AppFolder {
 namespace {
 QString g_path;
 }
 
+QString SetOrFromEnvironment(const QString& set, const char* variable) {
+    if (!set.isEmpty()) return set;
+    return QString::fromLocal8Bit(qgetenv(variable));
+}
+
+QString InUsersPlace(const QString& set, const char* variable, QStandardPaths::StandardLocation place,
+                     const char* homeFallback) {
+    if (const QString chosen = SetOrFromEnvironment(set, variable); !chosen.isEmpty()) return chosen;
+    QString base = QStandardPaths::writableLocation(place);
+    if (base.isEmpty()) base = QDir::homePath() + u'/' + QLatin1String(homeFallback);
+    return base + QStringLiteral("/vexmora");
+}
+
 QString Path() {
-    if (!g_path.isEmpty()) return g_path;
-    const QByteArray env = qgetenv("VEXMORA_APP_FOLDER");
-    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-    return QStringLiteral(".");
+    if (const QString chosen = SetOrFromEnvironment(g_path, "VEXMORA_APP_FOLDER"); !chosen.isEmpty()) return chosen;
+    if (!QCoreApplication::instance()) return QStringLiteral(".");
+    // Installed: <prefix>/bin/vexmora with its content in <prefix>/share/vexmora; in the build
+    // tree the content lies beside the executable.
+    const QString exe = QCoreApplication::applicationDirPath();
+    const QString shared = QDir::cleanPath(exe + QStringLiteral("/../share/vexmora"));
+    if (QFileInfo(shared).isDir()) return shared;
+    return exe;
 }
 
 void SetPath(const QString& folder) { g_path = folder; }

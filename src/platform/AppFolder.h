@@ -1,12 +1,22 @@
 #pragma once
+#include <QStandardPaths>
 #include <QString>
 
-// The program folder: the executable's own folder, where data/ is laid by the build.
+// The program folder, read-only: <prefix>/share/vexmora when installed, the executable's own
+// folder (where the build lays data/) in the build tree. What the user writes is in UserFolder.
 namespace AppFolder {
 
 QString Path();
 // Tests give every case a folder of its own.
 void SetPath(const QString& folder);
+
+// The folder a test set, else the one the environment variable `variable` names; empty when
+// neither, and the caller takes its usual place.
+QString SetOrFromEnvironment(const QString& set, const char* variable);
+// The program's folder in one of the user's places (settings, data): as above, else
+// <place>/vexmora, the place under the home folder (`homeFallback`) when the system names none.
+QString InUsersPlace(const QString& set, const char* variable, QStandardPaths::StandardLocation place,
+                     const char* homeFallback);
 
 // "folder" + separator + "name", with no doubled separator when the folder already ends
 // with one (a root). Names given with the original's backslashes are translated.

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/AppFolder.h"
 #include "platform/Runtime.h"
 
 namespace Settings {
@@ -28,12 +29,7 @@ QString IniPath(const QString& app) {
 void SetFolder(const QString& folder) { g_folder = folder; }
 
 QString Folder() {
-    if (!g_folder.isEmpty()) return g_folder;
-    const QByteArray env = qgetenv("VEXMORA_SETTINGS_DIR");
-    if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
-    return base + QStringLiteral("/vexmora");
+    return AppFolder::InUsersPlace(g_folder, "VEXMORA_SETTINGS_DIR", QStandardPaths::GenericConfigLocation, ".config");
 }
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue) {

@@ -12,6 +12,7 @@
 
 #include "card/CardPainter.h"
 #include "card/widgets/CardView.h"
+#include "controls/AccessibleHidden.h"
 #include "controls/ToolBarLine2.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
@@ -57,9 +58,11 @@ void frmDesign::BuildCommandButtons() {
         ++n;
         sep->setGeometry(Units::WholePixels(place.Left), Units::WholePixels(place.Top), Units::WholePixels(SeparatorWidth), Units::WholePixels(SeparatorHeight));
     }
-    // The row backdrops lie behind the buttons of their row.
-    cool_[size_t(DesignCommand::UpperRowBackdrop)]->lower();
-    cool_[size_t(DesignCommand::LowerRowBackdrop)]->lower();
+    // The row backdrops lie behind the buttons of their row, and are nothing to a screen reader.
+    for (const DesignCommand backdrop : {DesignCommand::UpperRowBackdrop, DesignCommand::LowerRowBackdrop}) {
+        cool_[size_t(backdrop)]->lower();
+        HideFromAccessibility(cool_[size_t(backdrop)]);
+    }
     for (const DesignerKeyRow& row : DesignerKeyTable()) {
         auto* key = new QShortcut(QKeySequence(QString::fromLatin1(row.Key)), this);
         connect(key, &QShortcut::activated, this, row.Handler);

@@ -14,6 +14,7 @@ frmAbout1::frmAbout1(picSection& card, QWidget* parent) : QDialog(parent), card_
     setWindowTitle(QStringLiteral("插入符号"));
     grid_ = new QListWidget(this);
     grid_->setObjectName(QStringLiteral("List1"));
+    grid_->setAccessibleName(QStringLiteral("符号"));
     grid_->setViewMode(QListView::IconMode);
     grid_->setGridSize(QSize(36, 36));
     grid_->setMovement(QListView::Static);

@@ -183,6 +183,7 @@ void BackgroundPanel::Build(QWidget* panel) {
     HScroll1->setPageStep(5);
     PlacePanel(HScroll1, 90, 2130, 2880, 240);
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { gdtgb(); });
+    Label1_12->setBuddy(HScroll1);  // the caption names the slider for screen readers
 
     Label4_17 = new QLabel(QStringLiteral("预设颜色:"), panel);
     Label4_17->setObjectName(QStringLiteral("Label4(17)"));

@@ -101,6 +101,7 @@ void ColorPanels::Build(const std::array<QWidget*, PropertyPanelCount>& panels) 
         QWidget* parent = slotPanel[size_t(s)];
         auto* palette = new PaletteBox(parent);
         palette->setObjectName(QStringLiteral("ColorPicker(%1)").arg(s));
+        palette->setAccessibleName(QStringLiteral("调色板"));
         palette->SetPicture(first);
         connect(palette, &PaletteBox::pressed, this, [this, s](int x, int y) { ColorPicker_MouseDown(PaletteSlot(s), x, y); });
         ColorPicker[size_t(s)] = palette;

@@ -103,11 +103,13 @@ void LogoPanel::Build(QWidget* panel) {
     combo1_2 = new QComboBox(panel);
     combo1_2->setObjectName(QStringLiteral("combo1(2)"));
     combo1_2->setToolTip(QStringLiteral("标志分类"));
+    combo1_2->setAccessibleName(QStringLiteral("标志分类"));
     PlacePanel(combo1_2, 120, 360, 3060, 330);
     connect(combo1_2, &QComboBox::activated, this, [this] { combo1_Click(); });
     File1 = new QListWidget(panel);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setToolTip(QStringLiteral("点击后加入当前标志"));
+    File1->setAccessibleName(QStringLiteral("标志图库"));
     PlacePanel(File1, 120, 750, 3060, 1320);
     connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
 
@@ -120,6 +122,7 @@ void LogoPanel::Build(QWidget* panel) {
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setGeometry(0, 0, kBoxPixels, kBoxPixels);
     Image5->setScaledContents(true);
+    Image5->setAccessibleName(QStringLiteral("效果预览"));
     for (QLabel** box : {&Picture4_1, &Picture4_2}) {
         *box = new QLabel(panel);
         (*box)->setObjectName(box == &Picture4_1 ? QStringLiteral("Picture4(1)") : QStringLiteral("Picture4(2)"));
@@ -141,6 +144,8 @@ void LogoPanel::Build(QWidget* panel) {
     HScroll2->setValue(-150);
     // A change counts once the thumb is let go, not at every step of a drag.
     HScroll2->setTracking(false);
+    // named without the value its caption shows: the slider reports its value itself
+    HScroll2->setAccessibleName(QStringLiteral("透明度"));
     PlacePanel(HScroll2, 1440, 4530, 1740, 240);
     connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
     Label4_8 = MakeLabel(panel, QStringLiteral("Label4(8)"), QStringLiteral("旋转度(0):"), 120, 4890);
@@ -150,6 +155,7 @@ void LogoPanel::Build(QWidget* panel) {
     HScroll3->setPageStep(5);
     HScroll3->setSingleStep(1);
     HScroll3->setTracking(false);
+    HScroll3->setAccessibleName(QStringLiteral("旋转度"));
     PlacePanel(HScroll3, 1440, 4890, 1740, 240);
     connect(HScroll3, &QScrollBar::valueChanged, this, [this] { HScroll3_Change(); });
     for (int i = 0; i < 8; ++i) {
@@ -164,12 +170,13 @@ void LogoPanel::Build(QWidget* panel) {
 
     MakePanelCaption(panel, 21, QStringLiteral("其它来源"), 5880);
     MakePanelCaption(panel, 22, QStringLiteral("百度搜索"), 7200);
-    MakeLabel(panel, QStringLiteral("Label4(21)"), QStringLiteral("选择搜索关键字:"), 120, 7500);
+    QLabel* keywordCaption = MakeLabel(panel, QStringLiteral("Label4(21)"), QStringLiteral("选择搜索关键字:"), 120, 7500);
     Combo2 = new QComboBox(panel);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     for (const LogoSearchKeyword& k : kKeywords) Combo2->addItem(QString::fromUtf8(k.Text));
     Combo2->setCurrentIndex(-1);
     PlacePanel(Combo2, 120, 7770, 3060, 330);
+    keywordCaption->setBuddy(Combo2);  // the caption names the box for screen readers
     connect(Combo2, &QComboBox::activated, this, [this](int row) { Combo2_Click(row); });
     MakeLabel(panel, QStringLiteral("Label4(22)"), QStringLiteral("快速加入提示:"), 120, 8250);
     QLabel* hint = MakeLabel(panel, QStringLiteral("Label4(23)"),

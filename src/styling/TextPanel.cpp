@@ -55,6 +55,7 @@ void TextPanel::Build(QWidget* panel) {
     combo1->setEditable(true);
     combo1->setInsertPolicy(QComboBox::NoInsert);
     combo1->setToolTip(QStringLiteral("设置字体"));
+    combo1->lineEdit()->setAccessibleName(QStringLiteral("标签字体"));
     combo1->setGeometry(PanelPx(120), PanelPx(1680), PanelPx(1680), PanelPx(330));
     connect(combo1, &QComboBox::activated, this, [this] { combo1_Click(); });
     Check1 = new QCheckBox(QStringLiteral("仅中文字体"), panel);
@@ -68,6 +69,7 @@ void TextPanel::Build(QWidget* panel) {
     cboFontSize->setObjectName(QStringLiteral("cboFontSize"));
     cboFontSize->setEditable(true);
     cboFontSize->setInsertPolicy(QComboBox::NoInsert);
+    cboFontSize->lineEdit()->setAccessibleName(QStringLiteral("标签字号"));
     cboFontSize->setFont(Fonts::Make(QStringLiteral("Arial"), 8.25));
     for (int size = 6; size <= 150; ++size) cboFontSize->addItem(QString::number(size));
     cboFontSize->setGeometry(PanelPx(120), PanelPx(2640), PanelPx(1650), PanelPx(375));

@@ -17,6 +17,7 @@
 #include "document/CardFileCodec.h"
 #include "controls/zrButtons_H.h"
 #include "platform/AppFolder.h"
+#include "platform/UserFolder.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
@@ -93,12 +94,12 @@ frmAbout4::~frmAbout4() = default;
 QString frmAbout4::CategoryFolder() const {
     const QListWidgetItem* item = list1_->currentItem();
     if (!item) return {};
-    return AppFolder::Join(AppFolder::File(QStringLiteral("mycard")), item->text());
+    return AppFolder::Join(UserFolder::File(QStringLiteral("mycard")), item->text());
 }
 
 void frmAbout4::Form_Load() {
     list1_->clear();
-    QDir root(AppFolder::File(QStringLiteral("mycard")));
+    QDir root(UserFolder::File(QStringLiteral("mycard")));
     for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) list1_->addItem(name);
     if (list1_->count() > 0) list1_->setCurrentRow(0);
 }
@@ -181,7 +182,7 @@ void frmAbout4::cool_Click(int index) {
             dlgss dialog;
             dialog.hwnd = this;
             dialog.setFilter(QStringLiteral("名片文件 (*.jvk)|*.jvk"));
-            dialog.InitDir = AppFolder::File(QStringLiteral("mycard"));
+            dialog.InitDir = UserFolder::File(QStringLiteral("mycard"));
             dialog.DialogTitle = QStringLiteral("添加模板");
             dialog.Flags = dlgss::StandardFileFlags;
             if (dialog.ShowOpen()) AddTemplate(dialog.FilePath());
@@ -198,7 +199,7 @@ bool frmAbout4::AddCategory(const QString& name) {
                    QStringLiteral("提示"));
         return false;
     }
-    QDir root(AppFolder::File(QStringLiteral("mycard")));
+    QDir root(UserFolder::File(QStringLiteral("mycard")));
     if (root.exists(name)) {
         MessageBox(QStringLiteral("类别 ") + name + QStringLiteral(" 已经存在。"), MsgButtons::OK, MsgIcon::Exclamation,
                    QStringLiteral("提示"));
@@ -225,7 +226,7 @@ bool frmAbout4::DeleteCategory() {
     // else that would reach outside mycard is refused.
     const QFileInfo info(folder);
     const bool isLink = info.isSymLink();
-    if (!isLink && info.canonicalPath() != QFileInfo(AppFolder::File(QStringLiteral("mycard"))).canonicalFilePath()) {
+    if (!isLink && info.canonicalPath() != QFileInfo(UserFolder::File(QStringLiteral("mycard"))).canonicalFilePath()) {
         MessageBox(QStringLiteral("类别 ") + name + QStringLiteral(" 不在模板文件夹中，不能删除。"), MsgButtons::OK,
                    MsgIcon::Exclamation, QStringLiteral("提示"));
         return false;

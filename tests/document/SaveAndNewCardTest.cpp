@@ -14,7 +14,7 @@ TEST_F(DocumentTest, SaveOfASavedCardDoesNothing) {
     ASSERT_EQ(dialogsShown.size(), 1u);
     EXPECT_EQ(dialogsShown[0].title, "保存名片文件...");
     EXPECT_EQ(FilterOf(dialogsShown[0]), "名片文件 (*.jvk)|*.jvk");
-    EXPECT_EQ(QDir::cleanPath(dialogsShown[0].initDir), QDir::cleanPath(env.appFolder() + "/mycard"));
+    EXPECT_EQ(QDir::cleanPath(dialogsShown[0].initDir), QDir::cleanPath(env.dataFolder() + "/mycard"));
 }
 
 TEST_F(DocumentTest, CancelledDialogChangesNothing) {
@@ -312,7 +312,7 @@ TEST_F(DocumentTest, QuestionsAndDialogsOfOpenAndSave) {
     EXPECT_EQ(dialogsShown.back().title, "打开名片文件...");
     EXPECT_EQ(dialogsShown.back().kind, DialogRequest::Kind::Open);
     EXPECT_EQ(FilterOf(dialogsShown.back()), "名片文件 (*.jvk)|*.jvk");
-    EXPECT_EQ(QDir::cleanPath(dialogsShown.back().initDir), QDir::cleanPath(env.appFolder() + "/mycard"));
+    EXPECT_EQ(QDir::cleanPath(dialogsShown.back().initDir), QDir::cleanPath(env.dataFolder() + "/mycard"));
     // A recent-file entry asks the same question; a new card asks its own, without an icon.
     doc.LoadRecentFiles();
     S.DocumentSaved = false;
@@ -353,5 +353,36 @@ TEST_F(DocumentTest, WhatIsSavedOpensAgain) {
         const QString path = env.tempPath(zoomed ? "zoomed.jvk" : "plain.jvk");
         ASSERT_TRUE(SaveTo(path));
         EXPECT_TRUE(CardFileCodec::Check(ReadAll(path)));
+    }
+}
+
+// A card named on the command line (the file manager's "open with"): the open dialog's path,
+// with the usual messages for a file that is missing or no card.
+TEST_F(DocumentTest, ACardNamedFromOutsideOpensAsTheOpenDialogsChoice) {
+    Make(ElementKind::Line);
+    S.DocumentSaved = false;
+    ASSERT_TRUE(SaveTo(env.tempPath("given.jvk")));
+    doc.ResetCard();
+    caption.clear();
+
+    EXPECT_TRUE(doc.OpenCardFileAt(env.tempPath("given.jvk")));
+    EXPECT_EQ(S.CurrentFilePath, env.tempPath("given.jvk"));
+    EXPECT_EQ(caption, S.AppTitle + " - " + env.tempPath("given.jvk"));
+    EXPECT_EQ(doc.Recent.FindRecentFile(env.tempPath("given.jvk")), 0);
+    EXPECT_TRUE(env.asked().empty());
+
+    struct Case { const char* name; QByteArray bytes; QString said; };
+    const Case kCases[] = {
+        {"gone.jvk", {}, "指定的文件不存在,可能已经被用户移除."},
+        {"bad.jvk", "not a card", "无法打开名片文件 " + env.tempPath("bad.jvk") + " : 文件已损坏或不是名片文件."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.isEmpty()) WriteAll(env.tempPath(c.name), c.bytes);
+        const size_t before = env.asked().size();
+        EXPECT_FALSE(doc.OpenCardFileAt(env.tempPath(c.name)));
+        ASSERT_EQ(env.asked().size(), before + 1);
+        EXPECT_EQ(env.asked().back().text, c.said);
+        EXPECT_EQ(S.CurrentFilePath, env.tempPath("given.jvk"));  // the open card stays
     }
 }

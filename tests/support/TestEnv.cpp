@@ -7,6 +7,7 @@
 
 #include "platform/AppFolder.h"
 #include "platform/Settings.h"
+#include "platform/UserFolder.h"
 
 namespace {
 void CopyTree(const QString& from, const QString& to) {
@@ -23,8 +24,10 @@ void CopyTree(const QString& from, const QString& to) {
 
 TestEnv::TestEnv(bool withData) {
     app_ = dir_.path() + QStringLiteral("/app");
+    data_ = dir_.path() + QStringLiteral("/data");
     settings_ = dir_.path() + QStringLiteral("/settings");
     QDir().mkpath(app_);
+    QDir().mkpath(data_);
     QDir().mkpath(settings_);
     if (withData) {
         QString data = QString::fromLocal8Bit(qgetenv("VEXMORA_DATA_DIR"));
@@ -32,6 +35,8 @@ TestEnv::TestEnv(bool withData) {
         if (!data.isEmpty()) CopyTree(data, app_);
     }
     AppFolder::SetPath(app_);
+    UserFolder::SetPath(data_);
+    if (withData) UserFolder::SeedCards(AppFolder::File(QStringLiteral("mycard")));
     Settings::SetFolder(settings_);
     // No test may reach beyond this machine: the online services start out pointed at a closed
     // loopback port; tests that use the test servers point them there.
@@ -51,6 +56,7 @@ TestEnv::TestEnv(bool withData) {
 TestEnv::~TestEnv() {
     SetMessageBoxHandler({});
     AppFolder::SetPath({});
+    UserFolder::SetPath({});
     Settings::SetFolder({});
 }
 

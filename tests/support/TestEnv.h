@@ -9,15 +9,17 @@
 #include "support/FakeDesktop.h"
 #include "support/QtPrinters.h"
 
-// A private program folder and settings folder for one test case, message boxes answered
+// A private program folder, user data folder and settings folder for one test case, message boxes answered
 // from a script and a scripted desktop. Everything is restored when it goes out of scope.
 class TestEnv {
 public:
-    // withData: lay the project's data/ content into the program folder first.
+    // withData: lay the project's data/ content into the program folder first, and seed the data
+    // folder's mycard from it as a first start does.
     explicit TestEnv(bool withData = false);
     ~TestEnv();
 
     QString appFolder() const { return app_; }
+    QString dataFolder() const { return data_; }
     QString settingsFolder() const { return settings_; }
     QString tempPath(const QString& name) const;
 
@@ -31,7 +33,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QString app_, settings_;
+    QString app_, data_, settings_;
     std::deque<MsgResult> answers_;
     std::vector<MessageRequest> asked_;
 };

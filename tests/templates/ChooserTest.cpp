@@ -11,6 +11,7 @@
 #include "card/widgets/CardView.h"
 #include "document/CardFileCodec.h"
 #include "platform/AppFolder.h"
+#include "platform/UserFolder.h"
 #include "support/TestEnv.h"
 #include "templates/Form3.h"
 #include "templates/frmAbout4.h"
@@ -48,9 +49,9 @@ protected:
     TestEnv env;
     DesignerState designer;
     void SetUp() override {
-        Touch(AppFolder::File("mycard/商务/a.jvk"), PortraitCard(QStringLiteral("甲")));
-        Touch(AppFolder::File("mycard/商务/b.jvk"), PortraitCard(QStringLiteral("乙")));
-        Touch(AppFolder::File("mycard/教育/c.jvk"), PortraitCard(QStringLiteral("丙")));
+        Touch(UserFolder::File("mycard/商务/a.jvk"), PortraitCard(QStringLiteral("甲")));
+        Touch(UserFolder::File("mycard/商务/b.jvk"), PortraitCard(QStringLiteral("乙")));
+        Touch(UserFolder::File("mycard/教育/c.jvk"), PortraitCard(QStringLiteral("丙")));
     }
     // The captions the chooser's own card shows.
     static QStringList Shown(frmAbout4& w) {
@@ -75,11 +76,11 @@ TEST_F(Chooser, PreviewFillsTheChoosersOwnCardOnly) {
     w.File1()->setCurrentRow(0);
     w.File1_Click();
     EXPECT_EQ(Shown(w), QStringList{"甲"});
-    EXPECT_EQ(designer.TemplatePath, AppFolder::File("mycard/商务/a.jvk"));
+    EXPECT_EQ(designer.TemplatePath, UserFolder::File("mycard/商务/a.jvk"));
     EXPECT_TRUE(w.Button(0)->isEnabled());
     EXPECT_FALSE(w.Picture3()->isVisibleTo(&w));
     EXPECT_EQ(w.Picture1()->size(), QSize(204, 340));  // portrait
-    Touch(AppFolder::File("mycard/商务/a.jvk"), PortraitCard(QStringLiteral("改")));
+    Touch(UserFolder::File("mycard/商务/a.jvk"), PortraitCard(QStringLiteral("改")));
     w.File1_Click();  // the same template again is not read twice
     EXPECT_EQ(Shown(w), QStringList{"甲"});
     EXPECT_TRUE(designer.DocumentSaved);
@@ -88,7 +89,7 @@ TEST_F(Chooser, PreviewFillsTheChoosersOwnCardOnly) {
 
 TEST_F(Chooser, MissingTemplateKeepsTheCover) {
     frmAbout4 w(designer);
-    designer.TemplatePath = AppFolder::File("mycard/商务/gone.jvk");
+    designer.TemplatePath = UserFolder::File("mycard/商务/gone.jvk");
     w.PreviewTemplate();
     EXPECT_TRUE(w.Picture3()->isVisibleTo(&w));
     EXPECT_FALSE(w.Button(0)->isEnabled());
@@ -96,7 +97,7 @@ TEST_F(Chooser, MissingTemplateKeepsTheCover) {
 }
 
 TEST_F(Chooser, DamagedTemplateSaysItCannotBePreviewed) {
-    Touch(AppFolder::File("mycard/商务/a.jvk"), "no card");
+    Touch(UserFolder::File("mycard/商务/a.jvk"), "no card");
     frmAbout4 w(designer);
     w.List1()->setCurrentItem(w.List1()->findItems("商务", Qt::MatchExactly).first());
     w.File1()->setCurrentRow(0);
@@ -128,13 +129,13 @@ TEST_F(Chooser, AddingAndDeletingCategories) {
     }
     EXPECT_FALSE(QDir(AppFolder::File("x")).exists());
     EXPECT_TRUE(w.AddCategory("医疗"));
-    EXPECT_TRUE(QDir(AppFolder::File("mycard/医疗")).exists());
+    EXPECT_TRUE(QDir(UserFolder::File("mycard/医疗")).exists());
     EXPECT_EQ(w.List1()->currentItem()->text(), "医疗");
     env.answer({MsgResult::No});
     EXPECT_FALSE(w.DeleteCategory());
     env.answer({MsgResult::Yes});
     EXPECT_TRUE(w.DeleteCategory());
-    EXPECT_FALSE(QDir(AppFolder::File("mycard/医疗")).exists());
+    EXPECT_FALSE(QDir(UserFolder::File("mycard/医疗")).exists());
 }
 
 TEST_F(Chooser, TheAddButtonAsksForTheCategorysName) {
@@ -143,7 +144,7 @@ TEST_F(Chooser, TheAddButtonAsksForTheCategorysName) {
     w.cool_Click(2);
     ASSERT_EQ(env.desktop.texts.size(), 1u);
     EXPECT_EQ(env.desktop.texts[0].label, QStringLiteral("类别名称:"));
-    EXPECT_TRUE(QDir(AppFolder::File("mycard/医疗")).exists());
+    EXPECT_TRUE(QDir(UserFolder::File("mycard/医疗")).exists());
     w.cool_Click(2);  // cancelled: nothing more
     EXPECT_EQ(w.List1()->count(), 3);
 }
@@ -154,7 +155,7 @@ TEST_F(Chooser, AddingAndDeletingTemplates) {
     const QString source = env.tempPath("新卡.jvk");
     Touch(source, "card");
     EXPECT_TRUE(w.AddTemplate(source));
-    EXPECT_TRUE(QFile::exists(AppFolder::File("mycard/教育/新卡.jvk")));
+    EXPECT_TRUE(QFile::exists(UserFolder::File("mycard/教育/新卡.jvk")));
     EXPECT_EQ(w.File1()->count(), 2);
     w.File1()->setCurrentRow(0);
     env.answer({MsgResult::Yes});
@@ -165,7 +166,7 @@ TEST_F(Chooser, AddingAndDeletingTemplates) {
 TEST_F(Chooser, ReplacingATemplateNeverLosesIt) {
     frmAbout4 w(designer);
     w.List1()->setCurrentItem(w.List1()->findItems("教育", Qt::MatchExactly).first());
-    const QString target = AppFolder::File("mycard/教育/c.jvk");
+    const QString target = UserFolder::File("mycard/教育/c.jvk");
     const auto content = [&] {
         QFile f(target);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<gone>");
@@ -185,21 +186,21 @@ TEST_F(Chooser, ReplacingATemplateNeverLosesIt) {
     Touch(env.tempPath("c.jvk"), "new card");
     EXPECT_TRUE(w.AddTemplate(env.tempPath("c.jvk")));
     EXPECT_EQ(content(), "new card");
-    EXPECT_EQ(QDir(AppFolder::File("mycard/教育")).entryList(QDir::Files), QStringList{"c.jvk"});
+    EXPECT_EQ(QDir(UserFolder::File("mycard/教育")).entryList(QDir::Files), QStringList{"c.jvk"});
 }
 
 TEST_F(Chooser, DeletingALinkedCategoryRemovesTheLinkOnly) {
     const QString outside = env.tempPath("elsewhere");
     Touch(outside + "/mine.jvk");
-    ASSERT_TRUE(QFile::link(outside, AppFolder::File("mycard/链接")));
+    ASSERT_TRUE(QFile::link(outside, UserFolder::File("mycard/链接")));
     frmAbout4 w(designer);
     const auto found = w.List1()->findItems("链接", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     w.List1()->setCurrentItem(found.first());
     env.answer({MsgResult::Yes});
     EXPECT_TRUE(w.DeleteCategory());
-    EXPECT_FALSE(QFileInfo(AppFolder::File("mycard/链接")).exists());
-    EXPECT_FALSE(QFileInfo(AppFolder::File("mycard/链接")).isSymLink());
+    EXPECT_FALSE(QFileInfo(UserFolder::File("mycard/链接")).exists());
+    EXPECT_FALSE(QFileInfo(UserFolder::File("mycard/链接")).isSymLink());
     EXPECT_TRUE(QFile::exists(outside + "/mine.jvk"));
     EXPECT_EQ(w.List1()->findItems("链接", Qt::MatchExactly).size(), 0);
 }

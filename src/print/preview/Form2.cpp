@@ -142,9 +142,11 @@ void Form2::Build() {
     sheetPicture_->hide();
     hscroll_ = new QScrollBar(Qt::Horizontal, viewport_);
     hscroll_->setObjectName(QStringLiteral("HScroll1"));
+    hscroll_->setAccessibleName(QStringLiteral("水平滚动"));
     hscroll_->setGeometry(0, 0, 100, Units::WholePixels(PreviewLayout::DesignHBarHeight));
     vscroll_ = new QScrollBar(Qt::Vertical, viewport_);
     vscroll_->setObjectName(QStringLiteral("VScroll1"));
+    vscroll_->setAccessibleName(QStringLiteral("垂直滚动"));
     vscroll_->setGeometry(0, 0, Units::WholePixels(PreviewLayout::DesignVBarWidth), 100);
     for (QScrollBar* bar : {hscroll_, vscroll_}) {
         bar->setSingleStep(200);
@@ -156,6 +158,9 @@ void Form2::Build() {
     }
     combo3_ = new QComboBox(viewport_);
     combo3_->setObjectName(QStringLiteral("Combo3"));
+    // out of sight, it takes the arrow keys that scroll the preview
+    combo3_->setAccessibleName(QStringLiteral("预览"));
+    combo3_->setAccessibleDescription(QStringLiteral("上下方向键滚动预览"));
     combo3_->installEventFilter(this);
     viewport_->installEventFilter(this);
 

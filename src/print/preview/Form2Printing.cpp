@@ -11,7 +11,7 @@
 
 #include "controls/SharedRoutines.h"
 #include "controls/dlgss.h"
-#include "platform/AppFolder.h"
+#include "platform/UserFolder.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
@@ -235,7 +235,7 @@ void Form2::SavePreview() {
     dialog.hwnd = this;
     dialog.setFilter(QStringLiteral("位图文件(*.bmp)|*.bmp"));
     dialog.Flags = dlgss::StandardFileFlags;
-    dialog.InitDir = AppFolder::File(QStringLiteral("mycard"));
+    dialog.InitDir = UserFolder::File(QStringLiteral("mycard"));
     dialog.DialogTitle = QStringLiteral("将预览图保存为图片格式文件...");
     if (!dialog.ShowSave()) {
         sheetPicture_->hide();

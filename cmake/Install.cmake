@@ -1,0 +1,10 @@
+# cmake --install build --prefix <prefix>: the program in bin/, its read-only content in
+# share/vexmora/ (where AppFolder finds it), the desktop entry, the icon and the card file type.
+include(GNUInstallDirs)
+install(TARGETS vexmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmora)
+# the help's shortcut page is written by the build beside the shipped pages
+install(FILES ${VEXMORA_BIN_DIR}/help/keys.html DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmora/help)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/vexmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/vexmora.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(DIRECTORY ${VEXMORA_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

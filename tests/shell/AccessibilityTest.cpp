@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include "card/CardTypes.h"
+#include "imaging/window/FMain.h"
+#include "shell/CommandArms.h"
+#include "shell/frmDesign.h"
+#include "sources/frmAbout1.h"
+#include "support/FakePrinters.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+// The roles a screen reader's user meets as something to read, press, choose or type into
+// (a progress bar only reports, and is left out).
+bool IsControl(QAccessible::Role role) {
+    switch (role) {
+        case QAccessible::PushButton: case QAccessible::CheckBox: case QAccessible::RadioButton:
+        case QAccessible::ComboBox: case QAccessible::EditableText: case QAccessible::Slider:
+        case QAccessible::SpinBox: case QAccessible::List: case QAccessible::Tree: case QAccessible::Table:
+        case QAccessible::ButtonMenu: case QAccessible::ButtonDropDown: case QAccessible::PageTab:
+        case QAccessible::Dial: case QAccessible::Graphic:
+        case QAccessible::ScrollBar:
+            return true;
+        default: return false;
+    }
+}
+
+QString Describe(QAccessibleInterface* node) {
+    QObject* o = node->object();
+    QString path;
+    for (QObject* p = o; p; p = p->parent())
+        path.prepend(QStringLiteral("/%1(%2)").arg(p->objectName(), QString::fromLatin1(p->metaObject()->className())));
+    return QStringLiteral("role %1 at %2").arg(int(node->role())).arg(path);
+}
+
+// Every visible control below `node` with neither a name nor a description. Items inside lists,
+// trees and tables are their control's content, not controls of their own.
+void FindNameless(QAccessibleInterface* node, QStringList& out, int depth = 0) {
+    if (!node || depth > 60 || node->state().invisible) return;
+    const QAccessible::Role role = node->role();
+    // A scroll area's own scroll bars belong to the area they scroll.
+    const QObject* parent = node->object() ? node->object()->parent() : nullptr;
+    const bool areaBar = role == QAccessible::ScrollBar && parent && parent->objectName().startsWith(QLatin1String("qt_scrollarea"));
+    if (IsControl(role) && !areaBar && node->text(QAccessible::Name).trimmed().isEmpty() &&
+        node->text(QAccessible::Description).trimmed().isEmpty())
+        out << Describe(node);
+    if (role == QAccessible::List || role == QAccessible::Tree || role == QAccessible::Table) return;
+    for (int i = 0; i < node->childCount(); ++i) FindNameless(node->child(i), out, depth + 1);
+}
+
+QStringList Nameless(QWidget* window) {
+    QStringList out;
+    FindNameless(QAccessible::queryAccessibleInterface(window), out);
+    return out;
+}
+
+struct Accessibility : testing::Test {
+    TestEnv env{true};
+    DesignerState S;
+    std::unique_ptr<frmDesign> d;
+
+    void SetUp() override {
+        S.AppTitle = QStringLiteral("【VexmoraV1.0】");
+        d = std::make_unique<frmDesign>(S);
+        d->Form_Load();
+        ConnectCommandArms(*d);
+        d->resize(1400, 900);
+        d->show();
+    }
+
+    // Runs `open`, which shows a modal window, and walks that window before closing it.
+    // `close` ends it as its own close button would; by default the dialog is rejected.
+    QStringList NamelessInModal(const std::function<void()>& open,
+                                const std::function<void(QWidget*)>& close = {}) {
+        QStringList found;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            seen = true;
+            found = Nameless(modal);
+            if (close) close(modal);
+            else if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            else modal->close();
+        });
+        open();
+        EXPECT_TRUE(seen) << "no window came up";
+        return found;
+    }
+};
+
+}  // namespace
+
+TEST_F(Accessibility, EveryPanelOfTheDesignerNamesItsControls) {
+    for (int i = 0; i < PropertyPanelCount; ++i) {
+        SCOPED_TRACE(i);
+        for (int j = 0; j < PropertyPanelCount; ++j) d->Panel(PropertyPanel(j))->setVisible(i == j);
+        EXPECT_EQ(Nameless(d.get()), QStringList());
+    }
+}
+
+TEST_F(Accessibility, TheDialogsNameTheirControls) {
+    FakePrinters printers;
+    printers.Add(QStringLiteral("P"), {FakePrinters::Paper(QStringLiteral("A4"), QPageSize::A4)}, QPageSize(QPageSize::A4));
+    EXPECT_EQ(NamelessInModal([&] { d->Arms.ShowPrintPreview(); }), QStringList()) << "print preview";
+    EXPECT_EQ(NamelessInModal([&] { d->Arms.ShowFontDownload(); }), QStringList()) << "font download";
+    EXPECT_EQ(NamelessInModal([&] { d->Arms.ShowFeedbackWindow(); }), QStringList()) << "feedback";
+
+    frmAbout1 symbols(d->Card, d.get());
+    symbols.show();
+    EXPECT_EQ(Nameless(&symbols), QStringList()) << "symbols";
+
+    S.EditingBackground = true;
+    EXPECT_EQ(NamelessInModal([&] { d->Arms.ShowPictureEditor(); },
+                              [](QWidget* editor) { static_cast<FMain*>(editor)->cool_Click(1); }),
+              QStringList())
+        << "picture editor";
+}
