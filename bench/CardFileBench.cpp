@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "document/CardDocument.h"
 #include "platform/MessageBox.h"
 
@@ -15,7 +15,7 @@ namespace {
 struct Card {
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
     CardDocument doc{S, card};
 
     Element* Make(ElementKind kind) {

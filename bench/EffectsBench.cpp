@@ -18,7 +18,7 @@
 #include "imaging/effects-colour/Relief.h"
 #include "imaging/effects-colour/SpecialColour.h"
 #include "BenchPicture.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/PixelPipeline.h"
 #include "platform/Runtime.h"
 
 namespace {
@@ -34,15 +34,15 @@ using Effect = std::function<void(PixelPipeline&, int16_t&, int16_t&, int16_t&, 
 void RunEffect(benchmark::State& state, const Effect& effect) {
     PixelPipeline P;
     P.SetPicture(Picture());
-    const size_t bytes = size_t(P.Pic1.sizeInBytes());
+    const size_t bytes = size_t(P.Picture.sizeInBytes());
     Runtime::Rnd::Seed(99);
     for (auto _ : state) {
         state.PauseTiming();
-        std::memcpy(P.Pic1.bits(), Picture().constBits(), bytes);
+        std::memcpy(P.Picture.bits(), Picture().constBits(), bytes);
         P.SelectWholeImage();
         state.ResumeTiming();
         effect(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
-        benchmark::DoNotOptimize(P.Pic1.constBits());
+        benchmark::DoNotOptimize(P.Picture.constBits());
     }
 }
 

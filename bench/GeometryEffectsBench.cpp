@@ -12,8 +12,8 @@
 #include "imaging/effects-geometry/Blend.h"
 #include "imaging/effects-geometry/Deform.h"
 #include "imaging/effects-geometry/GeometryEffectTable.h"
-#include "imaging/window/EffectPanelTable.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/EffectPanelTable.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ PixelPipeline& Pipeline() {
 
 void Run(benchmark::State& state, void (*effect)(PixelPipeline&)) {
     PixelPipeline& P = Pipeline();
-    const QImage original = P.Pic1.copy();
+    const QImage original = P.Picture.copy();
     for (auto _ : state) {
         effect(P);
-        benchmark::DoNotOptimize(P.Pic1.constBits());
+        benchmark::DoNotOptimize(P.Picture.constBits());
         state.PauseTiming();
-        P.Pic1 = original.copy();
+        P.Picture = original.copy();
         P.SelectWholeImage();
         state.ResumeTiming();
     }
@@ -70,11 +70,11 @@ void Register() {
         benchmark::RegisterBenchmark(name.c_str(), [run](benchmark::State& s) {
             static const PanelControls controls = DesignPanelControls();
             PixelPipeline& P = Pipeline();
-            const QImage original = P.Pic1.copy();
+            const QImage original = P.Picture.copy();
             for (auto _ : s) {
                 run(P, controls);
                 s.PauseTiming();
-                P.Pic1 = original.copy();
+                P.Picture = original.copy();
                 P.SelectWholeImage();
                 s.ResumeTiming();
             }

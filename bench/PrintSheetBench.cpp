@@ -9,7 +9,7 @@
 #include "card/CardHooks.h"
 #include "card/CardPainter.h"
 #include "card/DesignerState.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "print/layout/SheetLayout.h"
 #include "print/layout/SheetPrinting.h"
 
@@ -18,7 +18,7 @@ namespace {
 struct Sheet {
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
     SheetPrinting::PrintSheetInput in;
 
     explicit Sheet(SheetOptions::PrintMode mode) {

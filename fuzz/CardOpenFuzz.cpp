@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "card/CardPainter.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "document/CardDocument.h"
 #include "document/CardFileCodec.h"
 #include "platform/MessageBox.h"
@@ -20,7 +20,7 @@ namespace {
 struct Surface {
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
     CardDocument doc{S, card};
 };
 

@@ -8,8 +8,8 @@
 #include "platform/UserFolder.h"
 #include "platform/desktop/QtChinese.h"
 #include "platform/desktop/QtDesktop.h"
-#include "shell/frmDesign.h"
-#include "shell/mGlobals.h"
+#include "shell/DesignerWindow.h"
+#include "shell/Startup.h"
 
 // vexmora [FILE.jvk]: a card given on the command line (from the file manager) opens in place of
 // the template chooser.

@@ -1,10 +1,10 @@
 #include <QPainter>
 #include <cmath>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/Units.h"
 
-std::vector<QRectF> picSection::BackgroundTiles(float cardWidth, float cardHeight, QSize picturePixels) {
+std::vector<QRectF> CardSurface::BackgroundTiles(float cardWidth, float cardHeight, QSize picturePixels) {
     // A picture's size counts in hundredths of a millimetre at 96 dots per inch, and is laid out
     // as that many twips; neighbouring tiles overlap by 10, and the step is never under a pixel.
     const double w = std::round(picturePixels.width() * 2540.0 / 96.0);
@@ -18,7 +18,7 @@ std::vector<QRectF> picSection::BackgroundTiles(float cardWidth, float cardHeigh
     return tiles;
 }
 
-void picSection::SetBackgroundPicture(const QImage& picture, bool tile) {
+void CardSurface::SetBackgroundPicture(const QImage& picture, bool tile) {
     if (picture.isNull()) return;
     // The background is kept at the card's own size at zoom 1; the view shows it fitted.
     const QSize size = UnzoomedPixelSize();
@@ -39,9 +39,9 @@ void picSection::SetBackgroundPicture(const QImage& picture, bool tile) {
     Changed();
 }
 
-QSize picSection::UnzoomedPixelSize() const { return Units::PixelSizeOf(UnzoomedWidth(), UnzoomedHeight()); }
+QSize CardSurface::UnzoomedPixelSize() const { return Units::PixelSizeOf(UnzoomedWidth(), UnzoomedHeight()); }
 
-QImage picSection::UnzoomedBackground() const {
+QImage CardSurface::UnzoomedBackground() const {
     // The picture as set may be of any size (an older file, a card resized since): the card
     // shows it stretched over the whole card, so that is the background, not its pixels.
     const QImage& bg = OriginalPicture.isNull() ? Picture : OriginalPicture;

@@ -1,6 +1,6 @@
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
-void picSection::DrawBand(int16_t side, float X, float Y) {
+void CardSurface::DrawBand(int16_t side, float X, float Y) {
     (void)side;
     if (!S.Gesture.DragStarted) S.Gesture.DragStarted = true;  // the band is drawn over every element from here on
     S.GroupSelected = false;
@@ -15,7 +15,7 @@ void picSection::DrawBand(int16_t side, float X, float Y) {
     Repaint();
 }
 
-void picSection::SelectInBand(int16_t side) {
+void CardSurface::SelectInBand(int16_t side) {
     S.GroupLastIndex = -1;
     // Array by array, each in index order: a stable order that stands for the window's controls.
     for (Element* e : AllElements()) {
@@ -31,7 +31,7 @@ void picSection::SelectInBand(int16_t side) {
     StoreSelectionBounds();
 }
 
-void picSection::IntersectsBand() {
+void CardSurface::IntersectsBand() {
     const Element* c = Find(S.ScanControl);
     if (!c) return;
     const float bl = SelectBox.Left, br = bl + SelectBox.Width;

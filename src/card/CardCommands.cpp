@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 // The geometry commands of the designer on the selection. A command has a pass for the
 // single selection and one for the group; each records its undo step before it changes
@@ -29,14 +29,14 @@ void ShiftLine(Element& e, bool horizontal, float offset) {
 
 }  // namespace
 
-std::vector<Element*> picSection::GroupElements() {
+std::vector<Element*> CardSurface::GroupElements() {
     std::vector<Element*> out;
     for (const GroupMember& m : S.GroupSelection)
         if (Element* e = Find(m.Element)) out.push_back(e);
     return out;
 }
 
-std::vector<Element*> picSection::SelectedPictures() {
+std::vector<Element*> CardSurface::SelectedPictures() {
     std::vector<Element*> out;
     if (S.SingleSelected) {
         if (Element* e = Selected(); e && e->IsElement()) {
@@ -50,12 +50,12 @@ std::vector<Element*> picSection::SelectedPictures() {
     return out;
 }
 
-void picSection::RefreshSingleMarks() {
+void CardSurface::RefreshSingleMarks() {
     FitSelectBox();
     if (const Element* e = Selected()) ShowGrips(e->Tag.toShort());
 }
 
-void picSection::SizeCommand(DesignCommand command) {
+void CardSurface::SizeCommand(DesignCommand command) {
     bool changed = false;
     using D = DesignCommand;
     const bool width = command == D::Wider || command == D::Narrower;
@@ -89,7 +89,7 @@ void picSection::SizeCommand(DesignCommand command) {
     EndCommand(changed);
 }
 
-void picSection::NudgeCommand(DesignCommand command) {
+void CardSurface::NudgeCommand(DesignCommand command) {
     bool changed = false;
     using D = DesignCommand;
     const bool vertical = command == D::NudgeUp || command == D::NudgeDown;
@@ -124,7 +124,7 @@ void picSection::NudgeCommand(DesignCommand command) {
     EndCommand(changed);
 }
 
-void picSection::StretchCommand(DesignCommand command) {
+void CardSurface::StretchCommand(DesignCommand command) {
     bool changed = false;
     auto stretch = [&](Element& e) {
         if (command == DesignCommand::StretchToCardWidth) {
@@ -152,7 +152,7 @@ void picSection::StretchCommand(DesignCommand command) {
     EndCommand(changed);
 }
 
-void picSection::AlignCommand(DesignCommand command) {
+void CardSurface::AlignCommand(DesignCommand command) {
     bool changed = false;
     using D = DesignCommand;
     if (S.GroupSelected) {
@@ -185,7 +185,7 @@ void picSection::AlignCommand(DesignCommand command) {
     EndCommand(changed);
 }
 
-void picSection::CenterCommand(DesignCommand command) {
+void CardSurface::CenterCommand(DesignCommand command) {
     bool changed = false;
     const bool horizontal = command == DesignCommand::CenterHorizontally;
     const float W = Width, H = Height;
@@ -229,7 +229,7 @@ void picSection::CenterCommand(DesignCommand command) {
     EndCommand(changed);
 }
 
-void picSection::SameSizeCommand(DesignCommand command) {
+void CardSurface::SameSizeCommand(DesignCommand command) {
     bool changed = false;
     if (S.GroupSelected) {
         // One step before the change, so the members' old sizes can be put back.
@@ -247,7 +247,7 @@ void picSection::SameSizeCommand(DesignCommand command) {
     EndCommand(changed);
 }
 
-void picSection::StraightenLines(int16_t mode) {
+void CardSurface::StraightenLines(int16_t mode) {
     auto straighten = [mode](Element& e) {
         if (!IsLine(e) || (mode != 0 && mode != 1)) return;
         const float dx = e.X1 - e.X2, dy = e.Y1 - e.Y2;
@@ -269,7 +269,7 @@ void picSection::StraightenLines(int16_t mode) {
     HideSelectionMarks();
 }
 
-void picSection::StraightenCommand(DesignCommand command) {
+void CardSurface::StraightenCommand(DesignCommand command) {
     // Without a selection there is nothing to straighten and nothing to show grips on.
     if (!S.SingleSelected && !S.GroupSelected) return;
     RecordStep(UndoAction::Changed);
@@ -280,7 +280,7 @@ void picSection::StraightenCommand(DesignCommand command) {
     Changed();
 }
 
-void picSection::MoveToEdgeCommand(DesignCommand command) {
+void CardSurface::MoveToEdgeCommand(DesignCommand command) {
     bool changed = false;
     using D = DesignCommand;
     const bool horizontal = command == D::MoveToLeftEdge || command == D::MoveToRightEdge;
@@ -335,12 +335,12 @@ void picSection::MoveToEdgeCommand(DesignCommand command) {
     EndCommand(changed);
 }
 
-bool picSection::RunCardCommand(const QString& name) {
+bool CardSurface::RunCardCommand(const QString& name) {
     const std::optional<DesignCommand> command = DesignCommandNamed(name);
     return command && RunCardCommand(*command);
 }
 
-bool picSection::RunCardCommand(DesignCommand command) {
+bool CardSurface::RunCardCommand(DesignCommand command) {
     using D = DesignCommand;
     switch (command) {
         case D::Cut: CutObj_Click(); return true;
@@ -359,8 +359,8 @@ bool picSection::RunCardCommand(DesignCommand command) {
             MoveToEdgeCommand(command);
             return true;
         case D::StretchToCardWidth: case D::StretchToCardHeight: StretchCommand(command); return true;
-        case D::ZoomOriginal: ysdxxs_Click(); return true;
-        case D::ZoomIn: fdxsmpk_Click(); return true;
+        case D::ZoomOriginal: ActualSize_Click(); return true;
+        case D::ZoomIn: ZoomIn_Click(); return true;
         default: return false;
     }
 }

@@ -15,7 +15,7 @@ enum class PointerShape { Default, Tool, SizeAll, SizeNWSE, SizeNESW, SizeNS, Si
 struct CardHooks {
     std::function<void(UndoKind, UndoAction)> RecordUndoStep;
     std::function<void()> UpdateCommandStates;
-    std::function<void()> ycGJs;                       // show the panel that fits the selection
+    std::function<void()> ShowPanelForSelection;                       // show the panel that fits the selection
     std::function<void()> GetTextFormat;               // fill the text panel from the selection
     std::function<void(PropertyPanel)> ShowPanel;      // hide every panel, show this one
     std::function<void()> HideAllPanels;
@@ -38,7 +38,7 @@ struct CardHooks {
     std::function<void(OleColor)> SetColorBlockSwatch; // the colour-block panel's swatch
     std::function<void()> FocusCard;                   // keyboard focus back to the card
     std::function<void()> ShowCardSizeDialog;          // a double click on the card
-    std::function<void()> RulerMarkersChanged;         // picSection::Marks changed
+    std::function<void()> RulerMarkersChanged;         // CardSurface::Marks changed
     std::function<void()> ToolChanged;                 // the palette's chosen tool changed
 
     template <typename F, typename... A>

@@ -1,5 +1,5 @@
 #include "card/CardKeyTable.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/Desktop.h"
 
 namespace {
@@ -50,7 +50,7 @@ const CardKeyRow* FindCardKey(int virtualKey, int shift) {
     return other;
 }
 
-int picSection::VirtualKeyFromQt(int qtKey) {
+int CardSurface::VirtualKeyFromQt(int qtKey) {
     switch (qtKey) {
         case Qt::Key_Space: return VkSpace;
         case Qt::Key_Left: return VkLeft;
@@ -65,7 +65,7 @@ int picSection::VirtualKeyFromQt(int qtKey) {
     return 0;
 }
 
-int picSection::ShiftMaskFromQt(Qt::KeyboardModifiers modifiers) {
+int CardSurface::ShiftMaskFromQt(Qt::KeyboardModifiers modifiers) {
     int mask = 0;
     if (modifiers & Qt::ShiftModifier) mask |= MaskShift;
     if (modifiers & Qt::ControlModifier) mask |= MaskCtrl;
@@ -73,7 +73,7 @@ int picSection::ShiftMaskFromQt(Qt::KeyboardModifiers modifiers) {
     return mask;
 }
 
-void picSection::picSection_KeyDown(int KeyCode, int Shift) {
+void CardSurface::picSection_KeyDown(int KeyCode, int Shift) {
     const CardKeyRow* key = FindCardKey(KeyCode, Shift);
     if (!key) return;
     switch (key->Action) {

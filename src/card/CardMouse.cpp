@@ -1,4 +1,4 @@
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 #include "platform/Units.h"
 
@@ -12,7 +12,7 @@ constexpr float CardEdge = 0.08f;
 
 }  // namespace
 
-void picSection::picSection_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) {
+void CardSurface::picSection_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) {
     if (S.CurrentSide != Index) S.CurrentSide = Index;
     S.Gesture.AnchorX = X;
     S.Gesture.AnchorY = Y;
@@ -40,7 +40,7 @@ void picSection::picSection_MouseDown(int16_t Index, int16_t Button, int16_t Shi
             SelectBox.OnCard = true;
             break;
     }
-    wxz();
+    DeselectAll();
     if (S.OverElement) {
         if (Shift == ShiftMask) AddShiftMember(S.ScanControl, false);
         S.SelectedElement = S.ScanControl;
@@ -57,7 +57,7 @@ void picSection::picSection_MouseDown(int16_t Index, int16_t Button, int16_t Shi
     UpdatePointer(Index);
 }
 
-void picSection::picSection_MouseMove(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) {
+void CardSurface::picSection_MouseMove(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) {
     (void)Shift;
     Marks.PointerLeftMm = X / Units::TwipsPerMm + 8;
     Marks.PointerTopMm = Y / Units::TwipsPerMm + 4;
@@ -92,7 +92,7 @@ void picSection::picSection_MouseMove(int16_t Index, int16_t Button, int16_t Shi
     S.ToolTipShown = false;
 }
 
-void picSection::picSection_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) {
+void CardSurface::picSection_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) {
     (void)Shift;
     (void)X;
     (void)Y;
@@ -151,17 +151,17 @@ void picSection::picSection_MouseUp(int16_t Index, int16_t Button, int16_t Shift
             ShowGrips(SideOfTag(e->Tag));
         }
     }
-    CardHooks::Call(Hooks.ycGJs);
+    CardHooks::Call(Hooks.ShowPanelForSelection);
     StoreSelectionBounds();
     Repaint();
 }
 
-void picSection::picSection_DblClick(int16_t Index) {
+void CardSurface::picSection_DblClick(int16_t Index) {
     (void)Index;
     CardHooks::Call(Hooks.ShowCardSizeDialog);
 }
 
-void picSection::DragOnCard(int16_t side, EditState state, float X, float Y) {
+void CardSurface::DragOnCard(int16_t side, EditState state, float X, float Y) {
     switch (state) {
         case EditState::Idle: SetPointer(PointerShape::Default); break;
         case EditState::Insert: InsertStep(side, X, Y); break;
@@ -187,7 +187,7 @@ void picSection::DragOnCard(int16_t side, EditState state, float X, float Y) {
     }
 }
 
-void picSection::ShowElementMenu(ElementKind kind) {
+void CardSurface::ShowElementMenu(ElementKind kind) {
     CardHooks::Call(Hooks.UpdateCommandStates);
     S.ZOrderItemsVisible = true;
     const bool overLineOrShape = kind == ElementKind::None || kind == ElementKind::Line || kind == ElementKind::Shape;

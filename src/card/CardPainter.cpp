@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/Fonts.h"
 #include "platform/Units.h"
 
@@ -174,7 +174,7 @@ void PaintElement(QPainter& p, const Element& e) {
     }
 }
 
-void Paint(QPainter& p, const picSection& card, double pixelsPerTwip, const Options& options) {
+void Paint(QPainter& p, const CardSurface& card, double pixelsPerTwip, const Options& options) {
     p.save();
     p.scale(pixelsPerTwip, pixelsPerTwip);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -198,7 +198,7 @@ void Paint(QPainter& p, const picSection& card, double pixelsPerTwip, const Opti
     p.restore();
 }
 
-QImage Render(const picSection& card, double scale, const Options& options) {
+QImage Render(const CardSurface& card, double scale, const Options& options) {
     const double ppt = scale / Units::TwipsPerPixel;
     QImage img(Units::PixelSizeOf(card.Width * scale, card.Height * scale), QImage::Format_RGB32);
     img.fill(Qt::white);

@@ -4,7 +4,7 @@
 #include <QSizeF>
 
 class QPainter;
-class picSection;
+class CardSurface;
 struct Element;
 
 // The one paint code of the card: the screen, the print captures (with and without text),
@@ -18,9 +18,9 @@ struct Options {
 };
 
 // Paints the card with its top-left at the painter's origin, `pixelsPerTwip` device pixels a twip.
-void Paint(QPainter& p, const picSection& card, double pixelsPerTwip, const Options& options = {});
+void Paint(QPainter& p, const CardSurface& card, double pixelsPerTwip, const Options& options = {});
 // The card as a picture at one pixel per 15 twips (times `scale`).
-QImage Render(const picSection& card, double scale = 1.0, const Options& options = {});
+QImage Render(const CardSurface& card, double scale = 1.0, const Options& options = {});
 void PaintElement(QPainter& p, const Element& e);  // painter already in twips
 
 // The font of a label-based element, sized in twips (the painter's units).

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "card/ElementFields.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 // The element clipboard is GroupSelection itself: its marked entries refer to live elements,
 // so a paste copies each source as it is at the moment of the paste.
@@ -13,7 +13,7 @@ constexpr float kLineOffset = 56.7f;  // a pasted line lies 1 mm right of and be
 double Shifted(float v) { return double(v) + double(kLineOffset); }
 
 // Sets the copy's properties from the source; the copy keeps its template's values otherwise.
-void CopyProperties(const picSection& card, Element& copy, const Element& src, bool atAnchor, float anchorX, float anchorY) {
+void CopyProperties(const CardSurface& card, Element& copy, const Element& src, bool atAnchor, float anchorX, float anchorY) {
     ElementFields::Copy(copy, src, FieldUse::Paste);
     if (src.Kind == ElementKind::Line) {
         copy.X1 = float(Shifted(src.X1));
@@ -35,12 +35,12 @@ void CopyProperties(const picSection& card, Element& copy, const Element& src, b
 
 }  // namespace
 
-bool picSection::OnClipboard(ElementRef ref) const {
+bool CardSurface::OnClipboard(ElementRef ref) const {
     return std::any_of(S.GroupSelection.begin(), S.GroupSelection.end(),
                        [&](const GroupMember& m) { return m.Marked && m.Element == ref; });
 }
 
-void picSection::ForgetElement(ElementRef ref) {
+void CardSurface::ForgetElement(ElementRef ref) {
     if (ref.isNull()) return;
     if (S.SelectedElement == ref) S.SelectedElement = {};
     if (S.ScanControl == ref) S.ScanControl = {};
@@ -49,30 +49,30 @@ void picSection::ForgetElement(ElementRef ref) {
 }
 
 // Each of the Edit menu's commands marks the card unsaved, copying as well.
-void picSection::CopyObj_Click() {
+void CardSurface::CopyObj_Click() {
     CopySelection();
     Changed();
 }
 
-void picSection::CutObj_Click() {
+void CardSurface::CutObj_Click() {
     CutSelection();
     Changed();
 }
 
-void picSection::PasteObj_Click() {
+void CardSurface::PasteObj_Click() {
     PasteSelection();
     Changed();
 }
 
-void picSection::DelObj_Click() {
+void CardSurface::DelObj_Click() {
     DeleteSelectedCtlObject();
     S.ClipboardFilled = false;
-    wxz();
-    wxz();
+    DeselectAll();
+    DeselectAll();
     Changed();
 }
 
-void picSection::CopySelection() {
+void CardSurface::CopySelection() {
     S.ClipboardFilled = true;
     S.Gesture.MouseIsDown = false;
     if (S.GroupSelected) {
@@ -83,10 +83,10 @@ void picSection::CopySelection() {
         only.Marked = true;
         S.GroupSelection.assign(1, only);
     }
-    wxz();
+    DeselectAll();
 }
 
-void picSection::CutSelection() {
+void CardSurface::CutSelection() {
     S.ClipboardFilled = true;
     S.Gesture.MouseIsDown = false;
     HideSelectionMarks();
@@ -104,10 +104,10 @@ void picSection::CutSelection() {
         S.GroupSelection.assign(1, only);
         ResetToolAndPanels();
     }
-    wxz();
+    DeselectAll();
 }
 
-void picSection::PasteSelection() {
+void CardSurface::PasteSelection() {
     HideSelectionMarks();
     if (S.ClipboardFilled) {
         const bool atAnchor = S.SingleSelected;
@@ -153,7 +153,7 @@ void picSection::PasteSelection() {
     Repaint();
 }
 
-void picSection::PurgeHiddenElements() {
+void CardSurface::PurgeHiddenElements() {
     std::vector<Element*> all = AllElements();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         Element* e = *it;
@@ -170,7 +170,7 @@ void picSection::PurgeHiddenElements() {
     }
 }
 
-void picSection::DeleteSelectedCtlObject() {
+void CardSurface::DeleteSelectedCtlObject() {
     if (S.GroupSelected) {
         ClearDrawing();
         for (size_t i = 0; i < S.GroupSelection.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 #include <algorithm>
 
@@ -15,21 +15,21 @@ namespace {
 struct InsertRow {
     ElementKind kind;
     GripPosition grip;
-    void (picSection::*create)(int16_t side);  // null for a line, which takes the pointer too
+    void (CardSurface::*create)(int16_t side);  // null for a line, which takes the pointer too
     PropertyPanel panel;
 };
 const InsertRow kInsertRows[] = {
     {ElementKind::Line, GripPosition::TopLeft, nullptr, PropertyPanel::LineShape},
-    {ElementKind::Shape, GripPosition::BottomRight, &picSection::CreateShape, PropertyPanel::LineShape},
-    {ElementKind::TextLabel, GripPosition::BottomRight, &picSection::CreateLabel, PropertyPanel::Text},
-    {ElementKind::SymbolField, GripPosition::BottomRight, &picSection::CreateField, PropertyPanel::Text},
-    {ElementKind::Picture, GripPosition::BottomRight, &picSection::CreatePicture, PropertyPanel::Logo},
-    {ElementKind::ColorBlock, GripPosition::BottomRight, &picSection::CreateColorBlock, PropertyPanel::ColorBlock},
+    {ElementKind::Shape, GripPosition::BottomRight, &CardSurface::CreateShape, PropertyPanel::LineShape},
+    {ElementKind::TextLabel, GripPosition::BottomRight, &CardSurface::CreateLabel, PropertyPanel::Text},
+    {ElementKind::SymbolField, GripPosition::BottomRight, &CardSurface::CreateField, PropertyPanel::Text},
+    {ElementKind::Picture, GripPosition::BottomRight, &CardSurface::CreatePicture, PropertyPanel::Logo},
+    {ElementKind::ColorBlock, GripPosition::BottomRight, &CardSurface::CreateColorBlock, PropertyPanel::ColorBlock},
 };
 
 }  // namespace
 
-void picSection::InsertStep(int16_t side, float X, float Y) {
+void CardSurface::InsertStep(int16_t side, float X, float Y) {
     Changed();
     HideSelectionMarks();
     for (const InsertRow& row : kInsertRows) {
@@ -46,21 +46,21 @@ void picSection::InsertStep(int16_t side, float X, float Y) {
 }
 
 // Every creator loads the next index of its array and makes it the current element ...
-Element* picSection::BeginCreate(ElementKind kind) {
+Element* CardSurface::BeginCreate(ElementKind kind) {
     Element* e = LoadNext(kind);
     if (e) S.SelectedElement = e->Ref();
     return e;
 }
 
 // ... and ends with it selected alone, resizing, frontmost.
-void picSection::FinishCreate() {
+void CardSurface::FinishCreate() {
     S.SingleSelected = true;
     S.CurrentEditState = EditState::Resize;
     AddToZOrderList();
     Repaint();
 }
 
-void picSection::CreateField(int16_t side) {
+void CardSurface::CreateField(int16_t side) {
     Element* e = BeginCreate(ElementKind::SymbolField);
     if (!e) return;
     e->FontName = S.DefaultFontName;
@@ -84,7 +84,7 @@ void picSection::CreateField(int16_t side) {
     FinishCreate();
 }
 
-void picSection::CreateLabel(int16_t side) {
+void CardSurface::CreateLabel(int16_t side) {
     Element* e = BeginCreate(ElementKind::TextLabel);
     if (!e) return;
     e->BackStyle = S.DefaultLabelBackStyle;
@@ -108,7 +108,7 @@ void picSection::CreateLabel(int16_t side) {
     FinishCreate();
 }
 
-void picSection::CreateLine(int16_t side, float X, float Y) {
+void CardSurface::CreateLine(int16_t side, float X, float Y) {
     Element* e = BeginCreate(ElementKind::Line);
     if (!e) return;
     e->Tag = QString::number(side);
@@ -129,7 +129,7 @@ void picSection::CreateLine(int16_t side, float X, float Y) {
     FinishCreate();
 }
 
-void picSection::CreateShape(int16_t side) {
+void CardSurface::CreateShape(int16_t side) {
     Element* e = BeginCreate(ElementKind::Shape);
     if (!e) return;
     e->Shape = S.DefaultShapeKind;
@@ -150,7 +150,7 @@ void picSection::CreateShape(int16_t side) {
     FinishCreate();
 }
 
-void picSection::CreatePicture(int16_t side) {
+void CardSurface::CreatePicture(int16_t side) {
     Element* e = BeginCreate(ElementKind::Picture);
     if (!e) return;
     e->BorderStyle = 0;
@@ -163,7 +163,7 @@ void picSection::CreatePicture(int16_t side) {
     FinishCreate();
 }
 
-void picSection::CreateColorBlock(int16_t side) {
+void CardSurface::CreateColorBlock(int16_t side) {
     Element* e = BeginCreate(ElementKind::ColorBlock);
     if (!e) return;
     e->LinkTimeout = int16_t(ElementKind::ColorBlock);

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "card/CardTypes.h"
-#include "controls/GradientState.h"
+#include "card/GradientState.h"
 #include "platform/OleColor.h"
 
-class ExToolTip;
+class BalloonTooltip;
 
 // One entry of the z-order list: the elements from back to front.
 struct ZOrderEntry {
@@ -41,7 +41,7 @@ struct DesignerState {
     QString SettingsAppName = QStringLiteral("tormel");
     bool UpdateBusy = false;
     bool ToolTipShown = false;  // one balloon per visit until the pointer crosses a background
-    ExToolTip* SharedToolTip = nullptr;  // the program's one balloon tooltip, made at start-up
+    BalloonTooltip* SharedToolTip = nullptr;  // the program's one balloon tooltip, made at start-up
 
     // Selection.
     ElementRef SelectedElement;

@@ -1,4 +1,4 @@
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 #include "platform/Runtime.h"
 #include "platform/Units.h"
@@ -19,7 +19,7 @@ PropertyPanel PanelOf(ElementKind k) {
 }  // namespace
 
 // Press on a label, symbol field, colour block or picture; the kinds differ in a few steps.
-void picSection::ElementPress(Element& e, int16_t Button, int16_t Shift, float X, float Y) {
+void CardSurface::ElementPress(Element& e, int16_t Button, int16_t Shift, float X, float Y) {
     const ElementKind kind = e.Kind;
     CardHooks::Call(Hooks.ShowPanel, PanelOf(kind));
     if (kind == ElementKind::ColorBlock) CardHooks::Call(Hooks.SetColorBlockSwatch, e.BackColor);
@@ -72,7 +72,7 @@ void picSection::ElementPress(Element& e, int16_t Button, int16_t Shift, float X
     EndCommand(resized);
 }
 
-void picSection::ElementMove(Element& e, int16_t Button, float X, float Y) {
+void CardSurface::ElementMove(Element& e, int16_t Button, float X, float Y) {
     if (Button != LeftButton) {
         S.Gesture.HoverX = float(Runtime::RoundHalfEven(X));
         S.Gesture.HoverY = float(Runtime::RoundHalfEven(Y));
@@ -82,7 +82,7 @@ void picSection::ElementMove(Element& e, int16_t Button, float X, float Y) {
     CardHooks::Call(Hooks.SetStatusText, kElementStatus);
 }
 
-void picSection::ElementRelease(Element& e) {
+void CardSurface::ElementRelease(Element& e) {
     S.Gesture.MouseIsDown = false;
     // Only a drop that moved something changes the card; a plain click leaves it saved.
     const bool moved = S.Gesture.DragStarted || e.Left != SelectBox.Left || e.Top != SelectBox.Top;
@@ -106,7 +106,7 @@ void picSection::ElementRelease(Element& e) {
     EndCommand(moved);
 }
 
-void picSection::DragElement(float X, float Y) {
+void CardSurface::DragElement(float X, float Y) {
     S.PreviousEditState = S.CurrentEditState;
     S.CurrentEditState = EditState::OverElement;
     SetPointer(PointerShape::SizeAll);
@@ -137,7 +137,7 @@ void picSection::DragElement(float X, float Y) {
     Repaint();
 }
 
-void picSection::ydyd(ElementRef kj) {
+void CardSurface::ydyd(ElementRef kj) {
     const Element* e = Find(kj);
     if (!e) return;
     Marks.PointerLeftMm = (e->Left + S.Gesture.HoverX) / Units::TwipsPerMm + 8;
@@ -148,14 +148,14 @@ void picSection::ydyd(ElementRef kj) {
 
 // Each array's three events, as the toolkit names them.
 #define ELEMENT_EVENTS(Array)                                                                   \
-    void picSection::Array##_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) { \
+    void CardSurface::Array##_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) { \
         if (Element* e = this->Array.At(Index)) ElementPress(*e, Button, Shift, X, Y);         \
     }                                                                                           \
-    void picSection::Array##_MouseMove(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) { \
+    void CardSurface::Array##_MouseMove(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) { \
         (void)Shift;                                                                            \
         if (Element* e = this->Array.At(Index)) ElementMove(*e, Button, X, Y);                 \
     }                                                                                           \
-    void picSection::Array##_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) {   \
+    void CardSurface::Array##_MouseUp(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) {   \
         (void)Button; (void)Shift; (void)X; (void)Y;                                             \
         if (Element* e = this->Array.At(Index)) ElementRelease(*e);                            \
     }
@@ -167,17 +167,17 @@ ELEMENT_EVENTS(Field)
 
 namespace {
 
-using Handler = void (picSection::*)(int16_t, int16_t, int16_t, float, float);
+using Handler = void (CardSurface::*)(int16_t, int16_t, int16_t, float, float);
 struct ElementEvents {
     ElementKind kind;
     Handler down, move, up;
 };
 const ElementEvents kElementEvents[] = {
-    {ElementKind::TextLabel, &picSection::Label_MouseDown, &picSection::Label_MouseMove, &picSection::Label_MouseUp},
-    {ElementKind::Picture, &picSection::Img_MouseDown, &picSection::Img_MouseMove, &picSection::Img_MouseUp},
-    {ElementKind::ColorBlock, &picSection::BoundImg_MouseDown, &picSection::BoundImg_MouseMove,
-     &picSection::BoundImg_MouseUp},
-    {ElementKind::SymbolField, &picSection::Field_MouseDown, &picSection::Field_MouseMove, &picSection::Field_MouseUp},
+    {ElementKind::TextLabel, &CardSurface::Label_MouseDown, &CardSurface::Label_MouseMove, &CardSurface::Label_MouseUp},
+    {ElementKind::Picture, &CardSurface::Img_MouseDown, &CardSurface::Img_MouseMove, &CardSurface::Img_MouseUp},
+    {ElementKind::ColorBlock, &CardSurface::BoundImg_MouseDown, &CardSurface::BoundImg_MouseMove,
+     &CardSurface::BoundImg_MouseUp},
+    {ElementKind::SymbolField, &CardSurface::Field_MouseDown, &CardSurface::Field_MouseMove, &CardSurface::Field_MouseUp},
 };
 
 const ElementEvents* EventsOf(ElementKind kind) {
@@ -188,19 +188,19 @@ const ElementEvents* EventsOf(ElementKind kind) {
 
 }  // namespace
 
-void picSection::ElementMouseDown(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
+void CardSurface::ElementMouseDown(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
     if (const ElementEvents* ev = EventsOf(r.kind)) (this->*ev->down)(r.index, Button, Shift, X, Y);
 }
 
-void picSection::ElementMouseMove(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
+void CardSurface::ElementMouseMove(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
     if (const ElementEvents* ev = EventsOf(r.kind)) (this->*ev->move)(r.index, Button, Shift, X, Y);
 }
 
-void picSection::ElementMouseUp(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
+void CardSurface::ElementMouseUp(ElementRef r, int16_t Button, int16_t Shift, float X, float Y) {
     if (const ElementEvents* ev = EventsOf(r.kind)) (this->*ev->up)(r.index, Button, Shift, X, Y);
 }
 
-ElementRef picSection::MouseTargetAt(int16_t side, float x, float y) const {
+ElementRef CardSurface::MouseTargetAt(int16_t side, float x, float y) const {
     const std::vector<const Element*> order = ElementsInZOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Element* e = *it;

@@ -1,4 +1,4 @@
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 #include <cmath>
 
@@ -74,7 +74,7 @@ bool HandleZoneHit(const Element& e, float x, float y, GripPosition& grip) {
 
 }  // namespace
 
-void picSection::HoverHitTest(int16_t Index, float x, float y) {
+void CardSurface::HoverHitTest(int16_t Index, float x, float y) {
     S.OverElement = false;
     S.OverElementEdge = false;
     if (ZOrderCount <= 0 || S.CurrentEditState == EditState::Resize) return;
@@ -109,7 +109,7 @@ void picSection::HoverHitTest(int16_t Index, float x, float y) {
     }
 }
 
-float picSection::SnapToGridValue(float v) const {
+float CardSurface::SnapToGridValue(float v) const {
     float step = S.SnapGrid / 96.0f;
     if (step == 0) step = 1;
     const float q = float(Runtime::Int(double(v) / double(step)));

@@ -1,4 +1,4 @@
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 #include <algorithm>
 
@@ -86,7 +86,7 @@ void OffsetsFrom(const Element& e, float X, float Y, float& x1, float& y1, float
 
 }  // namespace
 
-void picSection::StoreGrabOffsets(float X, float Y) {
+void CardSurface::StoreGrabOffsets(float X, float Y) {
     if (const Element* e = Selected()) OffsetsFrom(*e, X, Y, S.Gesture.GrabOffsetX, S.Gesture.GrabOffsetY, S.Gesture.GrabOffsetX2, S.Gesture.GrabOffsetY2);
     if (!S.GroupSelected || S.GroupLastIndex < 0) return;
     for (GroupMember& m : S.GroupSelection) {
@@ -95,7 +95,7 @@ void picSection::StoreGrabOffsets(float X, float Y) {
     }
 }
 
-void picSection::MoveGroup(int16_t side, float X, float Y) {
+void CardSurface::MoveGroup(int16_t side, float X, float Y) {
     (void)side;
     if (!S.Gesture.DragStarted) {
         RecordStep(UndoAction::Moved);
@@ -121,7 +121,7 @@ void picSection::MoveGroup(int16_t side, float X, float Y) {
     Repaint();
 }
 
-void picSection::MoveLineOrShape(int16_t side, float X, float Y) {
+void CardSurface::MoveLineOrShape(int16_t side, float X, float Y) {
     (void)side;
     if (!S.Gesture.DragStarted) {
         RecordStep(UndoAction::Moved);
@@ -146,7 +146,7 @@ void picSection::MoveLineOrShape(int16_t side, float X, float Y) {
     Repaint();
 }
 
-void picSection::DragLineEnd(int16_t side, float X, float Y) {
+void CardSurface::DragLineEnd(int16_t side, float X, float Y) {
     (void)side;
     Element* e = Selected();
     const float y = LimitTo(Y, Height);
@@ -167,7 +167,7 @@ void picSection::DragLineEnd(int16_t side, float X, float Y) {
     Repaint();
 }
 
-void picSection::ResizeByGrip(int16_t side, float X, float Y) {
+void CardSurface::ResizeByGrip(int16_t side, float X, float Y) {
     Element* e = Selected();
     if (e && e->Kind != ElementKind::Line) {
         const float x = LimitTo(X, Width), y = LimitTo(Y, Height);
@@ -186,7 +186,7 @@ void picSection::ResizeByGrip(int16_t side, float X, float Y) {
     ShowGrips(side);
 }
 
-void picSection::ResizeGroup(float X, float Y) {
+void CardSurface::ResizeGroup(float X, float Y) {
     const float dx = X - S.Gesture.GrabOffsetX, dy = Y - S.Gesture.GrabOffsetY;
     S.Gesture.GrabOffsetX2 = dx;
     S.Gesture.GrabOffsetY2 = dy;

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/Units.h"
 
 namespace {
@@ -9,11 +9,11 @@ namespace {
 constexpr double kFinestPrintDpi = 600;
 }  // namespace
 
-QSize picSection::PicturePixelBound() const {
+QSize CardSurface::PicturePixelBound() const {
     return Units::PixelSizeAt(UnzoomedWidth(), UnzoomedHeight(), kFinestPrintDpi);
 }
 
-QImage picSection::WithinPictureBound(const QImage& picture) const {
+QImage CardSurface::WithinPictureBound(const QImage& picture) const {
     const QSize bound = PicturePixelBound();
     if (picture.isNull() || (picture.width() <= bound.width() && picture.height() <= bound.height())) return picture;
     // A photo taken at its own resolution would make the card file huge and slow to open for

@@ -1,4 +1,4 @@
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 #include "platform/Units.h"
 
@@ -20,7 +20,7 @@ int16_t SideOfTag(const QString& tag) {
     return ok && side >= 0 && side < 32768 ? int16_t(side) : int16_t(-1);
 }
 
-void picSection::ShowGrips(int16_t side) {
+void CardSurface::ShowGrips(int16_t side) {
     (void)side;  // there is one card surface; the grips live on it
     for (OverlayBox& g : Grip) g.OnCard = true;
     GripColor = InverseColor(BackColor);
@@ -47,12 +47,12 @@ void picSection::ShowGrips(int16_t side) {
     Repaint();
 }
 
-void picSection::HideGrips() {
+void CardSurface::HideGrips() {
     for (OverlayBox& g : Grip) g.Visible = false;
     Repaint();
 }
 
-std::vector<QRectF> picSection::GroupMarksOf(const Element& e) {
+std::vector<QRectF> CardSurface::GroupMarksOf(const Element& e) {
     auto box = [](float x0, float x1, float y0, float y1) { return QRectF(QPointF(x0, y0), QPointF(x1, y1)); };
     if (e.Kind == ElementKind::Line)
         return {box(e.X1 - 15, e.X1 + 15, e.Y1 - 15, e.Y1 + 15), box(e.X2 - 15, e.X2 + 15, e.Y2 - 15, e.Y2 + 15)};
@@ -69,7 +69,7 @@ std::vector<QRectF> picSection::GroupMarksOf(const Element& e) {
     };
 }
 
-void picSection::ReHiliteObjects(int16_t GetSec) {
+void CardSurface::ReHiliteObjects(int16_t GetSec) {
     if (GetSec < 0) {
         if (!S.GroupSelected) return;
         ClearDrawing();
@@ -83,7 +83,7 @@ void picSection::ReHiliteObjects(int16_t GetSec) {
     Repaint();
 }
 
-void picSection::FitSelectBox() {
+void CardSurface::FitSelectBox() {
     const Element* e = Selected();
     if (e && e->Kind != ElementKind::Line) {
         SelectBox.Left = e->Left;
@@ -96,7 +96,7 @@ void picSection::FitSelectBox() {
     Repaint();
 }
 
-void picSection::StoreSelectionBounds() {
+void CardSurface::StoreSelectionBounds() {
     const Element* e = Selected();
     if (!e) return;
     if (e->Kind == ElementKind::Line) {
@@ -112,7 +112,7 @@ void picSection::StoreSelectionBounds() {
     S.SelectionBottom = e->Top + e->Height;
 }
 
-void picSection::ShowGuides(const OverlayBox& c) {
+void CardSurface::ShowGuides(const OverlayBox& c) {
     Guide[0].Visible = Guide[1].Visible = true;
     Guide[1].Left = c.Left;
     Guide[0].Top = c.Top + c.Height - 30;
@@ -124,19 +124,19 @@ void picSection::ShowGuides(const OverlayBox& c) {
     Repaint();
 }
 
-void picSection::HideGuides() {
+void CardSurface::HideGuides() {
     Guide[0].Visible = Guide[1].Visible = false;
     Marks.GuidesShown = false;
     CardHooks::Call(Hooks.RulerMarkersChanged);
     Repaint();
 }
 
-void picSection::ResetToolAndPanels() {
+void CardSurface::ResetToolAndPanels() {
     CardHooks::Call(Hooks.HideAllPanels);
     ChoosePointerTool();
 }
 
-void picSection::AppendGroupMember(ElementRef e) {
+void CardSurface::AppendGroupMember(ElementRef e) {
     if (S.GroupLastIndex >= 32767) return;
     ++S.GroupLastIndex;
     const size_t n = size_t(S.GroupLastIndex) + 1;
@@ -151,7 +151,7 @@ void picSection::AppendGroupMember(ElementRef e) {
     S.GroupSelection[n - 1].Element = e;
 }
 
-void picSection::AddShiftMember(ElementRef added, bool hideGripsWhenStarting) {
+void CardSurface::AddShiftMember(ElementRef added, bool hideGripsWhenStarting) {
     if (S.GroupLastIndex == -1) {
         // The element selected so far starts the group, unless it is gone.
         const Element* first = Find(S.SelectedElement);
@@ -162,7 +162,7 @@ void picSection::AddShiftMember(ElementRef added, bool hideGripsWhenStarting) {
     S.GroupSelected = true;
 }
 
-float picSection::ClampToLimit(float value, float limit) {
+float CardSurface::ClampToLimit(float value, float limit) {
     if (value < 0) return 0;
     if (value > limit) return limit;
     return value;

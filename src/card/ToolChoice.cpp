@@ -1,6 +1,6 @@
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
-void picSection::optAction_Click(int16_t index) {
+void CardSurface::optAction_Click(int16_t index) {
     S.ChosenTool = ElementKind(index);
     if (index != 0) S.CurrentKind = ElementKind(index);
     const EditState state = index != 0 ? EditState::Insert : EditState::Idle;
@@ -10,18 +10,18 @@ void picSection::optAction_Click(int16_t index) {
 }
 
 // The tool is armed on the press already; the click that follows arms it again.
-void picSection::optAction_MouseDown(int16_t index) { optAction_Click(index); }
+void CardSurface::optAction_MouseDown(int16_t index) { optAction_Click(index); }
 
-void picSection::ChoosePointerTool() {
+void CardSurface::ChoosePointerTool() {
     if (S.ChosenTool != ElementKind::None) optAction_Click(0);
 }
 
-void picSection::SetPointer(PointerShape shape) {
+void CardSurface::SetPointer(PointerShape shape) {
     Pointer = shape;
     CardHooks::Call(Hooks.SetPointer, shape, S.CurrentKind);
 }
 
-void picSection::UpdatePointer(int16_t side) {
+void CardSurface::UpdatePointer(int16_t side) {
     (void)side;
     switch (S.CurrentEditState) {
         case EditState::Idle: SetPointer(PointerShape::Default); break;

@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 namespace {
 
 bool Names(const ZOrderEntry& entry, const Element& e) { return entry.Name == e.Name() && entry.Index == e.Index; }
 
 // The place of the element's entry among the entries in use, or -1.
-int PlaceOf(const picSection& card, const Element& e) {
+int PlaceOf(const CardSurface& card, const Element& e) {
     const int n = std::min<int>(card.ZOrderCount, int(card.ZOrderList.size()));
     for (int i = 0; i < n; ++i)
         if (Names(card.ZOrderList[size_t(i)], e)) return i;
@@ -16,7 +16,7 @@ int PlaceOf(const picSection& card, const Element& e) {
 
 }  // namespace
 
-void picSection::RemoveFromZOrderList(ElementRef ref) {
+void CardSurface::RemoveFromZOrderList(ElementRef ref) {
     const QString name = ArrayName(ref.kind);
     const int n = std::clamp<int>(ZOrderCount, 0, int(ZOrderList.size()));
     std::vector<ZOrderEntry> kept;
@@ -32,7 +32,7 @@ void picSection::RemoveFromZOrderList(ElementRef ref) {
     ZOrderList = std::move(kept);
 }
 
-void picSection::BringFront_Click() {
+void CardSurface::BringFront_Click() {
     const Element* e = Selected();
     if (!e) return;  // the current element is gone: there is nothing to reorder
     RecordStep(UndoAction::Changed);
@@ -44,7 +44,7 @@ void picSection::BringFront_Click() {
     Changed();
 }
 
-void picSection::SendBack_Click() {
+void CardSurface::SendBack_Click() {
     const Element* e = Selected();
     if (!e) return;
     RecordStep(UndoAction::Changed);

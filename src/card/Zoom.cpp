@@ -1,12 +1,12 @@
 #include <cmath>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/Units.h"
 
 // Zooming rescales the card and every element on it; the stored card divides the factor
 // out again. It is no change of the card: no undo step, DocumentSaved untouched.
 
-void picSection::FitBackgroundTo(float width, float height) {
+void CardSurface::FitBackgroundTo(float width, float height) {
     if (Picture.isNull()) return;  // no background to fit
     if (OriginalPicture.isNull()) OriginalPicture = Picture;
     const QSize size = Units::PixelSizeOf(width, height);
@@ -15,14 +15,14 @@ void picSection::FitBackgroundTo(float width, float height) {
                   : OriginalPicture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void picSection::tdsf(bool sfm) {
+void CardSurface::FitBackgroundToZoom(bool sfm) {
     const float ZF = S.ZoomFactor;
     const float W = sfm ? Width * ZF : Width / ZF;
     const float H = sfm ? Height * ZF : Height / ZF;
     FitBackgroundTo(W, H);
 }
 
-void picSection::ScaleForZoom(bool zoomIn) {
+void CardSurface::ScaleForZoom(bool zoomIn) {
     const float ZF = S.ZoomFactor;
     auto f = [&](float& v) { v = zoomIn ? v * ZF : v / ZF; };
     Width = zoomIn ? Width * ZF : Width / ZF;
@@ -44,12 +44,12 @@ void picSection::ScaleForZoom(bool zoomIn) {
         for (Element* e : a->Loaded()) f(e->Left), f(e->Top), f(e->Width), f(e->Height);
 }
 
-void picSection::fdxsmpk_Click() {
+void CardSurface::ZoomIn_Click() {
     S.ZoomFactor = 1.5f;
     if (S.Zoomed) return;
-    wxz();
-    CardHooks::Call(Hooks.ycGJs);
-    tdsf(true);
+    DeselectAll();
+    CardHooks::Call(Hooks.ShowPanelForSelection);
+    FitBackgroundToZoom(true);
     ScaleForZoom(true);
     CardHooks::Call(Hooks.DrawRulers, S.ZoomFactor);
     S.Zoomed = true;
@@ -63,11 +63,11 @@ void picSection::fdxsmpk_Click() {
     Repaint();
 }
 
-void picSection::ysdxxs_Click() {
+void CardSurface::ActualSize_Click() {
     if (S.AtOriginalSize) return;
-    wxz();
-    CardHooks::Call(Hooks.ycGJs);
-    tdsf(false);
+    DeselectAll();
+    CardHooks::Call(Hooks.ShowPanelForSelection);
+    FitBackgroundToZoom(false);
     ScaleForZoom(false);
     // The rulers go back to one tick per millimetre; the factor itself stays for the next zoom.
     S.ZoomFactor = 1;

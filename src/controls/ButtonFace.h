@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "controls/zrButtons_Types.h"
+#include "controls/ShapedButton_Types.h"
 
 // Colour arithmetic of the shaped button's face painters. Colours are RGB, red low,
 // already resolved from system colours.

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "controls/zrButtons_H.h"
-#include "controls/zrButtons_ProgramStyle.h"
+#include "controls/ShapedButton.h"
+#include "controls/ShapedButton_ProgramStyle.h"
 #include "platform/Cp936.h"
 #include "platform/Units.h"
 
-zrButtons_H* MakeProgramButtonPx(QWidget* parent, int index, const QString& caption, const QString& toolTip,
+ShapedButton* MakeProgramButtonPx(QWidget* parent, int index, const QString& caption, const QString& toolTip,
                                  const QRect& pixels) {
-    auto* b = new zrButtons_H(parent, int16_t(index));
+    auto* b = new ShapedButton(parent, int16_t(index));
     b->setObjectName(QStringLiteral("cool(%1)").arg(index));
     b->setGeometry(pixels);
     ApplyProgramButtonStyle(*b);
@@ -18,7 +18,7 @@ zrButtons_H* MakeProgramButtonPx(QWidget* parent, int index, const QString& capt
     return b;
 }
 
-zrButtons_H* MakeProgramButton(QWidget* parent, int index, const QString& caption, const QString& toolTip,
+ShapedButton* MakeProgramButton(QWidget* parent, int index, const QString& caption, const QString& toolTip,
                                const QRect& twips) {
     return MakeProgramButtonPx(parent, index, caption, toolTip, Units::WholePixels(QRectF(twips)));
 }

@@ -3,14 +3,14 @@
 #include <QString>
 
 class QWidget;
-class zrButtons_H;
+class ShapedButton;
 
 // A command button of the program's windows: the shaped button with the common settings.
 // Its Click(Index) signal carries `index`; the object name is "cool(index)".
-zrButtons_H* MakeProgramButton(QWidget* parent, int index, const QString& caption, const QString& toolTip,
+ShapedButton* MakeProgramButton(QWidget* parent, int index, const QString& caption, const QString& toolTip,
                                const QRect& twips);
 // The same placed in pixels.
-zrButtons_H* MakeProgramButtonPx(QWidget* parent, int index, const QString& caption, const QString& toolTip,
+ShapedButton* MakeProgramButtonPx(QWidget* parent, int index, const QString& caption, const QString& toolTip,
                                  const QRect& pixels);
 
 // A caption of our own made fit for the button's byte-count measuring: one trailing blank

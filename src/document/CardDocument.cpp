@@ -8,7 +8,7 @@
 #include "card/CardPainter.h"
 #include "card/DesignerState.h"
 #include "card/ElementFields.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/BitmapFile.h"
 #include "platform/UserFolder.h"
 #include "platform/Runtime.h"
@@ -35,13 +35,13 @@ QImage StretchTo(const QImage& img, QSize size) {
     return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void UnloadEveryElement(picSection& card) {
+void UnloadEveryElement(CardSurface& card) {
     for (ElementKind k : kAllKinds) card.Array(k).UnloadAll();
 }
 
 }  // namespace
 
-CardDocument::CardDocument(DesignerState& state, picSection& card, DocumentHooks hooks)
+CardDocument::CardDocument(DesignerState& state, CardSurface& card, DocumentHooks hooks)
     : S(state), Card(card), Hooks(std::move(hooks)), Undo(state, card), Recent(state.SettingsAppName) {}
 
 QString CardDocument::AskFileName(DialogRequest::Kind kind, const QString& title, const QString& filter) {
@@ -205,7 +205,7 @@ void CardDocument::mLastFile_Click(int16_t index) {
     ReadCardFile(path);
 }
 
-void CardDocument::dkylymb() {
+void CardDocument::OpenChosenTemplate() {
     const QString path = S.TemplatePath;
     if (!ExistsOrSay(path, false)) return;
     ReadCardFile(path);
@@ -266,7 +266,7 @@ bool CardDocument::ReadCardFile(const QString& path, bool fromOpenDialog) {
     return true;
 }
 
-void RebuildElements(picSection& Card, const CardFileCodec::CheckedCard& card, float factor) {
+void RebuildElements(CardSurface& Card, const CardFileCodec::CheckedCard& card, float factor) {
     const CardRecord& rec = card.Record;
     for (size_t i = 1; i < rec.Elements.size(); ++i) {
         const ElementRecord& r = rec.Elements[i];
@@ -289,7 +289,7 @@ void RebuildElements(picSection& Card, const CardFileCodec::CheckedCard& card, f
     }
 }
 
-void ApplyCheckedCard(picSection& Card, const CardFileCodec::CheckedCard& card) {
+void ApplyCheckedCard(CardSurface& Card, const CardFileCodec::CheckedCard& card) {
     DesignerState& S = Card.S;
     const float factor = S.Zoomed ? S.ZoomFactor : 1.0f;
     UnloadEveryElement(Card);

@@ -12,7 +12,7 @@
 #include "platform/MessageBox.h"
 
 class QWidget;
-class picSection;
+class CardSurface;
 struct DesignerState;
 struct Element;
 
@@ -28,7 +28,7 @@ struct DocumentHooks {
 
 // Loads the elements of a checked card file onto a card surface, in file order, each length and
 // font size times `factor`, appending each to the z-order list. The card is expected empty.
-void RebuildElements(picSection& card, const CardFileCodec::CheckedCard& checked, float factor);
+void RebuildElements(CardSurface& card, const CardFileCodec::CheckedCard& checked, float factor);
 
 // A card file read and checked whole; nullopt when it cannot be read or is damaged, with the
 // reason in `why` ("" for a damaged file).
@@ -36,7 +36,7 @@ std::optional<CardFileCodec::CheckedCard> ReadCheckedCardFile(const QString& pat
 // A checked card in place of whatever the card surface holds: its elements and their
 // selection, clipboard, z-order and counters go; the card takes the file's size, colour,
 // elements and background, at the designer state's zoom.
-void ApplyCheckedCard(picSection& card, const CardFileCodec::CheckedCard& checked);
+void ApplyCheckedCard(CardSurface& card, const CardFileCodec::CheckedCard& checked);
 
 // How a save ended; commands that would discard the card stop only on Failed.
 enum class SaveOutcome { Saved, NothingToSave, Cancelled, Declined, Failed };
@@ -45,10 +45,10 @@ enum class SaveOutcome { Saved, NothingToSave, Cancelled, Declined, Failed };
 // export and the undo history, over the designer's card surface.
 class CardDocument {
 public:
-    CardDocument(DesignerState& state, picSection& card, DocumentHooks hooks = {});
+    CardDocument(DesignerState& state, CardSurface& card, DocumentHooks hooks = {});
 
     DesignerState& S;
-    picSection& Card;
+    CardSurface& Card;
     DocumentHooks Hooks;
 
     CardRecord CurrentCard;
@@ -70,7 +70,7 @@ public:
     // with the usual message when it is missing or cannot be read.
     bool OpenCardFileAt(const QString& path);
     void mLastFile_Click(int16_t index);
-    void dkylymb();
+    void OpenChosenTemplate();
     // Reads a card file onto the card; false (with a message, card untouched) when it cannot.
     bool ReadCardFile(const QString& path, bool fromOpenDialog = false);
 

@@ -2,7 +2,7 @@
 
 #include "card/DesignerState.h"
 #include "card/ElementFields.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ int16_t SideOf(const Element& e) { return int16_t(e.Tag.toShort()); }
 
 }  // namespace
 
-UndoHistory::UndoHistory(DesignerState& state, picSection& card) : S(state), Card(card) {}
+UndoHistory::UndoHistory(DesignerState& state, CardSurface& card) : S(state), Card(card) {}
 
 void UndoHistory::ClearUndoHistory() {
     UndoSteps.assign(1, UndoStep{});

@@ -6,7 +6,7 @@
 #include "card/CardTypes.h"
 #include "document/CardRecord.h"
 
-class picSection;
+class CardSurface;
 struct DesignerState;
 struct Element;
 
@@ -28,7 +28,7 @@ struct UndoSnapshot {
 // restores nothing.
 class UndoHistory {
 public:
-    UndoHistory(DesignerState& state, picSection& card);
+    UndoHistory(DesignerState& state, CardSurface& card);
 
     // Entry 0 of both arrays is never a step or a snapshot.
     std::vector<UndoStep> UndoSteps = std::vector<UndoStep>(1);
@@ -60,5 +60,5 @@ public:
 
 private:
     DesignerState& S;
-    picSection& Card;
+    CardSurface& Card;
 };

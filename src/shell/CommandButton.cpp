@@ -1,13 +1,13 @@
 #include "shell/CommandButton.h"
 
 #include "controls/ProgramButton.h"
-#include "controls/zrButtons_H.h"
-#include "controls/zrButtons_ProgramStyle.h"
+#include "controls/ShapedButton.h"
+#include "controls/ShapedButton_ProgramStyle.h"
 #include "shell/CommandIcons.h"
 
-zrButtons_H* MakeCommandButton(const CommandRow& row, QWidget* parent) {
+ShapedButton* MakeCommandButton(const CommandRow& row, QWidget* parent) {
     const QRect twips(int(row.Left), int(row.Top), int(row.Width), int(row.Height));
-    zrButtons_H* b = MakeProgramButton(parent, row.Index, row.CaptionText(), row.ToolTipText(), twips);
+    ShapedButton* b = MakeProgramButton(parent, row.Index, row.CaptionText(), row.ToolTipText(), twips);
     // The toolbar's backdrops, grips and the parts-box title light up in the gradient colour,
     // the ornament in its own; the two backdrops do not keep a hover colour.
     const int i = row.Index;

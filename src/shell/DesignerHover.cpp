@@ -6,9 +6,9 @@
 #include <QRegularExpression>
 
 #include "card/DesignerState.h"
-#include "controls/zrButtons_H.h"
+#include "controls/ShapedButton.h"
 #include "shell/HoverHelp.h"
-#include "shell/frmDesign.h"
+#include "shell/DesignerWindow.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct HoverRow {
     Source source;
     bool status;          // the status line takes the text
     bool balloon;
-    int icon;             // 0 none, a system icon number, or -1 for the Picture11 icon, -2 the control's own picture
+    int icon;             // 0 none, a system icon number, or -1 for the InformationIcon icon, -2 the control's own picture
 };
 
 const HoverRow kRows[] = {
@@ -46,7 +46,7 @@ const char* kPaletteBalloon = "选色板,点击鼠标可快速选取应用,\r\n�
 const char* kFixedBBalloon = "确定标志图的某一颜色为名片背景色(用\r\n鼠标点击当前标志图颜色即可.)";
 
 // The 48 x 48 icon several balloons take.
-QPixmap Picture11() {
+QPixmap InformationIcon() {
     QPixmap pm(48, 48);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -62,10 +62,10 @@ QPixmap Picture11() {
 
 }  // namespace
 
-HoverHelp* AttachDesignerHover(frmDesign& w) {
+HoverHelp* AttachDesignerHover(DesignerWindow& w) {
     auto* help = new HoverHelp(w.S, [&w](const QString& t) { CardHooks::Call(w.Hooks.SetStatusText, t); }, &w);
     help->setObjectName(QStringLiteral("DesignerHover"));
-    const QPixmap info = Picture11();
+    const QPixmap info = InformationIcon();
     for (QWidget* control : w.findChildren<QWidget*>()) {
         const QString name = control->objectName();
         if (name.isEmpty()) continue;
@@ -92,7 +92,7 @@ HoverHelp* AttachDesignerHover(frmDesign& w) {
             t.setsStatus = row.status;
             // A command button arms the balloon even without a text (the row backdrops, the
             // parts-box title), so the next button of the visit gets none of its own.
-            const auto* command = qobject_cast<zrButtons_H*>(control);
+            const auto* command = qobject_cast<ShapedButton*>(control);
             t.hasBalloon = row.balloon && (command || !t.balloon.isEmpty());
             if (row.icon > 0) t.icon = row.icon;
             else if (row.icon == -1) t.iconPicture = info;
@@ -108,7 +108,7 @@ HoverHelp* AttachDesignerHover(frmDesign& w) {
             break;
         }
     }
-    for (QWidget* background : {w.Picture13(), w.Picture2()}) help->AttachBackground(background);
+    for (QWidget* background : {w.Toolbar(), w.PartsBox()}) help->AttachBackground(background);
     for (int i = 0; i < PropertyPanelCount; ++i) help->AttachBackground(w.Panel(PropertyPanel(i)));
     return help;
 }

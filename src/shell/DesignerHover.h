@@ -1,8 +1,8 @@
 #pragma once
 
-class frmDesign;
+class DesignerWindow;
 class HoverHelp;
 
 // Attaches the designer's hover help to every control of its table that the window has,
 // found by object name, and marks the backgrounds that re-arm the balloon.
-HoverHelp* AttachDesignerHover(frmDesign& w);
+HoverHelp* AttachDesignerHover(DesignerWindow& w);

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "card/DesignerState.h"
-#include "controls/ExToolTip.h"
+#include "controls/BalloonTooltip.h"
 
-void ApplyToolTipStyle(ExToolTip& tip) {
+void ApplyToolTipStyle(BalloonTooltip& tip) {
     tip.BackColor = 200;
     tip.TextColor = 0x00FFFFFF;
     tip.DelayTime = 0;
@@ -46,7 +46,7 @@ void HoverHelp::Hover(QWidget* control) {
     if (it == controls_.end()) return;
     const HoverText& t = it->second;
     if (t.setsStatus && setStatus_) setStatus_(t.status);
-    ExToolTip* tip = S.SharedToolTip;
+    BalloonTooltip* tip = S.SharedToolTip;
     if (!t.hasBalloon || !tip) return;
     if (tip->Alive && S.ToolTipShown) return;
     S.ToolTipShown = true;

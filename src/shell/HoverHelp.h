@@ -5,13 +5,13 @@
 #include <functional>
 #include <map>
 
-class ExToolTip;
+class BalloonTooltip;
 class QWidget;
 struct DesignerState;
 
 // The look every balloon of the program has; set before every ShowToolTip because the
 // tooltip returns to its own defaults whenever a balloon closes.
-void ApplyToolTipStyle(ExToolTip& tip);
+void ApplyToolTipStyle(BalloonTooltip& tip);
 
 // What a control with hover help shows.
 struct HoverText {

@@ -4,11 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "shell/frmDesign.h"
+#include "shell/DesignerWindow.h"
 
 namespace {
 
-using F = frmDesign;
+using F = DesignerWindow;
 using D = DesignCommand;
 using Commands = std::array<std::optional<DesignCommand>, 2>;
 constexpr Commands kNone{};
@@ -32,12 +32,12 @@ std::vector<MenuRow> BuildTable() {
     std::vector<MenuRow> t{
         Item("FileMenu", "", "[文 件(&F)]"),
         Item("NewFile", "FileMenu", "新建"),
-        Item("kbmp", "NewFile", "空白名片(&N)", "Ctrl+N", &F::kbmp_Click),
-        Item("ympcj", "NewFile", "由模版创建", "Ctrl+M", &F::ympcj_Click),
+        Item("kbmp", "NewFile", "空白名片(&N)", "Ctrl+N", &F::NewBlankCard_Click),
+        Item("ympcj", "NewFile", "由模版创建", "Ctrl+M", &F::NewFromTemplate_Click),
         Item("OpenFile", "FileMenu", "打开(&O)...", "Ctrl+O", &F::OpenFile_Click),
         Item("SaveFile", "FileMenu", "保存(&S)...", "Ctrl+S", &F::SaveFile_Click),
         Item("SaveFileAs", "FileMenu", "另存为(&A)...", "", &F::SaveFileAs_Click),
-        Item("bcwtp", "FileMenu", "保存为图片(&P)...", "", &F::bcwtp_Click),
+        Item("bcwtp", "FileMenu", "保存为图片(&P)...", "", &F::SaveAsPicture_Click),
         Item("meukajsdfio8qriqwr", "FileMenu", "-"),
         Command("prnt", "FileMenu", "打印(&P)...", Run(D::PrintPreview), "Ctrl+P"),
         Item("mnuFileBar0", "FileMenu", "-"),
@@ -84,37 +84,37 @@ std::vector<MenuRow> BuildTable() {
         Command("lzdxt", "tycc", "两者都相同(&B)", Run(D::SameWidth, D::SameHeight)),
 
         Item("ViewMenu", "", "[视 图(&V)]"),
-        Item("gjl", "ViewMenu", "工具栏(&T)", "", &F::gjl_Click, MenuTicked),
-        Item("gjx", "ViewMenu", "部件栏(&G)", "", &F::gjx_Click, MenuTicked),
+        Item("gjl", "ViewMenu", "工具栏(&T)", "", &F::ShowToolbar_Click, MenuTicked),
+        Item("gjx", "ViewMenu", "部件栏(&G)", "", &F::ShowPartsBox_Click, MenuTicked),
 
         Item("sfmpxs", "", "[缩 放(&O)]"),
-        Item("fdxsmpk", "sfmpxs", "放大显示", "", &F::fdxsmpk_Click),
-        Item("ysdxxs", "sfmpxs", "原始大小", "", &F::ysdxxs_Click, Off),
+        Item("fdxsmpk", "sfmpxs", "放大显示", "", &F::ZoomIn_Click),
+        Item("ysdxxs", "sfmpxs", "原始大小", "", &F::ActualSize_Click, Off),
 
         Item("sz", "", "[设 置(&S)]"),
-        Item("MPDX", "sz", "名片大小...", "", &F::MPDX_Click),
+        Item("MPDX", "sz", "名片大小...", "", &F::CardSize_Click),
 
         Item("lxzz", "", "[技术支持(&M)]"),
-        Item("yjfk", "lxzz", "意见反馈", "", &F::yjfk_Click),
-        Item("bgcw", "lxzz", "报告错误", "", &F::bgcw_Click),
-        Item("wtzx", "lxzz", "问题咨询", "", &F::wtzx_Click),
+        Item("yjfk", "lxzz", "意见反馈", "", &F::Feedback_Click),
+        Item("bgcw", "lxzz", "报告错误", "", &F::ReportError_Click),
+        Item("wtzx", "lxzz", "问题咨询", "", &F::AskQuestion_Click),
 
         Item("xgxz", "", "[相关下载(&D)]"),
-        Item("ZWTXZTZZ", "xgxz", "字体下载", "", &F::ZWTXZTZZ_Click),
+        Item("ZWTXZTZZ", "xgxz", "字体下载", "", &F::FontDownload_Click),
 
         Item("HelpMenu", "", "[帮 助(&H)]"),
-        Item("rjyl", "HelpMenu", "日积月累...", "", &F::rjyl_Click),
+        Item("rjyl", "HelpMenu", "日积月累...", "", &F::Tips_Click),
         Item("pkpkiuy", "HelpMenu", "-"),
-        Item("bzzt", "HelpMenu", "帮助主题(&F1)...", "", &F::bzzt_Click),
-        Item("gxls", "HelpMenu", "更新历史", "", &F::gxls_Click),
-        Item("CYMM", "HelpMenu", "创意名片...", "", &F::CYMM_Click),
+        Item("bzzt", "HelpMenu", "帮助主题(&F1)...", "", &F::HelpTopics_Click),
+        Item("gxls", "HelpMenu", "更新历史", "", &F::UpdateHistory_Click),
+        Item("CYMM", "HelpMenu", "创意名片...", "", &F::CreativeCards_Click),
         Item("mnuAbout", "HelpMenu", "关于...(&A)", "", &F::mnuAbout_Click),
         Item("asdfasdfasf", "HelpMenu", "-"),
         Item("tc", "HelpMenu", "退出(&X)", "", &F::ExitProg_Click),
 
         Item("jw", "", "件文", "", nullptr, MenuHidden | MenuPopUp),
-        Item("kbdmp", "jw", "空白名片(&N)", "", &F::kbmp_Click),
-        Item("ymbdcj", "jw", "由模版创建", "", &F::ympcj_Click),
+        Item("kbdmp", "jw", "空白名片(&N)", "", &F::NewBlankCard_Click),
+        Item("ymbdcj", "jw", "由模版创建", "", &F::NewFromTemplate_Click),
     };
     t.insert(t.end(), rest.begin(), rest.end());
     return t;
@@ -130,7 +130,7 @@ bool IsParent(const std::vector<MenuRow>& table, const char* name) {
 
 const std::vector<DesignerKeyRow>& DesignerKeyTable() {
     static const std::vector<DesignerKeyRow> table{
-        {"F1", "打开帮助主题", &F::bzzt_Click},
+        {"F1", "打开帮助主题", &F::HelpTopics_Click},
     };
     return table;
 }
@@ -140,7 +140,7 @@ const std::vector<MenuRow>& MenuTable() {
     return table;
 }
 
-void frmDesign::BuildMenus() {
+void DesignerWindow::BuildMenus() {
     const std::vector<MenuRow>& table = MenuTable();
     for (const MenuRow& row : table) {
         const QString name = row.NameText();
@@ -183,7 +183,7 @@ void frmDesign::BuildMenus() {
     }
 }
 
-void frmDesign::MenuItem_Click(const MenuRow& row) {
+void DesignerWindow::MenuItem_Click(const MenuRow& row) {
     for (const std::optional<DesignCommand>& command : row.Commands) {
         if (!command) continue;
         int16_t index = int16_t(*command);
@@ -193,5 +193,5 @@ void frmDesign::MenuItem_Click(const MenuRow& row) {
     if (row.RecentEntry >= 0) mLastFile_Click(row.RecentEntry);
 }
 
-QAction* frmDesign::MenuItem(const QString& name) const { return menuItems_.value(name); }
-QMenu* frmDesign::Menu(const QString& name) const { return menus_.value(name); }
+QAction* DesignerWindow::MenuItem(const QString& name) const { return menuItems_.value(name); }
+QMenu* DesignerWindow::Menu(const QString& name) const { return menus_.value(name); }

@@ -7,7 +7,7 @@
 
 #include "card/CardTypes.h"
 
-class frmDesign;
+class DesignerWindow;
 
 enum MenuFlag : uint8_t { MenuDisabled = 1, MenuHidden = 2, MenuTicked = 4, MenuPopUp = 8 };
 
@@ -22,7 +22,7 @@ struct MenuRow {
     uint8_t Flags;
     // The commands the item hands to RunDesignCommand, in order.
     std::array<std::optional<DesignCommand>, 2> Commands;
-    void (frmDesign::*Handler)();
+    void (DesignerWindow::*Handler)();
     int16_t RecentEntry;  // the recent-file entry 0 … 8, -1 for other items
 
     QString NameText() const { return QString::fromLatin1(Name); }
@@ -36,7 +36,7 @@ const std::vector<MenuRow>& MenuTable();
 struct DesignerKeyRow {
     const char* Key;   // portable key text
     const char* What;  // UTF-8, what the key does
-    void (frmDesign::*Handler)();
+    void (DesignerWindow::*Handler)();
 };
 
 const std::vector<DesignerKeyRow>& DesignerKeyTable();

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/Runtime.h"
 #include "sources/ChineseText.h"
-#include "sources/ddqp.h"
+#include "sources/Pinyin.h"
 #include "styling/CardEdit.h"
 #include "styling/TextPanel.h"
 
@@ -32,14 +32,14 @@ QString TrimBlanks(const QString& s) {
 }
 
 void Convert(TextCommandContext& c, QString (*convert)(const QString&)) {
-    picSection& card = c.Card;
+    CardSurface& card = c.Card;
     if (card.S.SingleSelected) {
         Element* e = CardEdit::Single(card);
         if (!e || !IsLabelBased(e->Kind)) return;
         CardEdit::RecordUndo(card);
         e->Caption = convert(e->Caption);
         CardEdit::Refit(*e);
-        c.Panel.SetText1(convert(c.Panel.Text1Text()));
+        c.Panel.SetCaptionText(convert(c.Panel.CaptionText()));
         CardEdit::Modified(card);
     } else if (card.S.GroupSelected) {
         CardEdit::RecordUndo(card);
@@ -47,7 +47,7 @@ void Convert(TextCommandContext& c, QString (*convert)(const QString&)) {
             if (!IsLabelBased(m->Kind)) continue;
             m->Caption = convert(m->Caption);
             CardEdit::Refit(*m);
-            c.Panel.SetText1(convert(c.Panel.Text1Text()));
+            c.Panel.SetCaptionText(convert(c.Panel.CaptionText()));
         }
         CardEdit::Modified(card);
     }
@@ -55,7 +55,7 @@ void Convert(TextCommandContext& c, QString (*convert)(const QString&)) {
 
 // Vertical (true) or horizontal text; true when the command ends early.
 bool Orient(TextCommandContext& c, bool vertical) {
-    picSection& card = c.Card;
+    CardSurface& card = c.Card;
     auto qualifies = vertical ? QualifiesForVertical : QualifiesForHorizontal;
     auto convert = vertical ? VerticalTextOf : HorizontalTextOf;
     if (card.S.SingleSelected) {
@@ -92,7 +92,7 @@ bool Orient(TextCommandContext& c, bool vertical) {
 }
 
 void Style(TextCommandContext& c, DesignCommand command) {
-    picSection& card = c.Card;
+    CardSurface& card = c.Card;
     using D = DesignCommand;
     auto set = [command](Element& e) {
         switch (command) {
@@ -174,7 +174,7 @@ bool RunTextCommand(DesignCommand command, TextCommandContext& c) {
         case D::ToTraditional: Convert(c, ToTraditionalChinese); break;
         case D::ToSimplified: Convert(c, ToSimplifiedChinese); break;
         case D::ToPinyin:
-            c.Panel.SetText1(TrimBlanks(c.Pinyin.GetAllOfPy(c.Panel.Text1Text())));
+            c.Panel.SetCaptionText(TrimBlanks(c.PinyinTable.GetAllOfPy(c.Panel.CaptionText())));
             CardEdit::Modified(c.Card);
             break;
         case D::LookUpJobTitle:

@@ -5,15 +5,15 @@
 #include "shell/DesignCommand.h"
 
 class TextPanel;
-class ddqp;
-class picSection;
+class Pinyin;
+class CardSurface;
 
 // The text panel's commands: conversion, pinyin, job titles, font size steps, vertical and
 // horizontal text, font style.
 struct TextCommandContext {
-    picSection& Card;
+    CardSurface& Card;
     TextPanel& Panel;
-    const ddqp& Pinyin;
+    const Pinyin& PinyinTable;
     std::function<void()> ShowJobTitleWindow;
 };
 

@@ -4,7 +4,7 @@
 
 #include "platform/AppFolder.h"
 #include "platform/BoundedLines.h"
-#include "sources/ddqp.h"
+#include "sources/Pinyin.h"
 
 bool JobTitles::Load(const QString& path) {
     entries_.clear();
@@ -18,7 +18,7 @@ bool JobTitles::Load(const QString& path) {
         if (tab <= 0) continue;
         Entry e{line.left(tab).trimmed(), line.mid(tab + 1).trimmed(), {}};
         if (e.Chinese.isEmpty() || e.English.isEmpty()) continue;
-        e.Initials = ddqp::Initials(e.Chinese);
+        e.Initials = Pinyin::Initials(e.Chinese);
         entries_.push_back(std::move(e));
     }
     return true;

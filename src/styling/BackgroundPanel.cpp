@@ -14,9 +14,9 @@
 #include <cmath>
 
 #include "card/CardHooks.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/Units.h"
-#include "controls/Class11.h"
+#include "controls/GradientPainter.h"
 #include "platform/AppFolder.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
@@ -115,7 +115,7 @@ DotResult GenerateDots(QSize canvas, DotPatternMode mode, DotSettings& st) {
     return r;
 }
 
-BackgroundPanel::BackgroundPanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent)
+BackgroundPanel::BackgroundPanel(CardSurface& card, ColorPanels& colors, QWidget* panel, QObject* parent)
     : QObject(parent), Card(card), Colors(colors) {
     Build(panel);
     // Made now, not at the first drawing: making it resets the gradient colours, which
@@ -123,7 +123,7 @@ BackgroundPanel::BackgroundPanel(picSection& card, ColorPanels& colors, QWidget*
     EnsurePainter();
     Colors.RedrawGradient = [this] {
         DrawGradient();
-        gdtgb();
+        RepaintGradient();
     };
 }
 
@@ -139,63 +139,63 @@ void BackgroundPanel::Build(QWidget* panel) {
         o->setObjectName(QStringLiteral("Option3(%1)").arg(i));
         o->adjustSize();
         PlacePanel(o, 120 + i * 780, 2160);
-        connect(o, &QRadioButton::clicked, this, [this] { Option3_Click(); });
+        connect(o, &QRadioButton::clicked, this, [this] { modeOption_Click(); });
         modes->addButton(o, i);
-        Option3[size_t(i)] = o;
+        modeOptions[size_t(i)] = o;
     }
-    Option3[0]->setChecked(true);
+    modeOptions[0]->setChecked(true);
 
-    Picture8 = new QGroupBox(panel);
-    Picture8->setObjectName(QStringLiteral("Picture8(0)"));
+    angleGroup = new QGroupBox(panel);
+    angleGroup->setObjectName(QStringLiteral("Picture8(0)"));
     // Just below the palette's last row, which our swatches draw a little taller.
-    PlacePanel(Picture8, 120, 5280, 3060, 2400);
+    PlacePanel(angleGroup, 120, 5280, 3060, 2400);
     const float cx = 1530, cy = 1290;
     for (int i = 0; i < 4; ++i) {
-        auto* line = new QFrame(Picture8);
+        auto* line = new QFrame(angleGroup);
         line->setObjectName(QStringLiteral("Line2(%1)").arg(i));
-        Line2[size_t(i)] = line;
+        angleMarks[size_t(i)] = line;
     }
     // Vertical, horizontal and the two diagonals drawn as thin frames: the diagonals as short
     // marks towards the corner labels.
-    PlacePanel(Line2[0], cx, cy - 600, 15, 1200);
-    PlacePanel(Line2[1], cx - 1050, cy, 2100, 15);
-    PlacePanel(Line2[2], cx - 600, cy - 15, 1200, 15);
-    PlacePanel(Line2[3], cx - 15, cy - 300, 15, 600);
+    PlacePanel(angleMarks[0], cx, cy - 600, 15, 1200);
+    PlacePanel(angleMarks[1], cx - 1050, cy, 2100, 15);
+    PlacePanel(angleMarks[2], cx - 600, cy - 15, 1200, 15);
+    PlacePanel(angleMarks[3], cx - 15, cy - 300, 15, 600);
     for (int i = 0; i < 8; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(kAngles[i].caption), Picture8);
+        auto* l = new QLabel(QString::fromUtf8(kAngles[i].caption), angleGroup);
         l->setObjectName(QStringLiteral("Label4(%1)").arg(55 + i));
         l->adjustSize();
         l->move(PanelPx(cx + kAngles[i].dx), PanelPx(cy + kAngles[i].dy));
         l->installEventFilter(this);
         AngleLabels[size_t(i)] = l;
     }
-    Label1_12 = new QLabel(QStringLiteral("渐变角度"), Picture8);
-    Label1_12->setObjectName(QStringLiteral("Label1(12)"));
-    Label1_12->move(PanelPx(90), PanelPx(60));
-    Label4_44 = new QLabel(QStringLiteral("0度"), Picture8);
-    Label4_44->setObjectName(QStringLiteral("Label4(44)"));
-    Label4_44->setMinimumWidth(PanelPx(600));
-    Label4_44->move(PanelPx(2200), PanelPx(60));
-    HScroll1 = new QScrollBar(Qt::Horizontal, Picture8);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setRange(0, 359);
-    HScroll1->setSingleStep(1);
-    HScroll1->setPageStep(5);
-    PlacePanel(HScroll1, 90, 2130, 2880, 240);
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { gdtgb(); });
-    Label1_12->setBuddy(HScroll1);  // the caption names the slider for screen readers
+    angleTitle = new QLabel(QStringLiteral("渐变角度"), angleGroup);
+    angleTitle->setObjectName(QStringLiteral("Label1(12)"));
+    angleTitle->move(PanelPx(90), PanelPx(60));
+    angleValue = new QLabel(QStringLiteral("0度"), angleGroup);
+    angleValue->setObjectName(QStringLiteral("Label4(44)"));
+    angleValue->setMinimumWidth(PanelPx(600));
+    angleValue->move(PanelPx(2200), PanelPx(60));
+    angleSlider = new QScrollBar(Qt::Horizontal, angleGroup);
+    angleSlider->setObjectName(QStringLiteral("HScroll1"));
+    angleSlider->setRange(0, 359);
+    angleSlider->setSingleStep(1);
+    angleSlider->setPageStep(5);
+    PlacePanel(angleSlider, 90, 2130, 2880, 240);
+    connect(angleSlider, &QScrollBar::valueChanged, this, [this] { RepaintGradient(); });
+    angleTitle->setBuddy(angleSlider);  // the caption names the slider for screen readers
 
-    Label4_17 = new QLabel(QStringLiteral("预设颜色:"), panel);
-    Label4_17->setObjectName(QStringLiteral("Label4(17)"));
-    PlacePanel(Label4_17, 120, 2520, 1500, 240);
-    List1 = new QListWidget(panel);
-    List1->setObjectName(QStringLiteral("List1"));
-    for (const PresetGradient& p : kPresets) List1->addItem(QString::fromUtf8(p.Name));
-    PlacePanel(List1, 120, 2790, 3060, 2280);
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    presetTitle = new QLabel(QStringLiteral("预设颜色:"), panel);
+    presetTitle->setObjectName(QStringLiteral("Label4(17)"));
+    PlacePanel(presetTitle, 120, 2520, 1500, 240);
+    presetList = new QListWidget(panel);
+    presetList->setObjectName(QStringLiteral("List1"));
+    for (const PresetGradient& p : kPresets) presetList->addItem(QString::fromUtf8(p.Name));
+    PlacePanel(presetList, 120, 2790, 3060, 2280);
+    connect(presetList, &QListWidget::currentRowChanged, this, [this] { presetList_Click(); });
 
-    Image3 = new QLabel(panel);
-    Image3->setObjectName(QStringLiteral("Image3"));
+    dotsButton = new QLabel(panel);
+    dotsButton->setObjectName(QStringLiteral("Image3"));
     {
         QImage cylinders(118, 140, QImage::Format_RGB32);
         cylinders.fill(Qt::white);
@@ -211,9 +211,9 @@ void BackgroundPanel::Build(QWidget* panel) {
             p.setBrush(g);
             p.drawRoundedRect(QRectF(4 + i * 16, 20 + (i % 2) * 10, 14, 100), 6, 6);
         }
-        Image3->setPixmap(QPixmap::fromImage(cylinders));
+        dotsButton->setPixmap(QPixmap::fromImage(cylinders));
     }
-    PlacePanel(Image3, 1260, 2520, 1770, 2100);
+    PlacePanel(dotsButton, 1260, 2520, 1770, 2100);
     // A dot slider under its caption; the caption carries the value once it changes.
     auto slider = [&](QLabel*& caption, QScrollBar*& bar, int labelIndex, const QString& text, const char* name,
                       int lo, int hi, int value, float top) {
@@ -228,14 +228,14 @@ void BackgroundPanel::Build(QWidget* panel) {
         QLabel* l = caption;
         connect(bar, &QScrollBar::valueChanged, this, [l, text](int v) { l->setText(QStringLiteral("%1  %2").arg(text).arg(v)); });
     };
-    slider(Label4_19, HScroll4, 19, QStringLiteral("彩点大小:"), "HScroll4", 10, 500, 150, 2520);
-    slider(Label4_20, HScroll5, 20, QStringLiteral("影像点大小:"), "HScroll5", 1, 20, 4, 3240);
-    Check5 = new QCheckBox(QStringLiteral("产生压痕"), panel);
-    Check5->setObjectName(QStringLiteral("Check5"));
-    PlacePanel(Check5, 120, 4020, 1200, 300);
-    connect(Check5, &QCheckBox::clicked, this, [this] { Dots.Style = Check5->isChecked() ? 1 : 2; });
+    slider(dotStrengthLabel, dotStrengthSlider, 19, QStringLiteral("彩点大小:"), "HScroll4", 10, 500, 150, 2520);
+    slider(dotCellLabel, dotCellSlider, 20, QStringLiteral("影像点大小:"), "HScroll5", 1, 20, 4, 3240);
+    embossBox = new QCheckBox(QStringLiteral("产生压痕"), panel);
+    embossBox->setObjectName(QStringLiteral("Check5"));
+    PlacePanel(embossBox, 120, 4020, 1200, 300);
+    connect(embossBox, &QCheckBox::clicked, this, [this] { Dots.Style = embossBox->isChecked() ? 1 : 2; });
 
-    for (QWidget* w : std::initializer_list<QWidget*>{List1, Label4_17, Image3, Label4_19, Label4_20, HScroll4, HScroll5, Check5})
+    for (QWidget* w : std::initializer_list<QWidget*>{presetList, presetTitle, dotsButton, dotStrengthLabel, dotCellLabel, dotStrengthSlider, dotCellSlider, embossBox})
         w->setVisible(false);
     EnableGradientAngle(false);
     ShowModeControls(BackgroundMode::Solid);
@@ -250,12 +250,12 @@ bool BackgroundPanel::eventFilter(QObject* watched, QEvent* event) {
 
 BackgroundMode BackgroundPanel::Mode() const {
     for (int i = 0; i < 4; ++i)
-        if (Option3[size_t(i)]->isChecked()) return BackgroundMode(i);
+        if (modeOptions[size_t(i)]->isChecked()) return BackgroundMode(i);
     return BackgroundMode::Solid;
 }
 
 void BackgroundPanel::EnsurePainter() {
-    if (!GradientPainter) GradientPainter = std::make_unique<Class11>(Card.S.Gradient);
+    if (!gradient) gradient = std::make_unique<GradientPainter>(Card.S.Gradient);
 }
 
 void BackgroundPanel::InstallPicture(const QImage& shown) {
@@ -264,30 +264,30 @@ void BackgroundPanel::InstallPicture(const QImage& shown) {
     CardEdit::Modified(Card);
 }
 
-void BackgroundPanel::gdtgb() {
-    Label4_44->setText(QStringLiteral("%1 度").arg(HScroll1->value()));
+void BackgroundPanel::RepaintGradient() {
+    angleValue->setText(QStringLiteral("%1 度").arg(angleSlider->value()));
     EnsurePainter();
-    GradientPainter->setAngle(float(HScroll1->value()));
+    gradient->setAngle(float(angleSlider->value()));
     // Painted at the card's size as shown, zoom included.
     QImage canvas(Units::PixelSizeOf(Card.Width, Card.Height), QImage::Format_RGB32);
     canvas.fill(Qt::white);
-    GradientPainter->Draw(canvas);
+    gradient->Draw(canvas);
     InstallPicture(canvas);
 }
 
 void BackgroundPanel::DrawGradient() {
     EnsurePainter();
-    GradientPainter->setColor1(Card.S.Gradient.GradientStartColor);
-    GradientPainter->setColor2(Card.S.Gradient.GradientEndColor);
+    gradient->setColor1(Card.S.Gradient.GradientStartColor);
+    gradient->setColor2(Card.S.Gradient.GradientEndColor);
 }
 
 void BackgroundPanel::EnableGradientAngle(bool enabled) {
-    Label1_12->setEnabled(enabled);
-    HScroll1->setEnabled(enabled);
+    angleTitle->setEnabled(enabled);
+    angleSlider->setEnabled(enabled);
     for (QLabel* l : AngleLabels) l->setEnabled(enabled);
-    Label4_44->setEnabled(enabled);
+    angleValue->setEnabled(enabled);
     const QString colour = enabled ? QStringLiteral("#ff00ff") : QStringLiteral("#808080");
-    for (QWidget* l : Line2) l->setStyleSheet(QStringLiteral("background:%1").arg(colour));
+    for (QWidget* l : angleMarks) l->setStyleSheet(QStringLiteral("background:%1").arg(colour));
 }
 
 void BackgroundPanel::SetPresetGradient(int16_t index) {
@@ -298,27 +298,27 @@ void BackgroundPanel::SetPresetGradient(int16_t index) {
     Colors.SetSwatch(ColorSwatch::GradientEnd, OleColor(end));
 }
 
-void BackgroundPanel::List1_Click() {
-    const int row = List1->currentRow();
+void BackgroundPanel::presetList_Click() {
+    const int row = presetList->currentRow();
     if (row < 0 || row >= int(kPresets.size())) return;
     EnsurePainter();
     SetPresetGradient(int16_t(row));
-    gdtgb();
+    RepaintGradient();
 }
 
 void BackgroundPanel::AngleLabel_Press(int index) {
-    if (index >= 55 && index <= 62) HScroll1->setValue(QString::fromUtf8(kAngles[index - 55].caption).toInt());
+    if (index >= 55 && index <= 62) angleSlider->setValue(QString::fromUtf8(kAngles[index - 55].caption).toInt());
     CardEdit::FocusCard(Card);
 }
 
-void BackgroundPanel::Option3_Click() {
+void BackgroundPanel::modeOption_Click() {
     const BackgroundMode m = Mode();
     ShowModeControls(m);
     switch (m) {
         case BackgroundMode::Solid:
-            Colors.Option2[2]->setChecked(true);
-            Colors.Option2_Click(2);
-            Picture8->setEnabled(false);
+            Colors.colourTargets[2]->setChecked(true);
+            Colors.colourTarget_Click(2);
+            angleGroup->setEnabled(false);
             Card.Picture = QImage();
             Card.OriginalPicture = QImage();
             Card.BackColor = Colors.SwatchColor(ColorSwatch::CardBackground);
@@ -326,20 +326,20 @@ void BackgroundPanel::Option3_Click() {
             CardEdit::Modified(Card);
             break;
         case BackgroundMode::TwoColor:
-            Colors.Option2[3]->setChecked(true);
-            Colors.Option2_Click(3);
+            Colors.colourTargets[3]->setChecked(true);
+            Colors.colourTarget_Click(3);
             EnableGradientAngle(true);
-            gdtgb();
+            RepaintGradient();
             break;
         case BackgroundMode::Preset:
             EnableGradientAngle(true);
             // The first choice always paints row 0, even when it is already the current row.
-            if (List1->currentRow() == 0) List1_Click();
-            else List1->setCurrentRow(0);
+            if (presetList->currentRow() == 0) presetList_Click();
+            else presetList->setCurrentRow(0);
             break;
         case BackgroundMode::Multicolor:
-            HScroll4->setValue(150);
-            HScroll5->setValue(4);
+            dotStrengthSlider->setValue(150);
+            dotCellSlider->setValue(4);
             LastDots.Count = 0;
             Dots.Style = 2;
             Dots.Exponent = 1;
@@ -351,28 +351,28 @@ void BackgroundPanel::Option3_Click() {
 void BackgroundPanel::ShowModeControls(BackgroundMode m) {
     const bool solid = m == BackgroundMode::Solid, two = m == BackgroundMode::TwoColor;
     const bool preset = m == BackgroundMode::Preset, multi = m == BackgroundMode::Multicolor;
-    for (QWidget* w : std::initializer_list<QWidget*>{Image3, Label4_19, Label4_20, HScroll4, HScroll5, Check5})
+    for (QWidget* w : std::initializer_list<QWidget*>{dotsButton, dotStrengthLabel, dotCellLabel, dotStrengthSlider, dotCellSlider, embossBox})
         w->setVisible(multi);
     for (QWidget* w : DotCommands)
         if (w) w->setVisible(multi);
-    List1->setVisible(preset);
-    Label4_17->setVisible(preset);
-    for (QWidget* w : std::initializer_list<QWidget*>{Colors.Option2[2], Colors.Picture3[size_t(ColorSwatch::CardBackground)]}) {
+    presetList->setVisible(preset);
+    presetTitle->setVisible(preset);
+    for (QWidget* w : std::initializer_list<QWidget*>{Colors.colourTargets[2], Colors.swatches[size_t(ColorSwatch::CardBackground)]}) {
         w->setVisible(solid);
         w->setEnabled(solid);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Colors.Option2[3], Colors.Option2[4],
-                                                      Colors.Picture3[size_t(ColorSwatch::GradientStart)],
-                                                      Colors.Picture3[size_t(ColorSwatch::GradientEnd)]}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Colors.colourTargets[3], Colors.colourTargets[4],
+                                                      Colors.swatches[size_t(ColorSwatch::GradientStart)],
+                                                      Colors.swatches[size_t(ColorSwatch::GradientEnd)]}) {
         w->setVisible(two);
         w->setEnabled(two);
     }
     const size_t bg = size_t(PaletteSlot::Background);
-    for (QWidget* w : std::initializer_list<QWidget*>{Colors.ColorPicker[bg], Colors.ShapeColor[bg], Colors.Image1[0],
-                                                      Colors.Image2[0], Colors.Shape4[0]})
+    for (QWidget* w : std::initializer_list<QWidget*>{Colors.ColorPicker[bg], Colors.ShapeColor[bg], Colors.paletteSwitches[0],
+                                                      Colors.eyedroppers[0], Colors.eyedropperMarks[0]})
         w->setVisible(solid || two);
-    Picture8->setVisible(!multi);
-    Picture8->setEnabled(two || preset);
+    angleGroup->setVisible(!multi);
+    angleGroup->setEnabled(two || preset);
 }
 
 void BackgroundPanel::ClearBackground() {
@@ -388,19 +388,19 @@ void BackgroundPanel::ClearBackground() {
 void BackgroundPanel::EnableDotControls(bool enabled) {
     for (QWidget* w : DotCommands)
         if (w) w->setEnabled(enabled);
-    for (QWidget* w : std::initializer_list<QWidget*>{Check5, HScroll4, HScroll5, Label4_19, Label4_20})
+    for (QWidget* w : std::initializer_list<QWidget*>{embossBox, dotStrengthSlider, dotCellSlider, dotStrengthLabel, dotCellLabel})
         w->setEnabled(enabled);
 }
 
 void BackgroundPanel::GenerateDotBackground(DotPatternMode mode) {
     EnableDotControls(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Dots.Strength = int16_t(HScroll4->value());
-    Dots.CellSize = int16_t(HScroll5->value());
+    Dots.Strength = int16_t(dotStrengthSlider->value());
+    Dots.CellSize = int16_t(dotCellSlider->value());
     LastDots = GenerateDots(Units::PixelSizeOf(Card.Width, Card.Height), mode, Dots);
     // The random modes move the sliders; their captions follow.
-    HScroll4->setValue(Dots.Strength);
-    HScroll5->setValue(Dots.CellSize);
+    dotStrengthSlider->setValue(Dots.Strength);
+    dotCellSlider->setValue(Dots.CellSize);
     InstallPicture(LastDots.Picture);
     QApplication::restoreOverrideCursor();
     CardHooks::Call(Card.Hooks.SetStatusText, QStringLiteral("处理完毕"));
@@ -408,7 +408,7 @@ void BackgroundPanel::GenerateDotBackground(DotPatternMode mode) {
 }
 
 void BackgroundPanel::BackgroundFromFile() {
-    const QString path = AskPictureFile(Picture8 ? Picture8->window() : nullptr, QStringLiteral("打开背景图片文件..."),
+    const QString path = AskPictureFile(angleGroup ? angleGroup->window() : nullptr, QStringLiteral("打开背景图片文件..."),
                                         AppFolder::File(QStringLiteral("bj")));
     if (path.isEmpty()) return;
     const QImage picture = ReadPictureFileOrSay(path);

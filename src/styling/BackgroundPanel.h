@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-class Class11;
+class GradientPainter;
 class ColorPanels;
 class QCheckBox;
 class QGroupBox;
@@ -17,7 +17,7 @@ class QListWidget;
 class QRadioButton;
 class QScrollBar;
 class QWidget;
-class picSection;
+class CardSurface;
 
 enum class BackgroundMode : int16_t { Solid = 0, TwoColor = 1, Preset = 2, Multicolor = 3 };
 enum class DotPatternMode : int16_t { RandomDotSize = 1, RandomColors = 2, RandomImageSize = 3, Mixed = 4 };
@@ -33,8 +33,8 @@ std::pair<int32_t, int32_t> PresetColors(int16_t row);
 
 // The dot generator's inputs and the seeds it drew.
 struct DotSettings {
-    int16_t Strength = 150;  // HScroll4
-    int16_t CellSize = 4;    // HScroll5
+    int16_t Strength = 150;  // dotStrengthSlider
+    int16_t CellSize = 4;    // dotCellSlider
     int16_t Style = 2;       // 1 round dots on white, 2 filled squares
     int16_t Exponent = 1;
 };
@@ -56,39 +56,39 @@ DotResult GenerateDots(QSize canvas, DotPatternMode mode, DotSettings& settings)
 class BackgroundPanel : public QObject {
     Q_OBJECT
 public:
-    BackgroundPanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent = nullptr);
+    BackgroundPanel(CardSurface& card, ColorPanels& colors, QWidget* panel, QObject* parent = nullptr);
     ~BackgroundPanel() override;
 
-    picSection& Card;
+    CardSurface& Card;
     ColorPanels& Colors;
 
-    std::array<QRadioButton*, 4> Option3{};
-    QGroupBox* Picture8 = nullptr;      // the angle group
-    QScrollBar* HScroll1 = nullptr;     // gradient angle 0 .. 359
-    QLabel* Label1_12 = nullptr;        // "渐变角度"
-    QLabel* Label4_44 = nullptr;        // the angle value
+    std::array<QRadioButton*, 4> modeOptions{};
+    QGroupBox* angleGroup = nullptr;      // the angle group
+    QScrollBar* angleSlider = nullptr;     // gradient angle 0 .. 359
+    QLabel* angleTitle = nullptr;        // "渐变角度"
+    QLabel* angleValue = nullptr;        // the angle value
     std::array<QLabel*, 8> AngleLabels{};  // Label4(55) .. Label4(62)
-    std::array<QWidget*, 4> Line2{};
-    QListWidget* List1 = nullptr;
-    QLabel* Label4_17 = nullptr;
-    QScrollBar* HScroll4 = nullptr;  // dot strength 10 .. 500
-    QScrollBar* HScroll5 = nullptr;  // cell size 1 .. 20
-    QLabel* Label4_19 = nullptr;
-    QLabel* Label4_20 = nullptr;
-    QCheckBox* Check5 = nullptr;
-    QLabel* Image3 = nullptr;
+    std::array<QWidget*, 4> angleMarks{};
+    QListWidget* presetList = nullptr;
+    QLabel* presetTitle = nullptr;
+    QScrollBar* dotStrengthSlider = nullptr;  // dot strength 10 .. 500
+    QScrollBar* dotCellSlider = nullptr;  // cell size 1 .. 20
+    QLabel* dotStrengthLabel = nullptr;
+    QLabel* dotCellLabel = nullptr;
+    QCheckBox* embossBox = nullptr;
+    QLabel* dotsButton = nullptr;
     std::array<QWidget*, 4> DotCommands{};  // cool(66) .. cool(69), set by the designer
 
     DotSettings Dots;
     DotResult LastDots;
-    std::unique_ptr<Class11> GradientPainter;
+    std::unique_ptr<GradientPainter> gradient;
 
     BackgroundMode Mode() const;
-    void Option3_Click();
-    void gdtgb();
+    void modeOption_Click();
+    void RepaintGradient();
     void DrawGradient();
     void EnableGradientAngle(bool enabled);
-    void List1_Click();
+    void presetList_Click();
     void SetPresetGradient(int16_t index);
     void AngleLabel_Press(int index);  // 55 .. 62
     void ClearBackground();

@@ -1,20 +1,20 @@
 #include "styling/CardEdit.h"
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 namespace CardEdit {
 
-void RecordUndo(picSection& card) { card.RecordStep(UndoAction::Changed); }
+void RecordUndo(CardSurface& card) { card.RecordStep(UndoAction::Changed); }
 
-void Modified(picSection& card) { card.Changed(); }
+void Modified(CardSurface& card) { card.Changed(); }
 
-Element* Single(picSection& card) {
+Element* Single(CardSurface& card) {
     if (!card.S.SingleSelected) return nullptr;
     Element* e = card.Selected();
     return e && e->IsElement() ? e : nullptr;
 }
 
-std::vector<Element*> Group(picSection& card) {
+std::vector<Element*> Group(CardSurface& card) {
     std::vector<Element*> out;
     if (!card.S.GroupSelected) return out;
     for (const GroupMember& m : card.S.GroupSelection)
@@ -22,7 +22,7 @@ std::vector<Element*> Group(picSection& card) {
     return out;
 }
 
-void ApplyToSelection(picSection& card, const std::function<bool(const Element&)>& accepts,
+void ApplyToSelection(CardSurface& card, const std::function<bool(const Element&)>& accepts,
                       const std::function<void(Element&)>& change, bool singleStepTaken) {
     if (Element* e = Single(card)) {
         if (!accepts(*e)) return;
@@ -39,6 +39,6 @@ void Refit(Element& e) {
     if (e.AutoSize && IsLabelBased(e.Kind)) e.FitToCaption();
 }
 
-void FocusCard(picSection& card) { CardHooks::Call(card.Hooks.FocusCard); }
+void FocusCard(CardSurface& card) { CardHooks::Call(card.Hooks.FocusCard); }
 
 }  // namespace CardEdit

@@ -2,30 +2,30 @@
 #include <functional>
 #include <vector>
 
-class picSection;
+class CardSurface;
 struct Element;
 
 // The few ways the styling panels touch the card: every panel change goes through these.
 namespace CardEdit {
 
 // One undo step (elements, changed) with snapshots of the selection.
-void RecordUndo(picSection& card);
+void RecordUndo(CardSurface& card);
 // The card has changed: the card's own change funnel (not saved, repainted, command states).
-void Modified(picSection& card);
+void Modified(CardSurface& card);
 // SelectedElement while exactly one element is selected; null otherwise.
-Element* Single(picSection& card);
+Element* Single(CardSurface& card);
 // The members of a group selection in their order (empty unless a group is selected);
 // members that are gone are left out.
-std::vector<Element*> Group(picSection& card);
+std::vector<Element*> Group(CardSurface& card);
 // The common shape of a styling change: the single selected element when `accepts` takes
 // it, else every accepted member of a group selection, after one undo step (for a group
 // always, for a single element only when it is accepted, unless singleStepTaken says the
 // caller recorded it already).
-void ApplyToSelection(picSection& card, const std::function<bool(const Element&)>& accepts,
+void ApplyToSelection(CardSurface& card, const std::function<bool(const Element&)>& accepts,
                       const std::function<void(Element&)>& change, bool singleStepTaken = false);
 // A label whose size follows its caption is fitted again after a text or font change.
 void Refit(Element& e);
 // The keyboard focus back to the card surface.
-void FocusCard(picSection& card);
+void FocusCard(CardSurface& card);
 
 }  // namespace CardEdit

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "card/picSection.h"
-#include "controls/dlgss.h"
+#include "card/CardSurface.h"
+#include "controls/CommonDialogs.h"
 #include "platform/Settings.h"
 #include "platform/Units.h"
 #include "styling/CardEdit.h"
@@ -74,7 +74,7 @@ constexpr float kBackgroundOptionTop[3] = {2730, 3120, 3480};
 
 }  // namespace
 
-ColorPanels::ColorPanels(picSection& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent)
+ColorPanels::ColorPanels(CardSurface& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent)
     : QObject(parent), Card(card) {
     Build(panels);
 }
@@ -93,10 +93,10 @@ void ColorPanels::Build(const std::array<QWidget*, PropertyPanelCount>& panels) 
         box->setObjectName(QStringLiteral("Picture3(%1)").arg(i));
         box->setToolTip(QString::fromUtf8(kSwatches[i].tip));
         box->resize(PanelPx(375), PanelPx(255));
-        connect(box, &ColorBox::clicked, this, [this, i] { Picture3_Click(ColorSwatch(i)); });
-        Picture3[size_t(i)] = box;
+        connect(box, &ColorBox::clicked, this, [this, i] { swatch_Click(ColorSwatch(i)); });
+        swatches[size_t(i)] = box;
     }
-    const QImage first = PaletteImages::Image11(1);
+    const QImage first = PaletteImages::PalettePicture(1);
     for (int s = 0; s < PaletteSlotCount; ++s) {
         QWidget* parent = slotPanel[size_t(s)];
         auto* palette = new PaletteBox(parent);
@@ -115,7 +115,7 @@ void ColorPanels::Build(const std::array<QWidget*, PropertyPanelCount>& panels) 
 
         auto* more = new IconLabel(SwitchIcon(), parent);
         more->setToolTip(QStringLiteral("更多色板"));
-        connect(more, &IconLabel::clicked, this, &ColorPanels::Image1_Click);
+        connect(more, &IconLabel::clicked, this, &ColorPanels::paletteSwitch_Click);
         auto* dropper = new IconLabel(EyedropperIcon(), parent);
         dropper->setToolTip(QStringLiteral("屏幕取色器"));
         connect(dropper, &IconLabel::clicked, this, [this, s] {
@@ -126,99 +126,99 @@ void ColorPanels::Build(const std::array<QWidget*, PropertyPanelCount>& panels) 
         const int dropperIndex = s == 0 ? 2 : s == 1 ? 1 : s == 2 ? 0 : 3;
         more->setObjectName(QStringLiteral("Image1(%1)").arg(icon));
         dropper->setObjectName(QStringLiteral("Image2(%1)").arg(dropperIndex));
-        Image1[size_t(icon)] = more;
-        Image2[size_t(dropperIndex)] = dropper;
+        paletteSwitches[size_t(icon)] = more;
+        eyedroppers[size_t(dropperIndex)] = dropper;
         auto* mark = new ColorBox(0x00FFFFFF, parent);
         mark->setObjectName(QStringLiteral("Shape4(%1)").arg(dropperIndex));
         mark->setCursor(Qt::ArrowCursor);
         mark->resize(PanelPx(105), PanelPx(165));
-        Shape4[size_t(dropperIndex)] = mark;
+        eyedropperMarks[size_t(dropperIndex)] = mark;
     }
     for (int i = 0; i < 5; ++i) {
         auto* o = new QRadioButton(QString::fromUtf8(kOption2[i].caption), i < 2 ? text : back);
         o->setObjectName(QStringLiteral("Option2(%1)").arg(i));
         o->setToolTip(QString::fromUtf8(kOption2[i].tip));
         o->adjustSize();
-        connect(o, &QRadioButton::clicked, this, [this, i] { Option2_Click(i); });
-        Option2[size_t(i)] = o;
+        connect(o, &QRadioButton::clicked, this, [this, i] { colourTarget_Click(i); });
+        colourTargets[size_t(i)] = o;
     }
-    Option2[0]->setChecked(true);
-    Option2[2]->setChecked(true);
+    colourTargets[0]->setChecked(true);
+    colourTargets[2]->setChecked(true);
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(i == 0 ? QStringLiteral("边线色") : QStringLiteral("填充色"), line);
         o->setObjectName(QStringLiteral("Option4(%1)").arg(i));
         o->setToolTip(o->text());
         o->adjustSize();
-        connect(o, &QRadioButton::clicked, this, [this, i] { Option4_Click(i); });
-        Option4[size_t(i)] = o;
+        connect(o, &QRadioButton::clicked, this, [this, i] { lineOrFill_Click(i); });
+        lineOrFill[size_t(i)] = o;
     }
-    Option4[0]->setChecked(true);
-    Check4 = new QCheckBox(QStringLiteral("内部透明"), line);
-    Check4->setObjectName(QStringLiteral("Check4"));
-    Check4->setToolTip(QStringLiteral("内部透明/不透明"));
-    Check4->adjustSize();
-    Shape1 = new SampleShape(line);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape2 = new SampleShape(line);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->Border = false;
+    lineOrFill[0]->setChecked(true);
+    transparentInsideBox = new QCheckBox(QStringLiteral("内部透明"), line);
+    transparentInsideBox->setObjectName(QStringLiteral("Check4"));
+    transparentInsideBox->setToolTip(QStringLiteral("内部透明/不透明"));
+    transparentInsideBox->adjustSize();
+    borderSample = new SampleShape(line);
+    borderSample->setObjectName(QStringLiteral("Shape1"));
+    fillSample = new SampleShape(line);
+    fillSample->setObjectName(QStringLiteral("Shape2"));
+    fillSample->Border = false;
 
     // Text panel: the colour group below "标签颜色".
-    Place(Option2[0], 120, 4080);
-    Place(Option2[1], 930, 4080);
-    Place(Picture3[0], 1860, 4080);
-    Place(Picture3[5], 2400, 4080);
+    Place(colourTargets[0], 120, 4080);
+    Place(colourTargets[1], 930, 4080);
+    Place(swatches[0], 1860, 4080);
+    Place(swatches[5], 2400, 4080);
     Place(ColorPicker[0], 120, 4440);
     Place(ShapeColor[0], 2100, 4440);
-    Place(Image1[3], 2100, 4860);
-    Place(Image2[2], 2100, 5280);
-    Place(Shape4[2], 2460, 5280);
+    Place(paletteSwitches[3], 2100, 4860);
+    Place(eyedroppers[2], 2100, 5280);
+    Place(eyedropperMarks[2], 2460, 5280);
 
     // Line and shape panel.
-    Place(Check4, 120, 330);
-    Place(Option4[0], 120, 960);
-    Place(Option4[1], 1050, 960);
-    Place(Picture3[1], 2100, 960);
-    Place(Picture3[2], 2640, 960);
+    Place(transparentInsideBox, 120, 330);
+    Place(lineOrFill[0], 120, 960);
+    Place(lineOrFill[1], 1050, 960);
+    Place(swatches[1], 2100, 960);
+    Place(swatches[2], 2640, 960);
     Place(ColorPicker[3], 120, 1320);
     Place(ShapeColor[3], 2100, 1320);
-    Place(Shape1, 2100, 1710, 600, 300);
-    Place(Shape2, 2100, 2100, 600, 300);
-    Place(Image1[2], 2100, 2490);
-    Place(Image2[3], 2460, 2490);
-    Place(Shape4[3], 2820, 2490);
+    Place(borderSample, 2100, 1710, 600, 300);
+    Place(fillSample, 2100, 2100, 600, 300);
+    Place(paletteSwitches[2], 2100, 2490);
+    Place(eyedroppers[3], 2460, 2490);
+    Place(eyedropperMarks[3], 2820, 2490);
 
     // Background panel: the option rows the eyedropper icon follows, the palette below.
     for (int i = 0; i < 3; ++i) {
-        Place(Option2[size_t(2 + i)], 120, kBackgroundOptionTop[i]);
-        Place(Picture3[size_t(i == 0 ? 3 : 5 + i)], 1050, kBackgroundOptionTop[i]);
+        Place(colourTargets[size_t(2 + i)], 120, kBackgroundOptionTop[i]);
+        Place(swatches[size_t(i == 0 ? 3 : 5 + i)], 1050, kBackgroundOptionTop[i]);
     }
-    Place(Image2[0], 1560, kBackgroundOptionTop[0]);
-    Place(Shape4[0], 1860, kBackgroundOptionTop[0] + 210);
+    Place(eyedroppers[0], 1560, kBackgroundOptionTop[0]);
+    Place(eyedropperMarks[0], 1860, kBackgroundOptionTop[0] + 210);
     Place(ColorPicker[2], 120, 3900);
     Place(ShapeColor[2], 2100, 3900);
-    Place(Image1[0], 2100, 4320);
+    Place(paletteSwitches[0], 2100, 4320);
 
     // Colour-block panel.
     Place(ColorPicker[1], 120, 600);
     Place(ShapeColor[1], 2100, 600);
-    Place(Picture3[4], 2100, 1020);
-    Place(Image1[1], 2100, 1440);
-    Place(Image2[1], 2100, 1860);
-    Place(Shape4[1], 2460, 1860);
+    Place(swatches[4], 2100, 1020);
+    Place(paletteSwitches[1], 2100, 1440);
+    Place(eyedroppers[1], 2100, 1860);
+    Place(eyedropperMarks[1], 2460, 1860);
 }
 
 void ColorPanels::LoadPalette(int16_t paletteNumber) {
     PaletteNumber = paletteNumber;
     // A number outside 1 .. 5 leaves the boxes with the first palette until the next switch.
     if (paletteNumber < 1 || paletteNumber > PaletteCount) return;
-    const QImage picture = PaletteImages::Image11(paletteNumber);
+    const QImage picture = PaletteImages::PalettePicture(paletteNumber);
     for (PaletteBox* box : ColorPicker) box->SetPicture(picture);
 }
 
-OleColor ColorPanels::SwatchColor(ColorSwatch s) const { return Picture3[size_t(s)]->Color(); }
-void ColorPanels::SetSwatch(ColorSwatch s, OleColor c) { Picture3[size_t(s)]->SetColor(c); }
-bool ColorPanels::FillTransparent() const { return Check4->isChecked(); }
+OleColor ColorPanels::SwatchColor(ColorSwatch s) const { return swatches[size_t(s)]->Color(); }
+void ColorPanels::SetSwatch(ColorSwatch s, OleColor c) { swatches[size_t(s)]->SetColor(c); }
+bool ColorPanels::FillTransparent() const { return transparentInsideBox->isChecked(); }
 
 std::optional<ColorTarget> ColorPanels::ChosenTarget(PaletteSlot slot) const {
     using T = ColorTarget;
@@ -228,12 +228,12 @@ std::optional<ColorTarget> ColorPanels::ChosenTarget(PaletteSlot slot) const {
     };
     std::vector<Choice> choices;
     switch (slot) {
-        case PaletteSlot::Text: choices = {{Option2[0], T::TextColor}, {Option2[1], T::TextBackground}}; break;
+        case PaletteSlot::Text: choices = {{colourTargets[0], T::TextColor}, {colourTargets[1], T::TextBackground}}; break;
         case PaletteSlot::ColorBlock: return T::ColorBlock;
         case PaletteSlot::Background:
-            choices = {{Option2[2], T::CardBackground}, {Option2[3], T::GradientStart}, {Option2[4], T::GradientEnd}};
+            choices = {{colourTargets[2], T::CardBackground}, {colourTargets[3], T::GradientStart}, {colourTargets[4], T::GradientEnd}};
             break;
-        case PaletteSlot::Shape: choices = {{Option4[0], T::BorderColor}, {Option4[1], T::FillColor}}; break;
+        case PaletteSlot::Shape: choices = {{lineOrFill[0], T::BorderColor}, {lineOrFill[1], T::FillColor}}; break;
     }
     for (const Choice& c : choices)
         if (c.option->isChecked()) return c.target;
@@ -244,7 +244,7 @@ std::optional<ColorTarget> ColorPanels::TargetOf(PaletteSlot slot) const {
     const std::optional<ColorTarget> chosen = ChosenTarget(slot);
     switch (slot) {
         case PaletteSlot::Text:
-            if (chosen == ColorTarget::TextBackground && !Option2[1]->isEnabled()) return std::nullopt;
+            if (chosen == ColorTarget::TextBackground && !colourTargets[1]->isEnabled()) return std::nullopt;
             return chosen;
         case PaletteSlot::Background: return chosen.value_or(ColorTarget::GradientEnd);
         case PaletteSlot::Shape: return chosen.value_or(ColorTarget::FillColor);
@@ -263,9 +263,9 @@ void ColorPanels::ApplyPickedColor(OleColor c) {
     const ColorTarget target = *EyedropperTarget;
     const int panel = int(target) / 10;  // 1 background, 2 colour block, 3 text, 4 line and shape
     if (panel < 1 || panel > 4) return;
-    Shape4[size_t(panel - 1)]->SetColor(c);
+    eyedropperMarks[size_t(panel - 1)]->SetColor(c);
     // A disabled "底色" takes nothing but the mark.
-    if (target == ColorTarget::TextBackground && !Option2[1]->isEnabled()) return;
+    if (target == ColorTarget::TextBackground && !colourTargets[1]->isEnabled()) return;
     constexpr PaletteSlot kSlotOfPanel[4] = {PaletteSlot::Background, PaletteSlot::ColorBlock, PaletteSlot::Text,
                                              PaletteSlot::Shape};
     ShapeColor[size_t(kSlotOfPanel[panel - 1])]->SetColor(c);
@@ -326,10 +326,10 @@ void ColorPanels::ApplyTextColor(OleColor c) {
 }
 
 void ColorPanels::SetBorderSample(OleColor c, bool colour) {
-    Shape1->BorderStyle = 1;
-    Shape1->BorderWidth = 2;
-    if (colour) Shape1->BorderColor = c;
-    Shape1->update();
+    borderSample->BorderStyle = 1;
+    borderSample->BorderWidth = 2;
+    if (colour) borderSample->BorderColor = c;
+    borderSample->update();
 }
 
 void ColorPanels::ApplyBorderColor(OleColor c) {
@@ -369,9 +369,9 @@ void ColorPanels::ApplyColorTarget(ColorTarget target, OleColor c) {
         case ColorTarget::FillColor: {
             S.DefaultShapeBackStyle = 1;
             S.DefaultBackColor = c;
-            Shape2->FillStyle = 1;
-            Shape2->BackColor = c;
-            Shape2->update();
+            fillSample->FillStyle = 1;
+            fillSample->BackColor = c;
+            fillSample->update();
             const bool transparent = FillTransparent();
             auto change = [&](Element& e) {
                 e.BackStyle = S.DefaultShapeBackStyle;
@@ -395,8 +395,8 @@ void ColorPanels::ApplyColorTarget(ColorTarget target, OleColor c) {
 }
 
 bool ColorPanels::ChooseColor(OleColor& c) {
-    dlgss dialog;
-    dialog.hwnd = Picture3[0]->window();
+    CommonDialogs dialog;
+    dialog.hwnd = swatches[0]->window();
     if (!dialog.ShowColor()) return false;
     c = dialog.Color;
     return true;
@@ -413,7 +413,7 @@ void ColorPanels::ApplyFillDefaults() {
     ApplyToSelection(IsFillable, change);
 }
 
-void ColorPanels::Picture3_Click(ColorSwatch swatch) {
+void ColorPanels::swatch_Click(ColorSwatch swatch) {
     DesignerState& S = Card.S;
     OleColor c = 0;
     switch (swatch) {
@@ -428,20 +428,20 @@ void ColorPanels::Picture3_Click(ColorSwatch swatch) {
             S.DefaultBorderColor = c;
             ApplyBorderColor(c);
             CardEdit::Modified(Card);
-            Option4[0]->setChecked(true);
+            lineOrFill[0]->setChecked(true);
             break;
         case ColorSwatch::FillColor:
             // A cancelled dialog still applies the current fill defaults.
             if (ChooseColor(c)) {
-                Shape2->FillStyle = 1;
-                Shape2->BackColor = c;
-                Shape2->update();
+                fillSample->FillStyle = 1;
+                fillSample->BackColor = c;
+                fillSample->update();
                 S.DefaultShapeBackStyle = 1;
                 S.DefaultBackColor = c;
                 CardEdit::Modified(Card);
             }
             ApplyFillDefaults();
-            Option4[1]->setChecked(true);
+            lineOrFill[1]->setChecked(true);
             break;
         case ColorSwatch::CardBackground:
             if (!ChooseColor(c)) break;
@@ -480,8 +480,8 @@ void ColorPanels::Picture3_Click(ColorSwatch swatch) {
             const bool start = swatch == ColorSwatch::GradientStart;
             c = start ? Card.S.Gradient.GradientStartColor : Card.S.Gradient.GradientEndColor;
             ChooseColor(c);  // a cancel keeps the colour the gradient had
-            Option2[start ? 3 : 4]->setChecked(true);
-            Option2_Click(start ? 3 : 4);
+            colourTargets[start ? 3 : 4]->setChecked(true);
+            colourTarget_Click(start ? 3 : 4);
             SetGradientColor(swatch, c);
             CardEdit::Modified(Card);
             return;  // the focus stays where it is
@@ -491,23 +491,23 @@ void ColorPanels::Picture3_Click(ColorSwatch swatch) {
     CardEdit::FocusCard(Card);
 }
 
-void ColorPanels::Image1_Click() {
+void ColorPanels::paletteSwitch_Click() {
     PaletteNumber = int16_t(PaletteNumber + 1);
     if (PaletteNumber > PaletteCount || PaletteNumber < 1) PaletteNumber = 1;
-    const QImage picture = PaletteImages::Image11(PaletteNumber);
+    const QImage picture = PaletteImages::PalettePicture(PaletteNumber);
     for (PaletteBox* box : ColorPicker) box->SetPicture(picture);
     Settings::SaveSetting(Card.S.SettingsAppName, QStringLiteral("Options"), QStringLiteral("colorNO"),
                           QString::number(PaletteNumber));
     CardEdit::FocusCard(Card);
 }
 
-void ColorPanels::Option2_Click(int index) {
+void ColorPanels::colourTarget_Click(int index) {
     if (index >= 2 && index <= 4) {
         const float top = kBackgroundOptionTop[index - 2];
-        Image2[0]->move(Image2[0]->x(), PanelPx(top));
-        Shape4[0]->move(Shape4[0]->x(), PanelPx(top + 210));
+        eyedroppers[0]->move(eyedroppers[0]->x(), PanelPx(top));
+        eyedropperMarks[0]->move(eyedropperMarks[0]->x(), PanelPx(top + 210));
     }
     CardEdit::FocusCard(Card);
 }
 
-void ColorPanels::Option4_Click(int) { CardEdit::FocusCard(Card); }
+void ColorPanels::lineOrFill_Click(int) { CardEdit::FocusCard(Card); }

@@ -14,7 +14,7 @@ class QCheckBox;
 class QRadioButton;
 class QWidget;
 class SampleShape;
-class picSection;
+class CardSurface;
 struct Element;
 
 // The colour controls of the four colour panels: palettes, indicators, swatches, target
@@ -23,22 +23,22 @@ class ColorPanels : public QObject {
     Q_OBJECT
 public:
     // panels: the five property panels Picture10(0) .. (4), by PropertyPanel.
-    ColorPanels(picSection& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent = nullptr);
+    ColorPanels(CardSurface& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent = nullptr);
 
-    picSection& Card;
+    CardSurface& Card;
     int16_t PaletteNumber = 1;
 
     std::array<PaletteBox*, PaletteSlotCount> ColorPicker{};
     std::array<ColorBox*, PaletteSlotCount> ShapeColor{};
-    std::array<ColorBox*, ColorSwatchCount> Picture3{};
-    std::array<ColorBox*, PaletteSlotCount> Shape4{};  // eyedropper marks: 0 background, 1 colour block, 2 text, 3 line and shape
-    std::array<IconLabel*, PaletteSlotCount> Image1{};  // "更多色板": the palette switch
-    std::array<IconLabel*, PaletteSlotCount> Image2{};  // "屏幕取色器": the eyedropper
-    std::array<QRadioButton*, 5> Option2{};  // 0 文本, 1 底色 (text panel); 2 背景, 3 开始, 4 结束 (background panel)
-    std::array<QRadioButton*, 2> Option4{};  // 0 边线色, 1 填充色
-    QCheckBox* Check4 = nullptr;             // "内部透明"
-    SampleShape* Shape1 = nullptr;           // border sample
-    SampleShape* Shape2 = nullptr;           // fill sample
+    std::array<ColorBox*, ColorSwatchCount> swatches{};
+    std::array<ColorBox*, PaletteSlotCount> eyedropperMarks{};  // eyedropper marks: 0 background, 1 colour block, 2 text, 3 line and shape
+    std::array<IconLabel*, PaletteSlotCount> paletteSwitches{};  // "更多色板": the palette switch
+    std::array<IconLabel*, PaletteSlotCount> eyedroppers{};  // "屏幕取色器": the eyedropper
+    std::array<QRadioButton*, 5> colourTargets{};  // 0 文本, 1 底色 (text panel); 2 背景, 3 开始, 4 结束 (background panel)
+    std::array<QRadioButton*, 2> lineOrFill{};  // 0 边线色, 1 填充色
+    QCheckBox* transparentInsideBox = nullptr;             // "内部透明"
+    SampleShape* borderSample = nullptr;           // border sample
+    SampleShape* fillSample = nullptr;           // fill sample
 
     // Draws the card's two-colour gradient from GradientStartColor and GradientEndColor as
     // its picture; the background panel supplies it.
@@ -56,10 +56,10 @@ public:
 
     // Handlers.
     void ColorPicker_MouseDown(PaletteSlot slot, int x, int y);
-    void Picture3_Click(ColorSwatch swatch);
-    void Image1_Click();
-    void Option2_Click(int index);
-    void Option4_Click(int index);
+    void swatch_Click(ColorSwatch swatch);
+    void paletteSwitch_Click();
+    void colourTarget_Click(int index);
+    void lineOrFill_Click(int index);
 
     // The target a press on the palette goes to, by the panel's option; none when the
     // text palette's "底色" is chosen but disabled.

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/Units.h"
 #include "styling/CardEdit.h"
 #include "styling/ColorControls.h"
@@ -45,7 +45,7 @@ QStringList EntriesOf(int index) {
 
 }  // namespace
 
-LineShapePanel::LineShapePanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent)
+LineShapePanel::LineShapePanel(CardSurface& card, ColorPanels& colors, QWidget* panel, QObject* parent)
     : QObject(parent), Card(card), Colors(colors) {
     Build(panel);
 }
@@ -61,14 +61,14 @@ void LineShapePanel::Build(QWidget* panel) {
         box->addItems(EntriesOf(i));
         box->setCurrentIndex(-1);  // no entry chosen at start
         box->setGeometry(PanelPx(120), PanelPx(kLists[i].top + 240), PanelPx(3045), PanelPx(330));
-        connect(box, &QComboBox::activated, this, [this, i](int p) { Combo3_Click(i, p); });
-        Combo3[size_t(i)] = box;
+        connect(box, &QComboBox::activated, this, [this, i](int p) { choiceList_Click(i, p); });
+        choiceLists[size_t(i)] = box;
     }
     MakePanelCaption(panel, 18, QStringLiteral("放置方式"), 7200);
-    connect(Colors.Check4, &QCheckBox::clicked, this, [this] { Check4_Click(); });
+    connect(Colors.transparentInsideBox, &QCheckBox::clicked, this, [this] { transparentInsideBox_Click(); });
 }
 
-void LineShapePanel::Combo3_Click(int index, int p) {
+void LineShapePanel::choiceList_Click(int index, int p) {
     DesignerState& S = Card.S;
     auto apply = [&](const auto& accepts, const auto& change) {
         if (Element* e = CardEdit::Single(Card)) {
@@ -83,9 +83,9 @@ void LineShapePanel::Combo3_Click(int index, int p) {
         case 1:
             CardEdit::RecordUndo(Card);
             // The sample shows the border colour, not the style.
-            Colors.Shape1->BorderStyle = 1;
-            Colors.Shape1->BorderWidth = 2;
-            Colors.Shape1->update();
+            Colors.borderSample->BorderStyle = 1;
+            Colors.borderSample->BorderWidth = 2;
+            Colors.borderSample->update();
             S.DefaultLineStyle = int16_t(p);
             apply(IsLineOrShape, [p](Element& e) { e.BorderStyle = p + 1; });
             break;
@@ -115,9 +115,9 @@ void LineShapePanel::SetShapeKind(int16_t kind) {
     }
 }
 
-void LineShapePanel::Check4_Click() {
+void LineShapePanel::transparentInsideBox_Click() {
     CardEdit::RecordUndo(Card);
-    if (Colors.Check4->isChecked()) {
+    if (Colors.transparentInsideBox->isChecked()) {
         SetShapeBackStyle(0);
     } else {
         SetShapeBackStyle(1);
@@ -130,8 +130,8 @@ void LineShapePanel::SetShapeBackStyle(int16_t backStyle) {
     auto change = [&](Element& e) {
         e.BackStyle = backStyle;
         if (backStyle == 1) e.BackColor = Colors.SwatchColor(ColorSwatch::FillColor);
-        Colors.Option4[1]->setEnabled(backStyle == 1);
-        Colors.Picture3[size_t(ColorSwatch::FillColor)]->setEnabled(backStyle == 1);
+        Colors.lineOrFill[1]->setEnabled(backStyle == 1);
+        Colors.swatches[size_t(ColorSwatch::FillColor)]->setEnabled(backStyle == 1);
     };
     if (Element* e = CardEdit::Single(Card)) {
         if (IsShape(*e)) change(*e);

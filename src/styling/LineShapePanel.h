@@ -5,24 +5,24 @@
 class ColorPanels;
 class QComboBox;
 class QWidget;
-class picSection;
+class CardSurface;
 
 // The line and shape panel Picture10(1): shape kind, line style, line width, fill pattern
 // and inside transparency of lines and shapes. Its colour group lives in ColorPanels.
 class LineShapePanel : public QObject {
     Q_OBJECT
 public:
-    LineShapePanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent = nullptr);
+    LineShapePanel(CardSurface& card, ColorPanels& colors, QWidget* panel, QObject* parent = nullptr);
 
-    picSection& Card;
+    CardSurface& Card;
     ColorPanels& Colors;
     // 0 shape kind, 1 line style, 2 line width, 3 fill pattern.
-    std::array<QComboBox*, 4> Combo3{};
+    std::array<QComboBox*, 4> choiceLists{};
 
     // Handlers; p is the position of the chosen entry.
-    void Combo3_Click(int index, int p);
+    void choiceList_Click(int index, int p);
     void SetShapeKind(int16_t kind);
-    void Check4_Click();
+    void transparentInsideBox_Click();
     void SetShapeBackStyle(int16_t backStyle);
 
 private:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/cDIBProcess.h"
-#include "controls/cDIBSection.h"
+#include "controls/PictureRotation.h"
+#include "controls/DibSection.h"
 
 namespace LogoEffects {
 
@@ -25,9 +25,9 @@ QImage Fade(const QImage& picture, int steps) {
 
 QImage Rotate(const QImage& unturned, float angle) {
     if (unturned.isNull() || std::fmod(angle, 360.0f) == 0.0f) return unturned;
-    cDIBSection dib;
+    DibSection dib;
     if (!dib.CreateFromPicture(unturned)) return unturned;
-    cDIBProcess process;
+    PictureRotation process;
     if (!process.RotateDIB(dib, angle, 0xFFFFFF)) return unturned;
     return dib.Image().convertToFormat(QImage::Format_RGB32);
 }

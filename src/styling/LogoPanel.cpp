@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "card/CardHooks.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/AppFolder.h"
 #include "platform/Cp936.h"
 #include "platform/Desktop.h"
@@ -41,7 +41,7 @@ const std::array<LogoSearchKeyword, 35> kKeywords = {{
 const char* const kAngleCaptions[8] = {"45", "90", "135", "180", "0", "225", "270", "315"};
 const QString kMissingLibrary = QStringLiteral("<标志图库丢失,请重新安装软件.>");
 const QString kLogoPattern = QStringLiteral("*.bmp;*.gif;*.jpg;*.wmf;*.emf;*.ico;*.cur;*.dib");
-constexpr int kBoxPixels = 129;  // Image5 and the preview boxes: 1935 twips
+constexpr int kBoxPixels = 129;  // elementPicture and the preview boxes: 1935 twips
 
 // A picture scaled straight into a box of that size, over the box's white.
 QImage ScaledIntoBox(const QImage& picture, QSize box) {
@@ -91,7 +91,7 @@ QSize LogoPreviewSize(QSize source) {
     return QSize(int(Runtime::RoundHalfEven(W / a)), int(Runtime::RoundHalfEven(H / a)));
 }
 
-LogoPanel::LogoPanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent)
+LogoPanel::LogoPanel(CardSurface& card, ColorPanels& colors, QWidget* panel, QObject* parent)
     : QObject(parent), Card(card), Colors(colors) {
     Build(panel);
 }
@@ -100,64 +100,64 @@ LogoPanel::~LogoPanel() = default;
 
 void LogoPanel::Build(QWidget* panel) {
     MakePanelCaption(panel, 20, QStringLiteral("标志图库"), 90);
-    combo1_2 = new QComboBox(panel);
-    combo1_2->setObjectName(QStringLiteral("combo1(2)"));
-    combo1_2->setToolTip(QStringLiteral("标志分类"));
-    combo1_2->setAccessibleName(QStringLiteral("标志分类"));
-    PlacePanel(combo1_2, 120, 360, 3060, 330);
-    connect(combo1_2, &QComboBox::activated, this, [this] { combo1_Click(); });
-    File1 = new QListWidget(panel);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setToolTip(QStringLiteral("点击后加入当前标志"));
-    File1->setAccessibleName(QStringLiteral("标志图库"));
-    PlacePanel(File1, 120, 750, 3060, 1320);
-    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
+    categoryList = new QComboBox(panel);
+    categoryList->setObjectName(QStringLiteral("combo1(2)"));
+    categoryList->setToolTip(QStringLiteral("标志分类"));
+    categoryList->setAccessibleName(QStringLiteral("标志分类"));
+    PlacePanel(categoryList, 120, 360, 3060, 330);
+    connect(categoryList, &QComboBox::activated, this, [this] { categoryList_Click(); });
+    logoList = new QListWidget(panel);
+    logoList->setObjectName(QStringLiteral("File1"));
+    logoList->setToolTip(QStringLiteral("点击后加入当前标志"));
+    logoList->setAccessibleName(QStringLiteral("标志图库"));
+    PlacePanel(logoList, 120, 750, 3060, 1320);
+    connect(logoList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { logoList_Click(item->text()); });
 
-    Label4_6 = MakeLabel(panel, QStringLiteral("Label4(6)"), QStringLiteral("效果预览"), 690, 2190);
-    Picture4_0 = new QWidget(panel);
-    Picture4_0->setObjectName(QStringLiteral("Picture4(0)"));
-    Picture4_0->setStyleSheet(QStringLiteral("background:white"));
-    PlacePanel(Picture4_0, 690, 2460, 1935, 1935);
-    Image5 = new QLabel(Picture4_0);
-    Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setGeometry(0, 0, kBoxPixels, kBoxPixels);
-    Image5->setScaledContents(true);
-    Image5->setAccessibleName(QStringLiteral("效果预览"));
-    for (QLabel** box : {&Picture4_1, &Picture4_2}) {
+    effectPreviewTitle = MakeLabel(panel, QStringLiteral("Label4(6)"), QStringLiteral("效果预览"), 690, 2190);
+    elementPictureBox = new QWidget(panel);
+    elementPictureBox->setObjectName(QStringLiteral("Picture4(0)"));
+    elementPictureBox->setStyleSheet(QStringLiteral("background:white"));
+    PlacePanel(elementPictureBox, 690, 2460, 1935, 1935);
+    elementPicture = new QLabel(elementPictureBox);
+    elementPicture->setObjectName(QStringLiteral("Image5"));
+    elementPicture->setGeometry(0, 0, kBoxPixels, kBoxPixels);
+    elementPicture->setScaledContents(true);
+    elementPicture->setAccessibleName(QStringLiteral("效果预览"));
+    for (QLabel** box : {&previewSource, &effectPreview}) {
         *box = new QLabel(panel);
-        (*box)->setObjectName(box == &Picture4_1 ? QStringLiteral("Picture4(1)") : QStringLiteral("Picture4(2)"));
+        (*box)->setObjectName(box == &previewSource ? QStringLiteral("Picture4(1)") : QStringLiteral("Picture4(2)"));
         (*box)->setStyleSheet(QStringLiteral("background:white"));
         (*box)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         PlacePanel(*box, 690, 2460, 1935, 1935);
         (*box)->installEventFilter(this);
     }
-    Picture4_0->raise();
+    elementPictureBox->raise();
 
     // The transparency runs from 150 at the slider's left end to 1 at its right end: the bar
     // holds the value negated, since a scroll bar only counts up to the right.
-    Label4_5 = MakeLabel(panel, QStringLiteral("Label4(5)"), QStringLiteral("透明度(150):"), 120, 4530);
-    HScroll2 = new QScrollBar(Qt::Horizontal, panel);
-    HScroll2->setObjectName(QStringLiteral("HScroll2"));
-    HScroll2->setRange(-150, -1);
-    HScroll2->setPageStep(5);
-    HScroll2->setSingleStep(1);
-    HScroll2->setValue(-150);
+    transparencyLabel = MakeLabel(panel, QStringLiteral("Label4(5)"), QStringLiteral("透明度(150):"), 120, 4530);
+    transparencySlider = new QScrollBar(Qt::Horizontal, panel);
+    transparencySlider->setObjectName(QStringLiteral("HScroll2"));
+    transparencySlider->setRange(-150, -1);
+    transparencySlider->setPageStep(5);
+    transparencySlider->setSingleStep(1);
+    transparencySlider->setValue(-150);
     // A change counts once the thumb is let go, not at every step of a drag.
-    HScroll2->setTracking(false);
+    transparencySlider->setTracking(false);
     // named without the value its caption shows: the slider reports its value itself
-    HScroll2->setAccessibleName(QStringLiteral("透明度"));
-    PlacePanel(HScroll2, 1440, 4530, 1740, 240);
-    connect(HScroll2, &QScrollBar::valueChanged, this, [this] { HScroll2_Change(); });
-    Label4_8 = MakeLabel(panel, QStringLiteral("Label4(8)"), QStringLiteral("旋转度(0):"), 120, 4890);
-    HScroll3 = new QScrollBar(Qt::Horizontal, panel);
-    HScroll3->setObjectName(QStringLiteral("HScroll3"));
-    HScroll3->setRange(0, 360);
-    HScroll3->setPageStep(5);
-    HScroll3->setSingleStep(1);
-    HScroll3->setTracking(false);
-    HScroll3->setAccessibleName(QStringLiteral("旋转度"));
-    PlacePanel(HScroll3, 1440, 4890, 1740, 240);
-    connect(HScroll3, &QScrollBar::valueChanged, this, [this] { HScroll3_Change(); });
+    transparencySlider->setAccessibleName(QStringLiteral("透明度"));
+    PlacePanel(transparencySlider, 1440, 4530, 1740, 240);
+    connect(transparencySlider, &QScrollBar::valueChanged, this, [this] { transparencySlider_Change(); });
+    rotationLabel = MakeLabel(panel, QStringLiteral("Label4(8)"), QStringLiteral("旋转度(0):"), 120, 4890);
+    rotationSlider = new QScrollBar(Qt::Horizontal, panel);
+    rotationSlider->setObjectName(QStringLiteral("HScroll3"));
+    rotationSlider->setRange(0, 360);
+    rotationSlider->setPageStep(5);
+    rotationSlider->setSingleStep(1);
+    rotationSlider->setTracking(false);
+    rotationSlider->setAccessibleName(QStringLiteral("旋转度"));
+    PlacePanel(rotationSlider, 1440, 4890, 1740, 240);
+    connect(rotationSlider, &QScrollBar::valueChanged, this, [this] { rotationSlider_Change(); });
     for (int i = 0; i < 8; ++i) {
         QLabel* l = MakeLabel(panel, QStringLiteral("Label4(%1)").arg(9 + i), QString::fromUtf8(kAngleCaptions[i]),
                               120, 5220);
@@ -171,13 +171,13 @@ void LogoPanel::Build(QWidget* panel) {
     MakePanelCaption(panel, 21, QStringLiteral("其它来源"), 5880);
     MakePanelCaption(panel, 22, QStringLiteral("百度搜索"), 7200);
     QLabel* keywordCaption = MakeLabel(panel, QStringLiteral("Label4(21)"), QStringLiteral("选择搜索关键字:"), 120, 7500);
-    Combo2 = new QComboBox(panel);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    for (const LogoSearchKeyword& k : kKeywords) Combo2->addItem(QString::fromUtf8(k.Text));
-    Combo2->setCurrentIndex(-1);
-    PlacePanel(Combo2, 120, 7770, 3060, 330);
-    keywordCaption->setBuddy(Combo2);  // the caption names the box for screen readers
-    connect(Combo2, &QComboBox::activated, this, [this](int row) { Combo2_Click(row); });
+    searchWords = new QComboBox(panel);
+    searchWords->setObjectName(QStringLiteral("Combo2"));
+    for (const LogoSearchKeyword& k : kKeywords) searchWords->addItem(QString::fromUtf8(k.Text));
+    searchWords->setCurrentIndex(-1);
+    PlacePanel(searchWords, 120, 7770, 3060, 330);
+    keywordCaption->setBuddy(searchWords);  // the caption names the box for screen readers
+    connect(searchWords, &QComboBox::activated, this, [this](int row) { searchWords_Click(row); });
     MakeLabel(panel, QStringLiteral("Label4(22)"), QStringLiteral("快速加入提示:"), 120, 8250);
     QLabel* hint = MakeLabel(panel, QStringLiteral("Label4(23)"),
                              QStringLiteral("在网页上复制图片后，单击名片上的标志图，按空格键即可加入。"), 120, 8490);
@@ -187,9 +187,9 @@ void LogoPanel::Build(QWidget* panel) {
 
 bool LogoPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == Picture4_1 || watched == Picture4_2) {
+        if (watched == previewSource || watched == effectPreview) {
             const QPointF p = static_cast<QMouseEvent*>(event)->position();
-            Picture4_MouseDown(int(std::lround(p.x())), int(std::lround(p.y())));
+            preview_MouseDown(int(std::lround(p.x())), int(std::lround(p.y())));
         }
         for (int i = 0; i < 8; ++i)
             if (watched == AngleLabels[size_t(i)]) AngleLabel_Press(9 + i);
@@ -201,51 +201,51 @@ void LogoPanel::Show(QLabel* box, const QImage& drawing) {
     box->setPixmap(drawing.isNull() ? QPixmap() : QPixmap::fromImage(drawing));
 }
 
-void LogoPanel::ShowImage5(const QImage& picture) {
+void LogoPanel::ShowElementPicture(const QImage& picture) {
     Image5Picture = picture;
-    Image5->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+    elementPicture->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
 }
 
 void LogoPanel::Form_Load() {
-    ShowImage5(Card.Img.Template().Picture);
-    Picture4_0->raise();
+    ShowElementPicture(Card.Img.Template().Picture);
+    elementPictureBox->raise();
     LoadLogoCategories();
 }
 
 void LogoPanel::LoadLogoCategories() {
-    combo1_2->clear();
+    categoryList->clear();
     const QStringList categories =
         QDir(AppFolder::File(QStringLiteral("bzt"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     if (categories.isEmpty()) {
-        combo1_2->addItem(kMissingLibrary);
-        File1->clear();
+        categoryList->addItem(kMissingLibrary);
+        logoList->clear();
         return;
     }
-    combo1_2->addItems(categories);
+    categoryList->addItems(categories);
     // The program's own library opens on its all-trades category.
     const int preferred = int(categories.indexOf(QStringLiteral("各行业标志")));
-    combo1_2->setCurrentIndex(preferred >= 0 ? preferred : 0);
-    combo1_Click();
+    categoryList->setCurrentIndex(preferred >= 0 ? preferred : 0);
+    categoryList_Click();
 }
 
-void LogoPanel::combo1_Click() {
-    File1Path = AppFolder::Join(AppFolder::File(QStringLiteral("bzt")), combo1_2->currentText());
-    File1->clear();
+void LogoPanel::categoryList_Click() {
+    logoFolder = AppFolder::Join(AppFolder::File(QStringLiteral("bzt")), categoryList->currentText());
+    logoList->clear();
     // A missing folder lists nothing.
-    File1->addItems(QDir(File1Path).entryList(kLogoPattern.split(u';'), QDir::Files, QDir::Name | QDir::IgnoreCase));
+    logoList->addItems(QDir(logoFolder).entryList(kLogoPattern.split(u';'), QDir::Files, QDir::Name | QDir::IgnoreCase));
     CardEdit::FocusCard(Card);
 }
 
 std::vector<Element*> LogoPanel::PictureTargets() { return Card.SelectedPictures(); }
 
 bool LogoPanel::GiveLogo(const QImage& taken) {
-    HScroll3->setValue(0);
+    rotationSlider->setValue(0);
     const std::vector<Element*> targets = PictureTargets();
     const QImage picture = targets.empty() ? taken : Card.WithinPictureBound(taken);
     for (Element* e : targets) {
         e->Picture = picture;
-        ShowImage5(picture);
-        datass1();
+        ShowElementPicture(picture);
+        LoadLogoLibrary();
     }
     if (!targets.empty()) CardEdit::Modified(Card);
     tpgw();
@@ -253,22 +253,22 @@ bool LogoPanel::GiveLogo(const QImage& taken) {
     return !targets.empty();
 }
 
-void LogoPanel::File1_Click(const QString& fileName) {
+void LogoPanel::logoList_Click(const QString& fileName) {
     if (PictureTargets().empty()) {
         // Nothing to give the logo to: only the preview is rebuilt.
-        HScroll3->setValue(0);
+        rotationSlider->setValue(0);
         tpgw();
         CreateSrc();
         return;
     }
-    const QImage picture = ReadPictureFileOrSay(AppFolder::Join(File1Path, fileName));
+    const QImage picture = ReadPictureFileOrSay(AppFolder::Join(logoFolder, fileName));
     if (picture.isNull()) return;
     GiveLogo(picture);
 }
 
 void LogoPanel::LogoFromFile() {
     const QString path =
-        AskPictureFile(combo1_2->window(), QStringLiteral("打开标志图片文件..."), AppFolder::File(QStringLiteral("bzt")));
+        AskPictureFile(categoryList->window(), QStringLiteral("打开标志图片文件..."), AppFolder::File(QStringLiteral("bzt")));
     if (path.isEmpty()) return;
     const bool single = CardEdit::Single(Card) != nullptr;
     if (single && PictureTargets().empty()) return;  // one element, not a picture
@@ -279,11 +279,11 @@ void LogoPanel::LogoFromFile() {
     if (!GiveLogo(picture) && Card.S.GroupSelected) CardEdit::Modified(Card);
 }
 
-void LogoPanel::datass1() {
-    SourceDrawing = ScaledIntoBox(Image5Picture, Image5->size());
-    Show(Picture4_1, SourceDrawing);
-    Picture4_1->resize(SourceDrawing.size());
-    Picture4_1->raise();
+void LogoPanel::LoadLogoLibrary() {
+    SourceDrawing = ScaledIntoBox(Image5Picture, elementPicture->size());
+    Show(previewSource, SourceDrawing);
+    previewSource->resize(SourceDrawing.size());
+    previewSource->raise();
 }
 
 void LogoPanel::tpgw() {
@@ -293,7 +293,7 @@ void LogoPanel::tpgw() {
     if (ownResult) {
         clsDIB.CreateFromPicture(ScaledIntoBox(UnturnedSource, SourceDrawing.size()));
         SourceDrawing = ScaledIntoBox(TurnedSource, SourceDrawing.size());
-        Show(Picture4_1, SourceDrawing);
+        Show(previewSource, SourceDrawing);
     } else {
         UnturnedSource = TurnedSource = Image5Picture;
         writtenKey_ = 0;
@@ -301,7 +301,7 @@ void LogoPanel::tpgw() {
     }
     if (clsDIB.IsEmpty()) return;
     PreviewDrawing = clsDIB.Image().copy();
-    Show(Picture4_2, PreviewDrawing);
+    Show(effectPreview, PreviewDrawing);
 }
 
 void LogoPanel::CreateSrc() {
@@ -313,8 +313,8 @@ void LogoPanel::CreateSrc() {
         clsDIB.PaintPicture(p, 3, 0, 0, size.width(), size.height());
     }
     PreviewDrawing = LogoPreviewDIB.Image().copy();
-    Picture4_2->resize(size);
-    Show(Picture4_2, PreviewDrawing);
+    effectPreview->resize(size);
+    Show(effectPreview, PreviewDrawing);
 }
 
 void LogoPanel::DoTransition() { PreviewDrawing = LogoEffects::Fade(SourceDrawing, Steps); }
@@ -329,13 +329,13 @@ bool LogoPanel::WriteBack(const QImage& result) {
     return true;
 }
 
-int LogoPanel::Transparency() const { return -HScroll2->value(); }
-void LogoPanel::SetTransparency(int value) { HScroll2->setValue(-value); }
+int LogoPanel::Transparency() const { return -transparencySlider->value(); }
+void LogoPanel::SetTransparency(int value) { transparencySlider->setValue(-value); }
 
-void LogoPanel::HScroll2_Change() {
+void LogoPanel::transparencySlider_Change() {
     const int value = Transparency();
-    Label4_5->setText(QStringLiteral("透明度(%1):").arg(value));
-    Label4_5->adjustSize();
+    transparencyLabel->setText(QStringLiteral("透明度(%1):").arg(value));
+    transparencyLabel->adjustSize();
     if (value == 150 || value == 1) {
         PreviewDrawing = SourceDrawing;
         WriteBack(TurnedSource);
@@ -344,16 +344,16 @@ void LogoPanel::HScroll2_Change() {
         DoTransition();
         WriteBack(LogoEffects::Fade(TurnedSource, Steps));
     }
-    Picture4_2->resize(SourceDrawing.size());
-    Show(Picture4_2, PreviewDrawing);
-    Picture4_2->raise();
+    effectPreview->resize(SourceDrawing.size());
+    Show(effectPreview, PreviewDrawing);
+    effectPreview->raise();
     CardEdit::FocusCard(Card);
 }
 
 void LogoPanel::RotateLogoPreview(float sngAngle, OleColor lngBackColor) {
     (void)lngBackColor;  // the turned picture always lies on white
     if (LogoPreviewDIB.IsEmpty()) return;
-    QImage drawing(Picture4_2->size(), QImage::Format_RGB32);
+    QImage drawing(effectPreview->size(), QImage::Format_RGB32);
     drawing.fill(Qt::white);
     QPainter p(&drawing);
     if (sngAngle != 0) {
@@ -366,15 +366,15 @@ void LogoPanel::RotateLogoPreview(float sngAngle, OleColor lngBackColor) {
     }
     p.end();
     PreviewDrawing = drawing;
-    Show(Picture4_2, PreviewDrawing);
+    Show(effectPreview, PreviewDrawing);
 }
 
-void LogoPanel::HScroll3_Change() {
-    const int value = HScroll3->value();
+void LogoPanel::rotationSlider_Change() {
+    const int value = rotationSlider->value();
     CreateSrc();
     RotateLogoPreview(float(value), 0xFFFFFF);
-    Label4_8->setText(QStringLiteral("旋转度(%1):").arg(value));
-    Label4_8->adjustSize();
+    rotationLabel->setText(QStringLiteral("旋转度(%1):").arg(value));
+    rotationLabel->adjustSize();
     // Always from the unturned picture: turns never add up. The turned picture is larger
     // than the unturned one and is kept within the bound too.
     TurnedSource = Card.WithinPictureBound(LogoEffects::Rotate(UnturnedSource, float(value)));
@@ -382,29 +382,29 @@ void LogoPanel::HScroll3_Change() {
     // The source box takes the turned preview, so a later fade fades the turned picture.
     if (!PreviewDrawing.isNull()) {
         SourceDrawing = PreviewDrawing;
-        Picture4_1->resize(SourceDrawing.size());
-        Show(Picture4_1, SourceDrawing);
+        previewSource->resize(SourceDrawing.size());
+        Show(previewSource, SourceDrawing);
     }
     SetTransparency(150);
-    Picture4_1->raise();
+    previewSource->raise();
     CardEdit::FocusCard(Card);
 }
 
 void LogoPanel::AngleLabel_Press(int index) {
     if (index >= 9 && index <= 16) {
         const double angle = AngleLabels[size_t(index - 9)]->text().trimmed().toDouble();
-        HScroll3->setValue(int(Runtime::RoundHalfEven(angle)));
+        rotationSlider->setValue(int(Runtime::RoundHalfEven(angle)));
     }
     CardEdit::FocusCard(Card);
 }
 
-void LogoPanel::Combo2_Click(int row) {
+void LogoPanel::searchWords_Click(int row) {
     const QUrl url = LogoSearchUrl(row);
     if (!url.isEmpty()) Desktop::Current().OpenUrl(url);
     CardEdit::FocusCard(Card);
 }
 
-void LogoPanel::Picture4_MouseDown(int x, int y) {
+void LogoPanel::preview_MouseDown(int x, int y) {
     const QRgb pixel = SourceDrawing.valid(x, y) ? SourceDrawing.pixel(x, y) : 0;
     const OleColor c = PickedColorFromPixel(int32_t(Ole::RGB(qRed(pixel), qGreen(pixel), qBlue(pixel))));
     Colors.ShapeColor[size_t(PaletteSlot::Background)]->SetColor(c);
@@ -415,8 +415,8 @@ void LogoPanel::Picture4_MouseDown(int x, int y) {
 
 void LogoPanel::RefreshLogoPreview() {
     const Element* e = Card.Selected();
-    ShowImage5(e && e->Kind == ElementKind::Picture ? e->Picture : Card.Img.Template().Picture);
-    datass1();
+    ShowElementPicture(e && e->Kind == ElementKind::Picture ? e->Picture : Card.Img.Template().Picture);
+    LoadLogoLibrary();
     tpgw();
     CreateSrc();
 }
@@ -426,11 +426,11 @@ void LogoPanel::LogoPictureReplaced(const QImage& picture) {
     // writes the new picture, not the last one.
     UnturnedSource = TurnedSource = picture;
     writtenKey_ = picture.cacheKey();
-    HScroll3->setValue(0);
-    ShowImage5(picture);
-    datass1();
+    rotationSlider->setValue(0);
+    ShowElementPicture(picture);
+    LoadLogoLibrary();
     tpgw();
     CreateSrc();
 }
 
-void LogoPanel::ResetLogoRotation() { HScroll3->setValue(0); }
+void LogoPanel::ResetLogoRotation() { rotationSlider->setValue(0); }

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "controls/cDIBSection.h"
+#include "controls/DibSection.h"
 #include "platform/OleColor.h"
 
 class ColorPanels;
@@ -17,7 +17,7 @@ class QLabel;
 class QListWidget;
 class QScrollBar;
 class QWidget;
-class picSection;
+class CardSurface;
 struct Element;
 
 // A row of the web search keyword list: what the list shows and the word the search sends.
@@ -39,34 +39,34 @@ QSize LogoPreviewSize(QSize source);
 class LogoPanel : public QObject {
     Q_OBJECT
 public:
-    LogoPanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent = nullptr);
+    LogoPanel(CardSurface& card, ColorPanels& colors, QWidget* panel, QObject* parent = nullptr);
     ~LogoPanel() override;
 
-    picSection& Card;
+    CardSurface& Card;
     ColorPanels& Colors;
 
-    QComboBox* combo1_2 = nullptr;  // categories of the library
-    QListWidget* File1 = nullptr;   // logo files of the chosen category
-    QString File1Path;              // the folder File1 lists
-    QWidget* Picture4_0 = nullptr;  // holds Image5
-    QLabel* Image5 = nullptr;       // the current element's picture, stretched to 129 x 129
-    QLabel* Picture4_1 = nullptr;   // the preview source
-    QLabel* Picture4_2 = nullptr;   // the effect preview
-    QLabel* Label4_6 = nullptr;     // "效果预览"
-    QScrollBar* HScroll2 = nullptr;  // transparency: 150 at the left end .. 1 at the right (negated)
-    QScrollBar* HScroll3 = nullptr;  // rotation 0 .. 360, clockwise
-    QLabel* Label4_5 = nullptr;
-    QLabel* Label4_8 = nullptr;
+    QComboBox* categoryList = nullptr;  // categories of the library
+    QListWidget* logoList = nullptr;   // logo files of the chosen category
+    QString logoFolder;              // the folder logoList lists
+    QWidget* elementPictureBox = nullptr;  // holds elementPicture
+    QLabel* elementPicture = nullptr;       // the current element's picture, stretched to 129 x 129
+    QLabel* previewSource = nullptr;   // the preview source
+    QLabel* effectPreview = nullptr;   // the effect preview
+    QLabel* effectPreviewTitle = nullptr;     // "效果预览"
+    QScrollBar* transparencySlider = nullptr;  // transparency: 150 at the left end .. 1 at the right (negated)
+    QScrollBar* rotationSlider = nullptr;  // rotation 0 .. 360, clockwise
+    QLabel* transparencyLabel = nullptr;
+    QLabel* rotationLabel = nullptr;
     std::array<QLabel*, 8> AngleLabels{};  // Label4(9) .. Label4(16)
-    QComboBox* Combo2 = nullptr;            // web search keywords
+    QComboBox* searchWords = nullptr;            // web search keywords
 
-    // The preview chain's pictures: what Image5, Picture4(1) and Picture4(2) show.
+    // The preview chain's pictures: what elementPicture, Picture4(1) and Picture4(2) show.
     QImage Image5Picture;
     QImage SourceDrawing;   // Picture4(1)
     QImage PreviewDrawing;  // Picture4(2)
-    cDIBSection clsDIB;          // the preview source
-    cDIBSection LogoPreviewDIB;  // clsDIB fitted into 145 x 129
-    cDIBSection LogoRotatedDIB;  // the last turned copy of LogoPreviewDIB
+    DibSection clsDIB;          // the preview source
+    DibSection LogoPreviewDIB;  // clsDIB fitted into 145 x 129
+    DibSection LogoRotatedDIB;  // the last turned copy of LogoPreviewDIB
     uint8_t Steps = 150;
 
     // The picture the sliders start from, at the element's own resolution: unturned and
@@ -74,25 +74,25 @@ public:
     QImage UnturnedSource;
     QImage TurnedSource;
 
-    // The designer's loading: the library, and Image5 with the template's picture.
+    // The designer's loading: the library, and elementPicture with the template's picture.
     void Form_Load();
     void LoadLogoCategories();
-    void combo1_Click();
-    void File1_Click(const QString& fileName);
-    void datass1();
+    void categoryList_Click();
+    void logoList_Click(const QString& fileName);
+    void LoadLogoLibrary();
     void tpgw();
     void CreateSrc();
     void DoTransition();
-    // HScroll2's value as the transparency 150 .. 1; setting it runs the change when it differs.
+    // transparencySlider's value as the transparency 150 .. 1; setting it runs the change when it differs.
     int Transparency() const;
     void SetTransparency(int value);
-    void HScroll2_Change();
-    void HScroll3_Change();
+    void transparencySlider_Change();
+    void rotationSlider_Change();
     void RotateLogoPreview(float sngAngle, OleColor lngBackColor);
     void AngleLabel_Press(int index);  // 9 .. 16
-    void Combo2_Click(int row);
+    void searchWords_Click(int row);
     // A press at (x, y) pixels on Picture4(1) or Picture4(2): that colour becomes the card's.
-    void Picture4_MouseDown(int x, int y);
+    void preview_MouseDown(int x, int y);
     // "自定义>>": a picture file into the selected picture element(s).
     void LogoFromFile();
 
@@ -114,7 +114,7 @@ private:
     bool GiveLogo(const QImage& picture);
     // The sliders' result into the targets; true when an element took it.
     bool WriteBack(const QImage& picture);
-    void ShowImage5(const QImage& picture);
+    void ShowElementPicture(const QImage& picture);
     static void Show(QLabel* box, const QImage& drawing);
 
     qint64 writtenKey_ = 0;  // the picture the sliders last wrote into the elements

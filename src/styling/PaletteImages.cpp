@@ -116,7 +116,7 @@ QImage Spectrum() {
 
 }  // namespace
 
-QImage Image11(int n) {
+QImage PalettePicture(int n) {
     switch (n) {
         case 1: return FramedSquares();
         case 2: return Honeycomb();

@@ -7,6 +7,6 @@ namespace PaletteImages {
 inline constexpr int Width = 123, Height = 93;
 
 // Palette n (1 .. 5); a null image for any other number.
-QImage Image11(int n);
+QImage PalettePicture(int n);
 
 }  // namespace PaletteImages

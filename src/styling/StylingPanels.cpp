@@ -2,7 +2,7 @@
 
 #include "card/CardHooks.h"
 
-StylingPanels::StylingPanels(picSection& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent)
+StylingPanels::StylingPanels(CardSurface& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent)
     : QObject(parent),
       Colors(card, panels),
       Text(card, Colors, panels[size_t(PropertyPanel::Text)]),

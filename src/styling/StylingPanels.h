@@ -10,7 +10,7 @@
 #include "styling/TextPanel.h"
 
 class QWidget;
-class picSection;
+class CardSurface;
 struct CardHooks;
 
 // The styling controls of the designer's property panels, built into the panels the
@@ -18,7 +18,7 @@ struct CardHooks;
 class StylingPanels : public QObject {
     Q_OBJECT
 public:
-    StylingPanels(picSection& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent = nullptr);
+    StylingPanels(CardSurface& card, const std::array<QWidget*, PropertyPanelCount>& panels, QObject* parent = nullptr);
 
     ColorPanels Colors;
     TextPanel Text;

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
@@ -33,36 +33,36 @@ bool AcceptsFontSize(double points) { return points > 0 && points <= 2048; }
 
 }  // namespace
 
-TextPanel::TextPanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent)
+TextPanel::TextPanel(CardSurface& card, ColorPanels& colors, QWidget* panel, QObject* parent)
     : QObject(parent), Card(card), Colors(colors) {
     Build(panel);
 }
 
 void TextPanel::Build(QWidget* panel) {
     MakePanelCaption(panel, 2, QStringLiteral("标签内容"), 90);
-    Text1 = new QPlainTextEdit(panel);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setToolTip(QStringLiteral("标签内容"));
-    Text1->setTabChangesFocus(true);
-    Text1->setGeometry(PanelPx(120), PanelPx(330), PanelPx(3045), PanelPx(570));
-    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
-        if (!filling_) Text1_Change();
+    captionBox = new QPlainTextEdit(panel);
+    captionBox->setObjectName(QStringLiteral("Text1"));
+    captionBox->setToolTip(QStringLiteral("标签内容"));
+    captionBox->setTabChangesFocus(true);
+    captionBox->setGeometry(PanelPx(120), PanelPx(330), PanelPx(3045), PanelPx(570));
+    connect(captionBox, &QPlainTextEdit::textChanged, this, [this] {
+        if (!filling_) captionBox_Change();
     });
 
     MakePanelCaption(panel, 3, QStringLiteral("标签字体"), 1440);
-    combo1 = new QComboBox(panel);
-    combo1->setObjectName(QStringLiteral("combo1(1)"));
-    combo1->setEditable(true);
-    combo1->setInsertPolicy(QComboBox::NoInsert);
-    combo1->setToolTip(QStringLiteral("设置字体"));
-    combo1->lineEdit()->setAccessibleName(QStringLiteral("标签字体"));
-    combo1->setGeometry(PanelPx(120), PanelPx(1680), PanelPx(1680), PanelPx(330));
-    connect(combo1, &QComboBox::activated, this, [this] { combo1_Click(); });
-    Check1 = new QCheckBox(QStringLiteral("仅中文字体"), panel);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setToolTip(QStringLiteral("字体列表中只显示中文字体"));
-    Check1->setGeometry(PanelPx(1860), PanelPx(1680), PanelPx(1400), PanelPx(330));
-    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    fontList = new QComboBox(panel);
+    fontList->setObjectName(QStringLiteral("combo1(1)"));
+    fontList->setEditable(true);
+    fontList->setInsertPolicy(QComboBox::NoInsert);
+    fontList->setToolTip(QStringLiteral("设置字体"));
+    fontList->lineEdit()->setAccessibleName(QStringLiteral("标签字体"));
+    fontList->setGeometry(PanelPx(120), PanelPx(1680), PanelPx(1680), PanelPx(330));
+    connect(fontList, &QComboBox::activated, this, [this] { fontList_Click(); });
+    chineseOnlyBox = new QCheckBox(QStringLiteral("仅中文字体"), panel);
+    chineseOnlyBox->setObjectName(QStringLiteral("Check1"));
+    chineseOnlyBox->setToolTip(QStringLiteral("字体列表中只显示中文字体"));
+    chineseOnlyBox->setGeometry(PanelPx(1860), PanelPx(1680), PanelPx(1400), PanelPx(330));
+    connect(chineseOnlyBox, &QCheckBox::clicked, this, [this] { chineseOnlyBox_Click(); });
 
     MakePanelCaption(panel, 4, QStringLiteral("标签字号"), 2400);
     cboFontSize = new QComboBox(panel);
@@ -90,29 +90,29 @@ void TextPanel::Build(QWidget* panel) {
     connect(cboFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] { CardEdit::FocusCard(Card); });
 
     MakePanelCaption(panel, 7, QStringLiteral("标签特征"), 3120);
-    Check2 = new QCheckBox(QStringLiteral("自动大小"), panel);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    Check2->setToolTip(QStringLiteral("设置标签是否自动大小"));
-    Check2->setChecked(true);
-    Check2->setGeometry(PanelPx(120), PanelPx(3360), PanelPx(1300), PanelPx(330));
-    connect(Check2, &QCheckBox::clicked, this, [this] { Check2_Click(); });
-    Check3 = new QCheckBox(QStringLiteral("背景透明"), panel);
-    Check3->setObjectName(QStringLiteral("Check3"));
-    Check3->setToolTip(QStringLiteral("设置标签透明或者不透明"));
-    Check3->setChecked(true);
-    Check3->setGeometry(PanelPx(1560), PanelPx(3360), PanelPx(1300), PanelPx(330));
-    connect(Check3, &QCheckBox::clicked, this, [this] { Check3_Click(); });
+    autoSizeBox = new QCheckBox(QStringLiteral("自动大小"), panel);
+    autoSizeBox->setObjectName(QStringLiteral("Check2"));
+    autoSizeBox->setToolTip(QStringLiteral("设置标签是否自动大小"));
+    autoSizeBox->setChecked(true);
+    autoSizeBox->setGeometry(PanelPx(120), PanelPx(3360), PanelPx(1300), PanelPx(330));
+    connect(autoSizeBox, &QCheckBox::clicked, this, [this] { autoSizeBox_Click(); });
+    transparentBox = new QCheckBox(QStringLiteral("背景透明"), panel);
+    transparentBox->setObjectName(QStringLiteral("Check3"));
+    transparentBox->setToolTip(QStringLiteral("设置标签透明或者不透明"));
+    transparentBox->setChecked(true);
+    transparentBox->setGeometry(PanelPx(1560), PanelPx(3360), PanelPx(1300), PanelPx(330));
+    connect(transparentBox, &QCheckBox::clicked, this, [this] { transparentBox_Click(); });
 
     MakePanelCaption(panel, 1, QStringLiteral("标签颜色"), 3780);
     MakePanelCaption(panel, 5, QStringLiteral("标签字形"), 6990);
     MakePanelCaption(panel, 6, QStringLiteral("排版方式"), 7950);
 
     FillFontList(false);
-    combo1->setEditText(QStringLiteral("Combo1"));
+    fontList->setEditText(QStringLiteral("Combo1"));
 }
 
-QString TextPanel::Text1Text() const {
-    QString t = Text1->toPlainText();
+QString TextPanel::CaptionText() const {
+    QString t = captionBox->toPlainText();
     t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return t;
 }
@@ -121,14 +121,14 @@ void TextPanel::SetText1Silently(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     filling_ = true;
-    Text1->setPlainText(t);
+    captionBox->setPlainText(t);
     filling_ = false;
 }
 
-void TextPanel::SetText1(const QString& text) {
-    if (text == Text1Text()) return;
+void TextPanel::SetCaptionText(const QString& text) {
+    if (text == CaptionText()) return;
     SetText1Silently(text);
-    Text1_Change();
+    captionBox_Change();
 }
 
 QString TextPanel::FontSizeText() const { return cboFontSize->currentText(); }
@@ -146,7 +146,7 @@ void TextPanel::SetFontSizeText(const QString& text) {
     cboFontSize_Change();
 }
 
-bool TextPanel::AutoSizeTicked() const { return Check2->isChecked(); }
+bool TextPanel::AutoSizeTicked() const { return autoSizeBox->isChecked(); }
 
 void TextPanel::GetTextFormat() {
     const Element* e = CardEdit::Single(Card);
@@ -155,18 +155,18 @@ void TextPanel::GetTextFormat() {
     const double shown = S.Zoomed ? e->FontSize / S.ZoomFactor : e->FontSize;
     SetFontSizeSilently(Runtime::NumberText(Runtime::RoundHalfEven(shown)));
     SetText1Silently(e->Caption);
-    combo1->setEditText(e->FontName);
+    fontList->setEditText(e->FontName);
     if (S.CurrentKind == ElementKind::TextLabel || S.CurrentKind == ElementKind::SymbolField) {
         Colors.SetSwatch(ColorSwatch::TextColor, e->ForeColor);
-        if (!Check3->isChecked()) Colors.SetSwatch(ColorSwatch::TextBackground, e->BackColor);
+        if (!transparentBox->isChecked()) Colors.SetSwatch(ColorSwatch::TextBackground, e->BackColor);
     }
 }
 
-void TextPanel::Text1_Change() {
+void TextPanel::captionBox_Change() {
     Element* e = CardEdit::Single(Card);
     if (!e || !IsLabelBased(e->Kind)) return;
     CardEdit::RecordUndo(Card);
-    e->Caption = Text1Text();
+    e->Caption = CaptionText();
     if (AutoSizeTicked()) e->AutoSize = true;
     CardEdit::Refit(*e);
     Card.FitSelectBox();
@@ -219,9 +219,9 @@ void TextPanel::cboFontSize_Click(bool stepTaken) {
     }
 }
 
-void TextPanel::combo1_Click() {
+void TextPanel::fontList_Click() {
     DesignerState& S = Card.S;
-    const QString f = combo1->currentText();
+    const QString f = fontList->currentText();
     if (Element* e = CardEdit::Single(Card)) {
         if (IsLabelBased(e->Kind)) {
             CardEdit::RecordUndo(Card);
@@ -250,18 +250,18 @@ void TextPanel::combo1_Click() {
 }
 
 void TextPanel::FillFontList(bool chineseOnly) {
-    const QString text = combo1->currentText();
-    combo1->clear();
+    const QString text = fontList->currentText();
+    fontList->clear();
     for (const QString& family : Desktop::Current().FontFamilies())
-        if (!chineseOnly || Fonts::SupportsSimplifiedChinese(family)) combo1->addItem(family);
-    combo1->setEditText(text);  // refilling the list leaves the box's text alone
+        if (!chineseOnly || Fonts::SupportsSimplifiedChinese(family)) fontList->addItem(family);
+    fontList->setEditText(text);  // refilling the list leaves the box's text alone
 }
 
-void TextPanel::Check1_Click() { FillFontList(Check1->isChecked()); }
+void TextPanel::chineseOnlyBox_Click() { FillFontList(chineseOnlyBox->isChecked()); }
 
-void TextPanel::Check2_Click() {
+void TextPanel::autoSizeBox_Click() {
     DesignerState& S = Card.S;
-    const bool v = Check2->isChecked();
+    const bool v = autoSizeBox->isChecked();
     if (Element* e = CardEdit::Single(Card)) {
         if (IsLabelBased(e->Kind)) {
             e->AutoSize = v;
@@ -283,15 +283,15 @@ void TextPanel::Check2_Click() {
     CardEdit::FocusCard(Card);
 }
 
-void TextPanel::Check3_Click() {
+void TextPanel::transparentBox_Click() {
     DesignerState& S = Card.S;
-    const bool transparent = Check3->isChecked();
+    const bool transparent = transparentBox->isChecked();
     auto change = [&](Element& e) {
         e.BackStyle = transparent ? 0 : 1;
         S.DefaultLabelBackStyle = e.BackStyle;
         if (!transparent) e.BackColor = Colors.SwatchColor(ColorSwatch::TextBackground);
-        Colors.Option2[1]->setEnabled(!transparent);
-        Colors.Picture3[size_t(ColorSwatch::TextBackground)]->setEnabled(!transparent);
+        Colors.colourTargets[1]->setEnabled(!transparent);
+        Colors.swatches[size_t(ColorSwatch::TextBackground)]->setEnabled(!transparent);
         CardEdit::Modified(Card);
     };
     CardEdit::ApplyToSelection(Card, [](const Element& e) { return IsLabelBased(e.Kind); }, change);

@@ -8,24 +8,24 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
-class picSection;
+class CardSurface;
 
 // The text panel Picture10(0): caption, font, size, auto size and transparent background of
 // label-based elements. Its colour group lives in ColorPanels; its buttons are commands.
 class TextPanel : public QObject {
     Q_OBJECT
 public:
-    TextPanel(picSection& card, ColorPanels& colors, QWidget* panel, QObject* parent = nullptr);
+    TextPanel(CardSurface& card, ColorPanels& colors, QWidget* panel, QObject* parent = nullptr);
 
-    picSection& Card;
+    CardSurface& Card;
     ColorPanels& Colors;
 
-    QPlainTextEdit* Text1 = nullptr;
-    QComboBox* combo1 = nullptr;  // combo1(1), the font list
-    QCheckBox* Check1 = nullptr;  // "仅中文字体"
+    QPlainTextEdit* captionBox = nullptr;
+    QComboBox* fontList = nullptr;  // combo1(1), the font list
+    QCheckBox* chineseOnlyBox = nullptr;  // "仅中文字体"
     QComboBox* cboFontSize = nullptr;
-    QCheckBox* Check2 = nullptr;  // "自动大小"
-    QCheckBox* Check3 = nullptr;  // "背景透明"
+    QCheckBox* autoSizeBox = nullptr;  // "自动大小"
+    QCheckBox* transparentBox = nullptr;  // "背景透明"
 
     // Fills the panel from the single selected label-based element. Nothing is written back
     // into the element: selecting never changes it, records an undo step or marks the card.
@@ -33,8 +33,8 @@ public:
 
     // The boxes' texts, and writing them as a program step: the box's change handling runs
     // when the text shown actually changes.
-    QString Text1Text() const;
-    void SetText1(const QString& text);
+    QString CaptionText() const;
+    void SetCaptionText(const QString& text);
     QString FontSizeText() const;
     void SetFontSizeText(const QString& text);
 
@@ -43,7 +43,7 @@ public:
     bool AutoSizeTicked() const;
 
     // Handlers.
-    void Text1_Change();
+    void captionBox_Change();
     void cboFontSize_Change();
     // A choice from the list, or a size applied as its own step unless stepTaken says the
     // typing it belongs to recorded the step already.
@@ -52,10 +52,10 @@ public:
     void cboFontSize_Typed();
     // The end of an edit of the box (Enter, the focus leaving it) or a choice from the list ends a typing.
     void EndSizeTyping();
-    void combo1_Click();
-    void Check1_Click();
-    void Check2_Click();
-    void Check3_Click();
+    void fontList_Click();
+    void chineseOnlyBox_Click();
+    void autoSizeBox_Click();
+    void transparentBox_Click();
 
 private:
     void Build(QWidget* panel);

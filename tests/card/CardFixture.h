@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 // A visible element on side 0, appended to the z-order list; the selection is left as it was.
 // a..d are Left, Top, Width, Height, or for a line X1, Y1, X2, Y2.
-inline Element* AddElement(picSection& card, ElementKind kind, float a, float b, float c, float d) {
+inline Element* AddElement(CardSurface& card, ElementKind kind, float a, float b, float c, float d) {
     Element* e = card.LoadNext(kind);
     if (!e) return nullptr;
     e->Tag = "0";
@@ -36,7 +36,7 @@ struct CardBench {
 
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
     std::vector<Step> steps;
     std::vector<DesignCommand> commands;
 

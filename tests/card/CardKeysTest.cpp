@@ -46,12 +46,12 @@ TEST_F(CardKeys, ArrowsAndModifiersGiveTheirCommands) {
 }
 
 TEST_F(CardKeys, QtKeysMapToWindowsCodes) {
-    EXPECT_EQ(picSection::VirtualKeyFromQt(Qt::Key_Left), 37);
-    EXPECT_EQ(picSection::VirtualKeyFromQt(Qt::Key_Delete), 46);
-    EXPECT_EQ(picSection::VirtualKeyFromQt(Qt::Key_P), 80);
-    EXPECT_EQ(picSection::VirtualKeyFromQt(Qt::Key_Space), 32);
-    EXPECT_EQ(picSection::ShiftMaskFromQt(Qt::ShiftModifier | Qt::AltModifier), 5);
-    EXPECT_EQ(picSection::ShiftMaskFromQt(Qt::ControlModifier), 2);
+    EXPECT_EQ(CardSurface::VirtualKeyFromQt(Qt::Key_Left), 37);
+    EXPECT_EQ(CardSurface::VirtualKeyFromQt(Qt::Key_Delete), 46);
+    EXPECT_EQ(CardSurface::VirtualKeyFromQt(Qt::Key_P), 80);
+    EXPECT_EQ(CardSurface::VirtualKeyFromQt(Qt::Key_Space), 32);
+    EXPECT_EQ(CardSurface::ShiftMaskFromQt(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(CardSurface::ShiftMaskFromQt(Qt::ControlModifier), 2);
 }
 
 TEST_F(CardKeys, SpacePastesTheClipboardPictureIntoSelectedPictures) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "card/CardFixture.h"
 
 // A card of 5103 × 3061.8 twips with recording hooks: every undo step, menu and dialog
@@ -13,7 +13,7 @@ class CardMouse : public testing::Test {
 protected:
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
     std::vector<UndoAction> undo;
     std::vector<ElementKind> menus;
     std::vector<PropertyPanel> panels;

@@ -101,9 +101,9 @@ TEST_F(ElementClipboard, PasteAfterAClickLandsOnTheAnchorButLinesFollowTheirSour
 TEST_F(ElementClipboard, SnapToGridRoundsToWholeTwipsHalfDown) {
     const std::pair<float, float> kCases[] = {{100.1f, 100}, {28.45f, 28}, {56.8f, 57}, {1000.5f, 1000}, {1000.6f, 1001}, {-0.4f, 0}, {-0.6f, -1}};
     for (auto [in, out] : kCases) EXPECT_FLOAT_EQ(card.SnapToGridValue(in), out) << in;
-    EXPECT_FLOAT_EQ(picSection::ClampToLimit(-5, 5103), 0);
-    EXPECT_FLOAT_EQ(picSection::ClampToLimit(6000, 5103), 5103);
-    EXPECT_FLOAT_EQ(picSection::ClampToLimit(5103, 5103), 5103);
+    EXPECT_FLOAT_EQ(CardSurface::ClampToLimit(-5, 5103), 0);
+    EXPECT_FLOAT_EQ(CardSurface::ClampToLimit(6000, 5103), 5103);
+    EXPECT_FLOAT_EQ(CardSurface::ClampToLimit(5103, 5103), 5103);
 }
 
 TEST_F(ElementClipboard, CutHidesAndEveryPasteCopiesAgain) {

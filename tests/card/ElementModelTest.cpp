@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "card/CardPainter.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 class ElementModel : public testing::Test {
 protected:
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
 
     Element* Make(ElementKind kind) {
         Element* e = card.LoadNext(kind);

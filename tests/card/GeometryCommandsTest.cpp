@@ -200,7 +200,7 @@ TEST(CardCommandNames, EveryNameRunsItsIndex) {
     EXPECT_STREQ(DesignCommandName(D(DesignCommandCount)), "");
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
     EXPECT_FALSE(card.RunCardCommand(D::PrintPreview));  // the shell's own
     EXPECT_FALSE(card.RunCardCommand(DesignCommand(-1)));
     EXPECT_FALSE(card.RunCardCommand(QStringLiteral("PrintPreview")));

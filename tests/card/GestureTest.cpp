@@ -189,7 +189,7 @@ TEST_F(CardMouse, DraggingAGroupMemberMovesTheOthersLive) {
     Element* a = Add(ElementKind::TextLabel, 1000, 500, 300, 200);
     Element* b = Add(ElementKind::ColorBlock, 2000, 1000, 100, 100);
     ElementClick(a);
-    ElementClick(b, picSection::ShiftMask);
+    ElementClick(b, CardSurface::ShiftMask);
     ASSERT_TRUE(S.GroupSelected);
     const ElementRef r = b->Ref();
     card.ElementMouseDown(r, 1, 0, 10, 10);

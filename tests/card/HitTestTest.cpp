@@ -175,20 +175,20 @@ TEST_F(CardMouse, ShiftPressesBuildTheGroupInOrder) {
     S.GroupLastIndex = -1;
     ElementClick(a);
     EXPECT_TRUE(S.SingleSelected);
-    ElementClick(f, picSection::ShiftMask);
+    ElementClick(f, CardSurface::ShiftMask);
     EXPECT_EQ(Members(), (std::vector<ElementRef>{a->Ref(), f->Ref()}));
     EXPECT_FALSE(S.SingleSelected);
     EXPECT_FALSE(card.Grip[0].Visible);
     EXPECT_EQ(card.GroupMarks.size(), 16u);
     // A line joins through the card's press after the hover found it.
-    CardDrag({{3000, 600}}, picSection::ShiftMask);
+    CardDrag({{3000, 600}}, CardSurface::ShiftMask);
     EXPECT_EQ(Members(), (std::vector<ElementRef>{a->Ref(), f->Ref(), line->Ref()}));
     // Shift on a member adds it again; every operation stays safe with it twice.
-    ElementClick(f, picSection::ShiftMask);
+    ElementClick(f, CardSurface::ShiftMask);
     EXPECT_EQ(Members().size(), 4u);
     EXPECT_EQ(Members()[3], f->Ref());
     // Shift with Ctrl is a plain press: it keeps the group and makes the label current.
-    ElementClick(a, picSection::ShiftMask | picSection::CtrlMask);
+    ElementClick(a, CardSurface::ShiftMask | CardSurface::CtrlMask);
     EXPECT_EQ(Members().size(), 4u);
     EXPECT_EQ(S.SelectedElement, a->Ref());
 }
@@ -198,7 +198,7 @@ TEST_F(CardMouse, ShiftOnTheCardWithCtrlSelectsTheLineAlone) {
     Element* line = AddLine(3000, 300, 3000, 900);
     ElementClick(a);
     S.GroupLastIndex = -1;
-    CardDrag({{3000, 600}}, picSection::ShiftMask | picSection::CtrlMask);
+    CardDrag({{3000, 600}}, CardSurface::ShiftMask | CardSurface::CtrlMask);
     EXPECT_TRUE(S.SingleSelected);
     EXPECT_FALSE(S.GroupSelected);
     EXPECT_EQ(S.SelectedElement, line->Ref());
@@ -211,7 +211,7 @@ TEST_F(CardMouse, AGoneCurrentElementDoesNotStartTheGroup) {
     ElementClick(gone);
     card.Unload(gone->Ref());
     S.GroupLastIndex = -1;
-    ElementClick(b, picSection::ShiftMask);
+    ElementClick(b, CardSurface::ShiftMask);
     EXPECT_EQ(Members(), std::vector<ElementRef>{b->Ref()});
     EXPECT_TRUE(S.GroupSelected);
 }

@@ -53,7 +53,7 @@ TEST_F(CardMouse, GroupMarksSitJustOutsideTheLeftAndTopEdges) {
     e.Top = 500;
     e.Width = 600;
     e.Height = 300;
-    const std::vector<QRectF> marks = picSection::GroupMarksOf(e);
+    const std::vector<QRectF> marks = CardSurface::GroupMarksOf(e);
     ASSERT_EQ(marks.size(), 8u);
     EXPECT_EQ(marks[0], QRectF(QPointF(970, 470), QPointF(1000, 500)));
     EXPECT_EQ(marks[1], QRectF(QPointF(1595, 470), QPointF(1625, 500)));
@@ -61,7 +61,7 @@ TEST_F(CardMouse, GroupMarksSitJustOutsideTheLeftAndTopEdges) {
     e.Kind = ElementKind::Line;
     e.X1 = 100;
     e.Y1 = 200;
-    EXPECT_EQ(picSection::GroupMarksOf(e)[0], QRectF(QPointF(85, 185), QPointF(115, 215)));
+    EXPECT_EQ(CardSurface::GroupMarksOf(e)[0], QRectF(QPointF(85, 185), QPointF(115, 215)));
 }
 
 TEST_F(CardMouse, ReHiliteWithoutAGroupLeavesEarlierMarks) {

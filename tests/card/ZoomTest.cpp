@@ -58,11 +58,11 @@ TEST_F(Zoom, RoundTripTable) {
     EXPECT_FLOAT_EQ(field->Left, 150);
     EXPECT_FLOAT_EQ(field->FontSize, 13.5f);
     EXPECT_EQ(rulers, std::vector<float>{1.5f});
-    card.fdxsmpk_Click();  // a second zoom in changes nothing
+    card.ZoomIn_Click();  // a second zoom in changes nothing
     check(zoomedIn);
     card.RunCardCommand("ZoomOriginal");
     check(back);
-    card.ysdxxs_Click();  // nor does a second return
+    card.ActualSize_Click();  // nor does a second return
     check(back);
     EXPECT_EQ(rulers, (std::vector<float>{1.5f, 1.0f}));
     EXPECT_EQ(states, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}}));
@@ -78,9 +78,9 @@ TEST_F(Zoom, TheBackgroundSurvivesAnyNumberOfRoundTrips) {
     card.Picture = bg;
     card.OriginalPicture = bg;
     for (int i = 0; i < 10; ++i) {
-        card.fdxsmpk_Click();
+        card.ZoomIn_Click();
         EXPECT_EQ(card.Picture.size(), QSize(510, 306));
-        card.ysdxxs_Click();
+        card.ActualSize_Click();
     }
     EXPECT_EQ(card.Picture, bg);
 }
@@ -89,10 +89,10 @@ TEST_F(Zoom, ABackgroundWithoutItsOriginalIsKeptAsTheOriginal) {
     QImage bg(340, 204, QImage::Format_RGB32);
     bg.fill(Qt::green);
     card.Picture = bg;
-    card.fdxsmpk_Click();
-    card.ysdxxs_Click();
-    card.fdxsmpk_Click();
-    card.ysdxxs_Click();
+    card.ZoomIn_Click();
+    card.ActualSize_Click();
+    card.ZoomIn_Click();
+    card.ActualSize_Click();
     EXPECT_EQ(card.Picture, bg);
     EXPECT_EQ(card.OriginalPicture, bg);
 }
@@ -175,7 +175,7 @@ TEST_F(Zoom, BackgroundPictureStretchedOrTiledAndKeptAtZoomOne) {
     EXPECT_EQ(card.Picture.pixelColor(35, 17), QColor(0, 0, 255));
     EXPECT_EQ(card.Picture.pixelColor(37, 17), QColor(200, 10, 10));
     EXPECT_FALSE(S.DocumentSaved);
-    card.fdxsmpk_Click();
+    card.ZoomIn_Click();
     card.SetBackgroundPicture(tile, false);
     EXPECT_EQ(card.OriginalPicture.size(), QSize(340, 204));  // at the card's own size
     EXPECT_EQ(card.Picture.size(), QSize(510, 306));          // shown zoomed

@@ -171,7 +171,7 @@ TEST_F(DocumentTest, WriteReadWriteIsByteIdentical) {
 
     DesignerState S2;
     CardHooks hooks2;
-    picSection card2{S2, hooks2};
+    CardSurface card2{S2, hooks2};
     CardDocument doc2{S2, card2};
     ASSERT_TRUE(doc2.ReadCardFile(env.tempPath("one.jvk")));
     S2.DocumentSaved = false;

@@ -7,7 +7,7 @@
 namespace {
 
 // What the card on screen looks like, to tell that a failed read left it alone.
-QString Describe(const picSection& card, const DesignerState& S) {
+QString Describe(const CardSurface& card, const DesignerState& S) {
     QString out = QStringLiteral("%1x%2 #%3 z%4 path=%5 saved=%6;")
                       .arg(card.Width).arg(card.Height).arg(card.BackColor).arg(card.ZOrderCount)
                       .arg(S.CurrentFilePath).arg(S.DocumentSaved);
@@ -133,7 +133,7 @@ TEST_F(HostileFiles, PicturesThatAreNoPicturesAreRejected) {
 TEST_F(HostileFiles, UnknownKindsAndLoneZeroPicturesAreNoDamage) {
     DesignerState S2;
     CardHooks h2;
-    picSection c2{S2, h2};
+    CardSurface c2{S2, h2};
     CardDocument d2{S2, c2};
     d2.CurrentCard = CardRecord{};
     CardRecord rec = *CardFileCodec::Parse(valid);

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "document/CardDocument.h"
 #include "support/TestEnv.h"
 
@@ -15,7 +15,7 @@ protected:
     TestEnv env;
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
     CardDocument doc{S, card};
     std::vector<DialogRequest>& dialogsShown = env.desktop.dialogs;
     QString caption;

@@ -142,7 +142,7 @@ TEST_F(ElementRoads, CardFileKeepsEachKindsOwnFields) {
         SCOPED_TRACE(ArrayName(c.kind).toStdString());
         DesignerState writerState;
         CardHooks writerHooks;
-        picSection writer{writerState, writerHooks};
+        CardSurface writer{writerState, writerHooks};
         CardDocument writerDoc{writerState, writer};
         Element* e = writer.LoadNext(c.kind);
         ASSERT_NE(e, nullptr);

@@ -141,7 +141,7 @@ TEST_F(DocumentTest, APictureChangedSinceTheLastSaveIsWrittenAfresh) {
     ASSERT_TRUE(doc.SaveCardFile(false));
     DesignerState S2;
     CardHooks hooks2;
-    picSection card2{S2, hooks2};
+    CardSurface card2{S2, hooks2};
     CardDocument doc2{S2, card2};
     ASSERT_TRUE(doc2.ReadCardFile(path));
     ASSERT_NE(card2.Img.At(1), nullptr);
@@ -274,12 +274,12 @@ TEST_F(DocumentTest, TemplateAndMissingFiles) {
     ASSERT_TRUE(SaveTo(env.tempPath("tpl.jvk")));
     S.TemplatePath = env.tempPath("tpl.jvk");
     Make(ElementKind::Shape);
-    doc.dkylymb();
+    doc.OpenChosenTemplate();
     EXPECT_EQ(card.ShapeCount, 0);
     EXPECT_EQ(S.CurrentFilePath, env.tempPath("tpl.jvk"));
     EXPECT_TRUE(env.asked().empty());  // no save question for the template
     S.TemplatePath = env.tempPath("gone.jvk");
-    doc.dkylymb();
+    doc.OpenChosenTemplate();
     ASSERT_EQ(env.asked().size(), 1u);
     EXPECT_EQ(env.asked()[0].title, "提示!");
     EXPECT_EQ(env.asked()[0].icon, MsgIcon::Information);

@@ -69,7 +69,7 @@ TEST(ColorTone, NarrowSelectionsReportByRow) {
         SCOPED_TRACE(c.name);
         EffectRun run(4, 4, g);
         run.On(Bound(ApplyColorTone, ToneMode::SoftGreen), c.x1, c.y1, c.x2, c.y2);
-        EXPECT_EQ(run.P.Pic1, FilledPicture(4, 4, g));
+        EXPECT_EQ(run.P.Picture, FilledPicture(4, 4, g));
         EXPECT_EQ(run.log.progress, c.progress);
         EXPECT_EQ(run.log.status, "完毕");
     }

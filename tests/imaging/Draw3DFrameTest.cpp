@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "imaging/window/Draw3DFrame.h"
+#include "imaging/editor/Draw3DFrame.h"
 
 namespace {
 

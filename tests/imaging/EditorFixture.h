@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "PictureHelpers.h"
-#include "card/picSection.h"
-#include "imaging/window/EffectMenus.h"
-#include "imaging/window/FMain.h"
+#include "card/CardSurface.h"
+#include "imaging/editor/EffectMenus.h"
+#include "imaging/editor/PictureEditorWindow.h"
 #include "support/TestEnv.h"
 
 // A card of 10 x 6 pixels with a grey background and the picture editor over it; the card's
@@ -17,10 +17,10 @@ struct Editor {
     TestEnv env{true};
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
     int repaints = 0;
     int logoRefreshes = 0;
-    std::unique_ptr<FMain> w;
+    std::unique_ptr<PictureEditorWindow> w;
 
     Editor() {
         hooks.Repaint = [this] { ++repaints; };
@@ -29,7 +29,7 @@ struct Editor {
         card.Height = 90;
         card.BackColor = Rgb(100, 100, 100);
         S.DocumentSaved = true;
-        w = std::make_unique<FMain>(S, card);
+        w = std::make_unique<PictureEditorWindow>(S, card);
     }
 
     // Opens on the background without showing the window.

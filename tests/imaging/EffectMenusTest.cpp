@@ -7,8 +7,8 @@
 #include <set>
 
 #include "EditorFixture.h"
-#include "imaging/window/EffectPanelTable.h"
-#include "imaging/window/EffectPreviews.h"
+#include "imaging/pipeline/EffectPanelTable.h"
+#include "imaging/editor/EffectPreviews.h"
 
 TEST(EffectMenuTable, EveryPanelCodeIsOpenedByOneItemOfItsOwnCaption) {
     std::map<int, int> opened;
@@ -65,11 +65,11 @@ TEST(EffectMenus, EveryDirectEffectLeavesExactlyOneUndoStep) {
         if (item.kind != EffectMenuKind::Direct || !item.run) continue;
         SCOPED_TRACE(item.caption);
         e.OpenBackground();
-        const QImage before = e.w->P.Pic1.copy();
+        const QImage before = e.w->P.Picture.copy();
         e.w->RunMenuItem(item);
         EXPECT_EQ(e.w->State.UndoCount, 1);
         EXPECT_EQ(e.w->State.UndoPictures[0], before);
-        EXPECT_EQ(e.w->Label2()->text(), QStringLiteral("完毕"));
+        EXPECT_EQ(e.w->StatusLabel()->text(), QStringLiteral("完毕"));
         EXPECT_FALSE(e.w->Busy());
         ++ran;
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PictureHelpers.h"
-#include "imaging/window/EffectPanelSession.h"
+#include "imaging/editor/EffectPanelSession.h"
 
 namespace {
 

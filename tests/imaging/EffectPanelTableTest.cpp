@@ -3,7 +3,7 @@
 #include <QString>
 #include <iterator>
 
-#include "imaging/window/EffectPanelTable.h"
+#include "imaging/pipeline/EffectPanelTable.h"
 
 TEST(EffectPanelTable, EveryUsableCodeHasOneEntryAndReservedOnesNone) {
     for (int code = -1; code <= EffectCodeCount; ++code) {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <string>
 
-#include "imaging/window/EffectPanelTable.h"
-#include "imaging/window/EffectSliders.h"
+#include "imaging/pipeline/EffectPanelTable.h"
+#include "imaging/pipeline/EffectSliders.h"
 
 namespace {
 std::string Name(const EffectSlider& s) {

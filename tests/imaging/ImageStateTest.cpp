@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PictureHelpers.h"
-#include "imaging/window/ImageState.h"
+#include "imaging/pipeline/ImageState.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(ImageState, SixPushesKeepFiveAndUndoInReverseOrder) {
     Window w;
     w.S.Open(FilledPicture(4, 3, Colour(0)));
     for (int n = 1; n <= 6; ++n) {
-        w.P.Pic1.fill(QColor(Colour(n) & 0xFF, 0, (Colour(n) >> 16) & 0xFF));
+        w.P.Picture.fill(QColor(Colour(n) & 0xFF, 0, (Colour(n) >> 16) & 0xFF));
         w.S.PushImageUndo();
     }
     EXPECT_EQ(w.S.UndoCount, 5);
@@ -111,10 +111,10 @@ TEST(ImageState, FirstPushFillsTheOtherSlotsWithBlankSquares) {
     w.S.Open(FilledPicture(6, 4, Colour(3)));
     w.S.PushImageUndo();
     EXPECT_EQ(w.S.UndoCount, 1);
-    EXPECT_EQ(w.thumbs[0].pixel(0, 0), w.P.Pic1.pixel(0, 0));
+    EXPECT_EQ(w.thumbs[0].pixel(0, 0), w.P.Picture.pixel(0, 0));
     for (int i = 1; i < 5; ++i) EXPECT_TRUE(IsBlankSquare(w.thumbs[size_t(i)])) << i;
 
-    w.P.Pic1.fill(Qt::black);
+    w.P.Picture.fill(Qt::black);
     ASSERT_TRUE(w.S.PopImageUndo());
     EXPECT_EQ(w.P.GetPixel(0, 0), Colour(3));
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(IsBlankSquare(w.thumbs[size_t(i)])) << i;
@@ -146,7 +146,7 @@ TEST(ImageState, UndoRestoresSizeRewritesInfoAndKeepsTheSelection) {
     ASSERT_TRUE(w.S.PopImageUndo());
     EXPECT_EQ(w.P.Width(), 320);
     EXPECT_EQ(w.P.Height(), 200);
-    EXPECT_EQ(w.P.Pic1.format(), QImage::Format_RGB32);
+    EXPECT_EQ(w.P.Picture.format(), QImage::Format_RGB32);
     EXPECT_EQ(w.infoText, QString::fromUtf8("图片信息\r\r宽: 320\r高: 200\r"));
     EXPECT_TRUE(w.P.Has(320, 200));
     EXPECT_EQ(w.P.Red(3, 3), 0);
@@ -160,11 +160,11 @@ TEST(ImageState, PushAfterUndoStartsFromThePictureShown) {
     Window w;
     w.S.Open(FilledPicture(2, 2, Colour(1)));
     w.S.PushImageUndo();                   // step holding 1
-    w.P.Pic1.fill(QColor(20, 0, 235));      // picture 2
+    w.P.Picture.fill(QColor(20, 0, 235));      // picture 2
     w.S.PushImageUndo();                   // step holding 2
-    w.P.Pic1.fill(Qt::black);
+    w.P.Picture.fill(Qt::black);
     ASSERT_TRUE(w.S.PopImageUndo());       // back to 2
-    w.P.Pic1.fill(QColor(50, 0, 205));      // picture 5
+    w.P.Picture.fill(QColor(50, 0, 205));      // picture 5
     w.S.PushImageUndo();
     EXPECT_EQ(w.S.UndoCount, 2);
     ASSERT_TRUE(w.S.PopImageUndo());

@@ -5,16 +5,16 @@
 #include <QScrollBar>
 
 #include "EditorFixture.h"
-#include "controls/zrButtons_H.h"
-#include "imaging/window/FColor.h"
-#include "imaging/window/FEcho.h"
-#include "imaging/window/FPicture.h"
+#include "controls/ShapedButton.h"
+#include "imaging/editor/EffectParameterPanel.h"
+#include "imaging/editor/EchoPanel.h"
+#include "imaging/editor/BlendPanel.h"
 #include "platform/AppFolder.h"
 
 TEST(FColorFrames, FirstShowingWritesTheValueLabelsOfTheActivationValues) {
     Editor e;
     e.OpenBackground();
-    FColor* panel = e.w->Color();
+    EffectParameterPanel* panel = e.w->ParameterWindow();
     panel->Form_Activate();
     struct Case { const char* array; int index; const char* text; };
     const Case cases[] = {
@@ -30,7 +30,7 @@ TEST(FColorFrames, FirstShowingWritesTheValueLabelsOfTheActivationValues) {
 TEST(FColorFrames, ColoursPersistAndSwapRedrawsTheStrip) {
     Editor e;
     e.OpenBackground();
-    FColor* panel = e.w->Color();
+    EffectParameterPanel* panel = e.w->ParameterWindow();
     e.env.desktop.answerColor(0x00FFFFFF);
     panel->ChooseColour("SColor", 4);
     e.env.desktop.cancelDialog();
@@ -43,16 +43,16 @@ TEST(FColorFrames, ColoursPersistAndSwapRedrawsTheStrip) {
     ASSERT_EQ(strip.width(), 71);
     EXPECT_EQ(strip.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(strip.pixel(70, 0), qRgb(251, 251, 251));
-    panel->commands4_Click(4);
+    panel->swapColours_Click(4);
     EXPECT_EQ(panel->Strip(4).pixel(0, 0), qRgb(255, 255, 255));
-    panel->commands4_Click(4);
+    panel->swapColours_Click(4);
     EXPECT_EQ(panel->Strip(4), strip);
 }
 
 TEST(FEchoPanel, ValuesAreSetOnceAndKeptBetweenShowings) {
     Editor e;
     e.OpenBackground();
-    FEcho* panel = e.w->Echo();
+    EchoPanel* panel = e.w->EchoWindow();
     EXPECT_EQ(panel->ValueLabel(0)->text(), QStringLiteral("05"));
     EXPECT_EQ(panel->ValueLabel(1)->text(), QStringLiteral("10%"));
     EXPECT_EQ(panel->ValueLabel(2)->text(), QStringLiteral("00"));
@@ -61,8 +61,8 @@ TEST(FEchoPanel, ValuesAreSetOnceAndKeptBetweenShowings) {
     panel->VScroll(0)->setValue(20);
     panel->Form_Activate();
     EXPECT_EQ(panel->VScroll(0)->value(), 20);
-    EXPECT_FALSE(panel->cool(2)->isEnabled());
-    panel->cool_Click(1);
+    EXPECT_FALSE(panel->CommandButton(2)->isEnabled());
+    panel->CommandButton_Click(1);
     EXPECT_EQ(e.w->State.UndoCount, 0);
 }
 
@@ -73,7 +73,7 @@ TEST(FPicturePanel, ThumbnailFitsItsBox) {
         {100, 100, 100, 100, 88, 210}, {50, 30, 50, 30, 113, 245},
     };
     for (const Case& c : cases) {
-        const ThumbnailFit fit = FPicture::FitThumbnail(int16_t(c.w), int16_t(c.h));
+        const ThumbnailFit fit = BlendPanel::FitThumbnail(int16_t(c.w), int16_t(c.h));
         EXPECT_EQ(fit.width, c.tw) << c.w << "x" << c.h;
         EXPECT_EQ(fit.height, c.th) << c.w << "x" << c.h;
         EXPECT_EQ(fit.topLeft, QPointF(c.x, c.y)) << c.w << "x" << c.h;
@@ -83,22 +83,22 @@ TEST(FPicturePanel, ThumbnailFitsItsBox) {
 TEST(FPicturePanel, PatternModeBrowsesThePatternsFolderAndKeepsItAfterwards) {
     Editor e;
     e.OpenBackground();
-    FPicture* panel = e.w->Picture();
+    BlendPanel* panel = e.w->BlendWindow();
     EXPECT_EQ(panel->Folder(), QDir(AppFolder::File(QStringLiteral("bj"))).absolutePath());
     e.w->CurrentFillSource = 1;
     panel->Form_Activate();
     EXPECT_EQ(panel->Folder(), QDir(AppFolder::File(QStringLiteral("Patterns"))).absolutePath());
-    ASSERT_GT(panel->File1()->count(), 0);
-    EXPECT_TRUE(panel->cool(0)->isEnabled());
-    EXPECT_FALSE(panel->cool(2)->isEnabled());
-    EXPECT_EQ(panel->Label2(1)->text(), QStringLiteral("0.5"));
+    ASSERT_GT(panel->PictureList()->count(), 0);
+    EXPECT_TRUE(panel->CommandButton(0)->isEnabled());
+    EXPECT_FALSE(panel->CommandButton(2)->isEnabled());
+    EXPECT_EQ(panel->SliderValue(1)->text(), QStringLiteral("0.5"));
     EXPECT_TRUE(panel->SizeLabel()->text().startsWith(QStringLiteral("大小: ")));
-    EXPECT_FALSE(panel->Pic2().isNull());
+    EXPECT_FALSE(panel->OtherPicture().isNull());
     e.w->CurrentFillSource = 0;
     panel->Form_Activate();
     EXPECT_EQ(panel->Folder(), QDir(AppFolder::File(QStringLiteral("Patterns"))).absolutePath());
     // A folder without pictures leaves preview off.
     panel->SetFolder(e.env.tempPath(QString()));
-    EXPECT_FALSE(panel->cool(0)->isEnabled());
-    panel->cool_Click(1);
+    EXPECT_FALSE(panel->CommandButton(0)->isEnabled());
+    panel->CommandButton_Click(1);
 }

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 // Pictures for the effect tests are given as &H00BBGGRR colours, row by row.
 inline int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }

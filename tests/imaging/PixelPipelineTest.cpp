@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "PictureHelpers.h"
-#include "imaging/window/EffectCode.h"
+#include "imaging/pipeline/EffectCode.h"
 
 namespace {
 
@@ -209,9 +209,9 @@ TEST(PixelPipeline, BeginEffectOverASpanFillsOnlyThatSpan) {
 TEST(PixelPipeline, PictureRowsMakesPlain32BitPixels) {
     PixelPipeline p;
     p.SetPicture(FilledPicture(2, 2, Rgb(5, 6, 7)));
-    p.Pic1 = p.Pic1.convertToFormat(QImage::Format_RGB888);  // put there by some other caller
+    p.Picture = p.Picture.convertToFormat(QImage::Format_RGB888);  // put there by some other caller
     QRgb* rows = p.PictureRows();
-    EXPECT_EQ(p.Pic1.format(), QImage::Format_RGB32);
+    EXPECT_EQ(p.Picture.format(), QImage::Format_RGB32);
     EXPECT_EQ(PixelRows::ColourOf(rows[1]), Rgb(5, 6, 7));
     EXPECT_EQ(p.GetPixel(1, 1), Rgb(5, 6, 7));
 }

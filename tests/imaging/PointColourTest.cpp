@@ -121,7 +121,7 @@ TEST(PointColour, AppliedTwiceRestores) {
         P.SelectWholeImage();
         op(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
         op(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
-        EXPECT_EQ(P.Pic1, start);
+        EXPECT_EQ(P.Picture, start);
     }
     PixelPipeline P;
     const QImage start = MakePicture(2, 1, {Rgb(1, 2, 3), Rgb(40, 50, 60)});
@@ -129,7 +129,7 @@ TEST(PointColour, AppliedTwiceRestores) {
     P.SelectWholeImage();
     Swap(SwapOrder::BRG)(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
     Swap(SwapOrder::GBR)(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
-    EXPECT_EQ(P.Pic1, start);
+    EXPECT_EQ(P.Picture, start);
 }
 
 TEST(PointColour, SelectionEdges) {
@@ -177,6 +177,6 @@ TEST(PointColour, SelectionEdges) {
         Q.SetPicture(FilledPicture(2, 2, c));
         Q.SelectWholeImage();
         BW(200)(Q, Q.SelX1, Q.SelY1, Q.SelX2, Q.SelY2);
-        EXPECT_EQ(Q.Pic1, FilledPicture(2, 2, c));
+        EXPECT_EQ(Q.Picture, FilledPicture(2, 2, c));
     }
 }

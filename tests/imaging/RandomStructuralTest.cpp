@@ -162,7 +162,7 @@ TEST(RandomStructural, NarrowSelectionsAndProgress) {
         SCOPED_TRACE(c.name);
         EffectRun run(5, 4, g);
         run.On(c.op, c.x1, c.y1, c.x2, c.y2);
-        EXPECT_EQ(run.P.Pic1 != FilledPicture(5, 4, g), c.changes);
+        EXPECT_EQ(run.P.Picture != FilledPicture(5, 4, g), c.changes);
         EXPECT_EQ(run.log.progress, c.progress);
         EXPECT_EQ(run.log.status, "完毕");
     }

@@ -107,7 +107,7 @@ TEST(Relief, ThinSelectionsChangeNothing) {
         int reports = 0;
         P.hooks.ShowProgress = [&](const QString&) { ++reports; };
         RunFilter(f, P, 0, 1, 2, 1);  // two columns, no row
-        EXPECT_EQ(P.Pic1, start);
+        EXPECT_EQ(P.Picture, start);
         EXPECT_EQ(reports, 3 + 2);  // the reader's columns, then one per visited column
     }
 }

@@ -138,7 +138,7 @@ TEST(SpecialColour, NarrowSelectionsChangeNothing) {
         for (const auto& op : ops) {
             EffectRun run(4, 4, g);
             run.On(op, n.x1, n.y1, n.x2, n.y2);
-            EXPECT_EQ(run.P.Pic1, FilledPicture(4, 4, g));
+            EXPECT_EQ(run.P.Picture, FilledPicture(4, 4, g));
             EXPECT_EQ(run.log.progress, n.progress);
             EXPECT_EQ(run.log.status, "完毕");
         }

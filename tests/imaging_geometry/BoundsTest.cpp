@@ -37,14 +37,14 @@ TEST(GeometryBounds, NoRoutineLeavesTinyOrNarrowPictures) {
                     PixelPipeline P;
                     fresh(P);
                     e.run(P, panel.Controls());
-                    EXPECT_EQ(P.Pic1.size(), size);
+                    EXPECT_EQ(P.Picture.size(), size);
                 }
                 for (const GeometryMenuItem& m : GeometryMenuItems) {
                     SCOPED_TRACE(m.caption);
                     PixelPipeline P;
                     fresh(P);
                     m.run(P);
-                    EXPECT_EQ(P.Pic1.size(), size);
+                    EXPECT_EQ(P.Picture.size(), size);
                 }
                 PixelPipeline P;
                 fresh(P);
@@ -56,7 +56,7 @@ TEST(GeometryBounds, NoRoutineLeavesTinyOrNarrowPictures) {
                 Blend::BlendPicture(P, FilledPicture(3, 5, Rgb(1, 1, 1)), t, stretch);
                 Blend::BlendPicture(P, FilledPicture(3, 5, Rgb(1, 1, 1)), t, own);
                 Blend::BlendPattern(P, FilledPicture(3, 5, Rgb(1, 1, 1)), t);
-                EXPECT_EQ(P.Pic1.size(), size);
+                EXPECT_EQ(P.Picture.size(), size);
             }
 }
 
@@ -65,10 +65,10 @@ TEST(GeometryBounds, PlanesOfAnEarlierSmallerPictureAreNotReadBeyond) {
     // read them must not step outside.
     PixelPipeline P;
     P.SetPicture(FilledPicture(2, 2, Rgb(5, 5, 5)));
-    P.Pic1 = FilledPicture(30, 30, Rgb(50, 50, 50));
+    P.Picture = FilledPicture(30, 30, Rgb(50, 50, 50));
     P.SelectWholeImage();
     FakePanel panel;
     for (int code : {8, 10, 12, 42, 43, 44, 46}) FindGeometryPanelEffect(code)->run(P, panel.Controls());
     FindGeometryMenuItem("mnuPEdge", 0)->run(P);
-    EXPECT_EQ(P.Pic1.size(), QSize(30, 30));
+    EXPECT_EQ(P.Picture.size(), QSize(30, 30));
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GeometryHelpers.h"
-#include "imaging/window/EffectPanelTable.h"
+#include "imaging/pipeline/EffectPanelTable.h"
 
 TEST(GeometryTable, EveryGeometryPanelCodeHasItsRoutine) {
     for (const EffectPanelEntry& e : EffectPanelTable) {

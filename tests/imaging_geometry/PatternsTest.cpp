@@ -63,12 +63,12 @@ TEST(LinePatterns, BlackPatternsLeaveThePictureUnchanged) {
         SCOPED_TRACE(code);
         EffectRun run(30, 20, Rgb(10, 120, 230));
         run.P.SelectWholeImage();
-        const QImage before = run.P.Pic1.copy();
+        const QImage before = run.P.Picture.copy();
         FakePanel panel;  // every swatch black
         panel.values[{"HScroll4", code - 4}] = 3;
         panel.values[{"HScroll5", code - 12}] = 10;
         FindGeometryPanelEffect(code)->run(run.P, panel.Controls());
-        EXPECT_EQ(run.P.Pic1, before);
+        EXPECT_EQ(run.P.Picture, before);
         EXPECT_EQ(run.log.status, QStringLiteral("完毕"));
     }
 }

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 
 #include "NetFixture.h"
-#include "online/Dialog3.h"
+#include "online/FeedbackWindow.h"
 
 TEST(FeedbackMail, AddressCheck) {
     for (const char* good : {"li.ming@example.com", "a+b@mail.example.cn"}) EXPECT_TRUE(IsMailAddress(good)) << good;
@@ -75,10 +75,10 @@ protected:
         return {};
     }
     // Sends what the window holds; the result, once the window has its answer.
-    bool Send(Dialog3& w) {
+    bool Send(FeedbackWindow& w) {
         bool finished = false, ok = false;
-        auto c = QObject::connect(&w, &Dialog3::SendFinished, [&](bool result) { finished = true; ok = result; });
-        w.Command1_Click();
+        auto c = QObject::connect(&w, &FeedbackWindow::SendFinished, [&](bool result) { finished = true; ok = result; });
+        w.sendButton_Click();
         EXPECT_TRUE(WaitUntil([&] { return finished; }, 40000));
         QObject::disconnect(c);
         return ok;
@@ -86,14 +86,14 @@ protected:
 };
 
 TEST_F(Feedback, AMailArrivesWithTheKindAndText) {
-    Dialog3 w("1.0.0");
+    FeedbackWindow w("1.0.0");
     w.Form_Load(1);
-    EXPECT_TRUE(w.Option1(1)->isChecked());
+    EXPECT_TRUE(w.KindOption(1)->isChecked());
     EXPECT_EQ(w.Kind(), FeedbackKind::ErrorReport);
     const QString marker = QUuid::createUuid().toString();
     const QString longLine = QString(600, u'错');  // 1800 bytes on one line
-    w.Text2()->setPlainText(longLine + "\n第二行 " + marker);
-    w.Text1()->setText("li.ming@example.com");
+    w.MessageText()->setPlainText(longLine + "\n第二行 " + marker);
+    w.AddressBox()->setText("li.ming@example.com");
     EXPECT_TRUE(Send(w));
     EXPECT_EQ(env.askedTexts().back(), "发送成功,感谢您的反馈!");
     const Mail mail = MailWith(marker);
@@ -121,19 +121,19 @@ TEST_F(Feedback, FailuresSayWhyAndKeepTheTypedText) {
         else UseServer(qEnvironmentVariable("VEXMORA_SMTP_HOST"), qEnvironmentVariable("VEXMORA_SMTP_PORT").toInt(),
                        qEnvironmentVariable("VEXMORA_SMTP_USER"),
                        c.password ? QString::fromUtf8(c.password) : qEnvironmentVariable("VEXMORA_SMTP_PASSWORD"));
-        Dialog3 w("1.0.0");
+        FeedbackWindow w("1.0.0");
         w.Form_Load(2);
         const QString typed = "请问怎样批量打印?" + QUuid::createUuid().toString();
-        w.Text2()->setPlainText(typed);
-        w.Text1()->setText(QString::fromUtf8(c.address));
+        w.MessageText()->setPlainText(typed);
+        w.AddressBox()->setText(QString::fromUtf8(c.address));
         EXPECT_FALSE(Send(w));
         const QString expect = c.expect ? QString::fromUtf8(c.expect)
                                         : QStringLiteral("无法连接邮件服务器 127.0.0.1,请检查网络后再试。\r\n您填写的内容已保留,可以稍后再发送。");
         EXPECT_EQ(env.askedTexts().back(), expect);
-        EXPECT_EQ(w.Text2()->toPlainText(), typed);
-        EXPECT_EQ(w.Text1()->text(), QString::fromUtf8(c.address));
-        EXPECT_TRUE(w.Option1(2)->isChecked());
-        EXPECT_TRUE(w.Command1()->isEnabled());
+        EXPECT_EQ(w.MessageText()->toPlainText(), typed);
+        EXPECT_EQ(w.AddressBox()->text(), QString::fromUtf8(c.address));
+        EXPECT_TRUE(w.KindOption(2)->isChecked());
+        EXPECT_TRUE(w.SendButton()->isEnabled());
         EXPECT_NE(w.result(), QDialog::Accepted);
         EXPECT_TRUE(MailWith(typed).body.isEmpty());
     }

@@ -8,7 +8,7 @@
 #include "NetFixture.h"
 #include "online/FontList.h"
 #include "online/UserFonts.h"
-#include "online/mmmmmss.h"
+#include "online/FontDownloadWindow.h"
 
 namespace {
 // A font as a Debian package ships it (fonts-liberation2).
@@ -60,19 +60,19 @@ TEST_F(Fonts, AFontInstallsAndItsFamilyIsListed) {
     Serve("LiberationSerif-Italic.ttf", font.readAll());
     Serve("broken.ttf", "this is not a font");
     Serve("fontlist.txt", "Liberation Serif 斜体|LiberationSerif-Italic.ttf\n坏的|broken.ttf\n上级|../../escape.ttf\n");
-    mmmmmss w;
+    FontDownloadWindow w;
     QStringList told;
     w.FontsInstalled = [&](const QStringList& families) { told = families; };
     bool listed = false;
-    QObject::connect(&w, &mmmmmss::ListRead, [&] { listed = true; });
+    QObject::connect(&w, &FontDownloadWindow::ListRead, [&] { listed = true; });
     w.Form_Load();
     ASSERT_TRUE(WaitUntil([&] { return listed; }));
-    ASSERT_EQ(w.List1()->topLevelItemCount(), 2);
-    EXPECT_EQ(w.List1()->topLevelItem(0)->text(0), "Liberation Serif 斜体");
-    EXPECT_EQ(w.Label1()->text(), "共有 2 种字体可以下载。另有 1 个条目不是安全的字体文件名,已忽略。");
+    ASSERT_EQ(w.FontTable()->topLevelItemCount(), 2);
+    EXPECT_EQ(w.FontTable()->topLevelItem(0)->text(0), "Liberation Serif 斜体");
+    EXPECT_EQ(w.StatusLabel()->text(), "共有 2 种字体可以下载。另有 1 个条目不是安全的字体文件名,已忽略。");
 
     bool finished = false, ok = false;
-    QObject::connect(&w, &mmmmmss::InstallFinished, [&](bool result) { finished = true; ok = result; });
+    QObject::connect(&w, &FontDownloadWindow::InstallFinished, [&](bool result) { finished = true; ok = result; });
     w.Install(0);
     ASSERT_TRUE(WaitUntil([&] { return finished; }));
     EXPECT_TRUE(ok);
@@ -80,8 +80,8 @@ TEST_F(Fonts, AFontInstallsAndItsFamilyIsListed) {
     EXPECT_TRUE(QFile::exists(installed));
     EXPECT_TRUE(told.contains("Liberation Serif"));
     EXPECT_TRUE(QFontDatabase::families().contains("Liberation Serif"));
-    EXPECT_EQ(w.List1()->topLevelItem(0)->text(2), "已安装");
-    EXPECT_EQ(w.Label1()->text(), "字体 Liberation Serif 已安装。");
+    EXPECT_EQ(w.FontTable()->topLevelItem(0)->text(2), "已安装");
+    EXPECT_EQ(w.StatusLabel()->text(), "字体 Liberation Serif 已安装。");
 
     // a file that is no font is not left in the font folder
     finished = false;
@@ -118,16 +118,16 @@ TEST_F(Fonts, AUsersFontOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo) {
             ASSERT_TRUE(own.open(QIODevice::WriteOnly));
             own.write("the user's own font");
         }
-        mmmmmss w;
+        FontDownloadWindow w;
         bool listed = false;
-        QObject::connect(&w, &mmmmmss::ListRead, [&] { listed = true; });
+        QObject::connect(&w, &FontDownloadWindow::ListRead, [&] { listed = true; });
         w.Form_Load();
         ASSERT_TRUE(WaitUntil([&] { return listed; }));
-        EXPECT_EQ(w.List1()->topLevelItem(c.row)->text(2), "已安装");
+        EXPECT_EQ(w.FontTable()->topLevelItem(c.row)->text(2), "已安装");
         const size_t asked = env.asked().size();
         env.answer({c.answer.value_or(MsgResult::OK)});
         bool finished = false, ok = false;
-        QObject::connect(&w, &mmmmmss::InstallFinished, [&](bool result) { finished = true; ok = result; });
+        QObject::connect(&w, &FontDownloadWindow::InstallFinished, [&](bool result) { finished = true; ok = result; });
         w.Install(c.row);
         ASSERT_TRUE(WaitUntil([&] { return finished; }));
         EXPECT_EQ(ok, c.replaced);
@@ -143,21 +143,21 @@ TEST_F(Fonts, AUsersFontOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo) {
 }
 
 TEST_F(Fonts, AMissingListOrFontSaysSo) {
-    mmmmmss w;
+    FontDownloadWindow w;
     bool listed = false;
-    QObject::connect(&w, &mmmmmss::ListRead, [&] { listed = true; });
+    QObject::connect(&w, &FontDownloadWindow::ListRead, [&] { listed = true; });
     w.Form_Load();
     ASSERT_TRUE(WaitUntil([&] { return listed; }));
-    EXPECT_EQ(w.List1()->topLevelItemCount(), 0);
-    EXPECT_TRUE(w.Label1()->text().startsWith("无法读取字体列表:服务器回答 404")) << w.Label1()->text().toStdString();
-    EXPECT_FALSE(w.Command1()->isEnabled());
+    EXPECT_EQ(w.FontTable()->topLevelItemCount(), 0);
+    EXPECT_TRUE(w.StatusLabel()->text().startsWith("无法读取字体列表:服务器回答 404")) << w.StatusLabel()->text().toStdString();
+    EXPECT_FALSE(w.InstallButton()->isEnabled());
 
     Serve("fontlist.txt", "丢失|missing.ttf\n");
     listed = false;
     w.Form_Load();
     ASSERT_TRUE(WaitUntil([&] { return listed; }));
     bool finished = false;
-    QObject::connect(&w, &mmmmmss::InstallFinished, [&](bool) { finished = true; });
+    QObject::connect(&w, &FontDownloadWindow::InstallFinished, [&](bool) { finished = true; });
     w.Install(0);
     ASSERT_TRUE(WaitUntil([&] { return finished; }));
     EXPECT_EQ(env.askedTexts().back(), "下载字体 丢失 失败:服务器回答 404");

@@ -10,7 +10,7 @@
 
 #include "online/Download.h"
 #include "support/FileSizeLimit.h"
-#include "online/Frmmm.h"
+#include "online/UpdateWindow.h"
 #include "online/OnlineSettings.h"
 #include "online/VersionFile.h"
 #include "platform/AppFolder.h"
@@ -76,12 +76,12 @@ TEST(OnlineSettings, OnlyHttpsOrLoopbackHttpIsUsed) {
 class Update : public NetFixture {
 protected:
     bool busy = false;
-    std::unique_ptr<Frmmm> w;
+    std::unique_ptr<UpdateWindow> w;
     std::vector<QStringList> started;
     int ended = 0;
 
     void Load(const QVersionNumber& program = QVersionNumber(1, 0, 0)) {
-        w = std::make_unique<Frmmm>(busy, program);
+        w = std::make_unique<UpdateWindow>(busy, program);
         w->StartDetached = [this](const QString& program, const QStringList& args) {
             started.push_back(QStringList{program} + args);
             return true;
@@ -90,7 +90,7 @@ protected:
         w->Form_Load();
     }
     bool Settled() const {
-        return w->State() != Frmmm::UpdateState::Checking && w->State() != Frmmm::UpdateState::Downloading;
+        return w->State() != UpdateWindow::UpdateState::Checking && w->State() != UpdateWindow::UpdateState::Downloading;
     }
     void ServeRelease(const char* version, const QByteArray& installer, const QString& digest) {
         Serve("vexmora-setup-9.run", installer);
@@ -105,9 +105,9 @@ TEST_F(Update, NewerVersionIsOfferedVerifiedAndHandedToTheScript) {
     ServeRelease("1.2", installer, Sha256(installer));
     env.answer({MsgResult::Yes, MsgResult::OK});
     Load();
-    EXPECT_EQ(w->State(), Frmmm::UpdateState::Checking);  // loading returned before the answer came
+    EXPECT_EQ(w->State(), UpdateWindow::UpdateState::Checking);  // loading returned before the answer came
     ASSERT_TRUE(WaitUntil([&] { return Settled(); }));
-    EXPECT_EQ(w->State(), Frmmm::UpdateState::Installing);
+    EXPECT_EQ(w->State(), UpdateWindow::UpdateState::Installing);
     ASSERT_GE(env.asked().size(), 2u);
     EXPECT_EQ(env.asked()[0].text, "发现新版本 V1.2(当前版本 V1.0.0),是否现在下载并安装?\r\n\r\n新的模板");
     EXPECT_EQ(env.asked()[0].title, "软件升级");
@@ -117,7 +117,7 @@ TEST_F(Update, NewerVersionIsOfferedVerifiedAndHandedToTheScript) {
     const QString work = w->WorkFolder();
     ASSERT_FALSE(work.isEmpty());
     EXPECT_EQ(s[0], "/bin/sh");
-    EXPECT_EQ(s.mid(1), Frmmm::InstallArguments(work + "/gxsj.sh", QCoreApplication::applicationPid(), work,
+    EXPECT_EQ(s.mid(1), UpdateWindow::InstallArguments(work + "/gxsj.sh", QCoreApplication::applicationPid(), work,
                                                 "vexmora-setup-9.run", Sha256(installer),
                                                 QCoreApplication::applicationFilePath(), AppFolder::Path()));
     QFile download(work + "/vexmora-setup.download");
@@ -125,9 +125,9 @@ TEST_F(Update, NewerVersionIsOfferedVerifiedAndHandedToTheScript) {
     EXPECT_EQ(download.readAll(), installer);
     QFile script(work + "/gxsj.sh");
     ASSERT_TRUE(script.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(script.readAll()), Frmmm::InstallScriptText());
+    EXPECT_EQ(QString::fromUtf8(script.readAll()), UpdateWindow::InstallScriptText());
     // the program folder, which an installed program cannot write, holds nothing of the update
-    for (const QString& name : Frmmm::LeftoverFiles()) EXPECT_FALSE(QFile::exists(AppFolder::File(name))) << name.toStdString();
+    for (const QString& name : UpdateWindow::LeftoverFiles()) EXPECT_FALSE(QFile::exists(AppFolder::File(name))) << name.toStdString();
     w.reset();  // the script, which never ran here, would remove the folder
     QDir(work).removeRecursively();
     EXPECT_EQ(ended, 1);
@@ -137,15 +137,15 @@ TEST_F(Update, NewerVersionIsOfferedVerifiedAndHandedToTheScript) {
 TEST_F(Update, StartUpHoldsTheOfferUntilItsWindowsAreUp) {
     ServeRelease("1.2", "x", Sha256("x"));
     env.answer({MsgResult::No});
-    w = std::make_unique<Frmmm>(busy, QVersionNumber(1, 0));
+    w = std::make_unique<UpdateWindow>(busy, QVersionNumber(1, 0));
     w->HoldOfferUntilStartedUp();
     w->Form_Load();
-    ASSERT_TRUE(WaitUntil([&] { return w->State() != Frmmm::UpdateState::Checking; }));
-    EXPECT_EQ(w->State(), Frmmm::UpdateState::OfferHeld);
+    ASSERT_TRUE(WaitUntil([&] { return w->State() != UpdateWindow::UpdateState::Checking; }));
+    EXPECT_EQ(w->State(), UpdateWindow::UpdateState::OfferHeld);
     EXPECT_TRUE(env.asked().empty());
     w->StartedUp();
-    ASSERT_TRUE(WaitUntil([&] { return w->State() != Frmmm::UpdateState::OfferHeld; }));
-    EXPECT_EQ(w->State(), Frmmm::UpdateState::Declined);
+    ASSERT_TRUE(WaitUntil([&] { return w->State() != UpdateWindow::UpdateState::OfferHeld; }));
+    EXPECT_EQ(w->State(), UpdateWindow::UpdateState::Declined);
     EXPECT_EQ(env.asked().size(), 1u);
 }
 
@@ -154,7 +154,7 @@ TEST_F(Update, TamperedDownloadIsRefusedAndDeleted) {
     env.answer({MsgResult::Yes, MsgResult::OK});
     Load();
     ASSERT_TRUE(WaitUntil([&] { return Settled(); }));
-    EXPECT_EQ(w->State(), Frmmm::UpdateState::Refused);
+    EXPECT_EQ(w->State(), UpdateWindow::UpdateState::Refused);
     EXPECT_TRUE(started.empty());
     EXPECT_EQ(ended, 0);
     EXPECT_FALSE(QFile::exists(AppFolder::File("vexmora-setup.download")));
@@ -165,12 +165,12 @@ TEST_F(Update, TamperedDownloadIsRefusedAndDeleted) {
 }
 
 TEST_F(Update, NothingIsOfferedOrShownWithoutANewerVersion) {
-    struct Case { const char* served; bool answer; Frmmm::UpdateState expect; };
+    struct Case { const char* served; bool answer; UpdateWindow::UpdateState expect; };
     const Case kCases[] = {
-        {"1.0.0", false, Frmmm::UpdateState::UpToDate},
-        {"0.9.9", false, Frmmm::UpdateState::UpToDate},
-        {nullptr, false, Frmmm::UpdateState::CheckFailed},  // no version file on the host
-        {"1.1", true, Frmmm::UpdateState::Declined},         // offered, the user says no
+        {"1.0.0", false, UpdateWindow::UpdateState::UpToDate},
+        {"0.9.9", false, UpdateWindow::UpdateState::UpToDate},
+        {nullptr, false, UpdateWindow::UpdateState::CheckFailed},  // no version file on the host
+        {"1.1", true, UpdateWindow::UpdateState::Declined},         // offered, the user says no
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.served ? c.served : "(none)");
@@ -197,11 +197,11 @@ TEST(UpdateCheck, ADeadOrSilentHostIsDroppedQuietly) {
         SCOPED_TRACE(host.toStdString());
         Settings::SaveSetting("tormel", "Online", "UpdateUrl", host);
         bool busy = true;
-        Frmmm w(busy, QVersionNumber(1, 0));
+        UpdateWindow w(busy, QVersionNumber(1, 0));
         w.Form_Load();
         EXPECT_FALSE(busy);
-        ASSERT_TRUE(WaitUntil([&] { return w.State() != Frmmm::UpdateState::Checking; }, Frmmm::CheckTimeoutMs + 5000));
-        EXPECT_EQ(w.State(), Frmmm::UpdateState::CheckFailed);
+        ASSERT_TRUE(WaitUntil([&] { return w.State() != UpdateWindow::UpdateState::Checking; }, UpdateWindow::CheckTimeoutMs + 5000));
+        EXPECT_EQ(w.State(), UpdateWindow::UpdateState::CheckFailed);
     }
     EXPECT_TRUE(env.asked().empty());
 }
@@ -240,7 +240,7 @@ TEST(InstallScript, RunsOnlyAVerifiedInstallerAndAlwaysLeavesAProgram) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         };
-        write(script, Frmmm::InstallScriptText().toUtf8());
+        write(script, UpdateWindow::InstallScriptText().toUtf8());
         write(program, "old program");
         QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
         write(folder + "/jobtitles.txt", "经理\tManager\n");
@@ -252,7 +252,7 @@ TEST(InstallScript, RunsOnlyAVerifiedInstallerAndAlwaysLeavesAProgram) {
         ASSERT_TRUE(gone.waitForFinished());
         const QString digest = c.tampered ? Sha256("something else") : Sha256(body);
         QProcess run;
-        run.start("/bin/sh", Frmmm::InstallArguments(script, pid, work, c.installerName, digest, program, folder));
+        run.start("/bin/sh", UpdateWindow::InstallArguments(script, pid, work, c.installerName, digest, program, folder));
         ASSERT_TRUE(run.waitForFinished(20000));
         EXPECT_EQ(run.exitCode(), c.exitCode);
         QFile p(program);
@@ -281,7 +281,7 @@ TEST_F(Update, AnInstallerNamedAfterAFileOfTheProgramOrOfTheScriptIsRefused) {
         Serve("nuvoresk.txt", QStringLiteral("version=9.0\ninstaller=%1\nsha256=%2\n").arg(name, kDigest).toUtf8());
         Load();
         ASSERT_TRUE(WaitUntil([&] { return Settled(); }));
-        EXPECT_EQ(w->State(), Frmmm::UpdateState::CheckFailed);
+        EXPECT_EQ(w->State(), UpdateWindow::UpdateState::CheckFailed);
     }
     EXPECT_TRUE(env.asked().empty());
     EXPECT_TRUE(started.empty());
@@ -289,7 +289,7 @@ TEST_F(Update, AnInstallerNamedAfterAFileOfTheProgramOrOfTheScriptIsRefused) {
 
 TEST_F(Update, AProgramThatCannotReplaceItselfLeavesTheUpdateToThePackageManager) {
     ServeRelease("1.2", "x", Sha256("x"));
-    w = std::make_unique<Frmmm>(busy, QVersionNumber(1, 0, 0));
+    w = std::make_unique<UpdateWindow>(busy, QVersionNumber(1, 0, 0));
     w->CanInstall = [] { return false; };
     w->StartDetached = [this](const QString& program, const QStringList& args) {
         started.push_back(QStringList{program} + args);
@@ -297,7 +297,7 @@ TEST_F(Update, AProgramThatCannotReplaceItselfLeavesTheUpdateToThePackageManager
     };
     w->Form_Load();
     ASSERT_TRUE(WaitUntil([&] { return Settled(); }));
-    EXPECT_EQ(w->State(), Frmmm::UpdateState::LeftToPackageManager);
+    EXPECT_EQ(w->State(), UpdateWindow::UpdateState::LeftToPackageManager);
     ASSERT_EQ(env.asked().size(), 1u);
     EXPECT_EQ(env.asked()[0].text, "发现新版本 V1.2(当前版本 V1.0.0)。程序所在的文件夹不能写入,请用系统的软件包管理器安装新版本。"
                                    "\r\n\r\n新的模板");
@@ -333,10 +333,10 @@ TEST(UpdateDownload, AStalledDownloadSaysWhyInChinese) {
     Settings::SaveSetting("tormel", "Online", "UpdateUrl", stalling.Url());
     env.answer({MsgResult::Yes, MsgResult::OK});
     bool busy = false;
-    Frmmm w(busy, QVersionNumber(1, 0));
+    UpdateWindow w(busy, QVersionNumber(1, 0));
     w.InstallerStallMs = 500;
     w.Form_Load();
-    ASSERT_TRUE(WaitUntil([&] { return w.State() == Frmmm::UpdateState::DownloadFailed; }));
+    ASSERT_TRUE(WaitUntil([&] { return w.State() == UpdateWindow::UpdateState::DownloadFailed; }));
     ASSERT_EQ(env.asked().size(), 2u);
     EXPECT_EQ(env.asked()[1].text, "下载新版本失败:服务器长时间没有回答");
     EXPECT_FALSE(busy);
@@ -420,7 +420,7 @@ TEST_F(Downloads, AFullDiskFailsEvenASmallDownload) {
 TEST(UpdateWindow, RefusesToCloseWhileBusy) {
     TestEnv env;
     bool busy = false;
-    Frmmm w(busy, QVersionNumber(1, 0));
+    UpdateWindow w(busy, QVersionNumber(1, 0));
     w.show();
     busy = true;
     EXPECT_FALSE(w.close());

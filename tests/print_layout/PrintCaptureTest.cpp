@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "card/CardPainter.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "print/layout/PrintCapture.h"
 
 using PrintCapture::CollectedText;
@@ -12,7 +12,7 @@ class PrintCaptureTest : public testing::Test {
 protected:
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
 
     // Loads one element per entry, visible as the entry says.
     void Make(ElementKind kind, std::initializer_list<bool> visible) {

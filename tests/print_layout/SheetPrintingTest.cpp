@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "card/CardPainter.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "print/layout/SheetPrinting.h"
 
 using namespace SheetPrinting;
@@ -46,7 +46,7 @@ class SheetPrintingTest : public testing::Test {
 protected:
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
 
     // One sheet of one card 40 × 30 pixels at (990, 495) twips (66, 33 pixels): whole capture red, text-less green.
     PrintSheetInput OneCard() {

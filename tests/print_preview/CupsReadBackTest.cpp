@@ -78,7 +78,7 @@ protected:
 TEST_F(CupsReadBack, TheSheetOnPaperMatchesTheLayoutToATenthOfAMillimetre) {
     REQUIRE_CUPS_QUEUE();
     ASSERT_FALSE(pdfDir.isEmpty());
-    Form2& f = Open();
+    PrintPreviewWindow& f = Open();
     ASSERT_EQ(f.PaperList()->currentText(), QStringLiteral("A4"));
     f.ModeOption(1)->setChecked(true);
     for (int i : {0, 1, 2}) f.OptionBox(int16_t(i))->setChecked(true);
@@ -148,7 +148,7 @@ TEST_F(CupsReadBack, CopiesModesAndTheStoredCalibrationOnPaper) {
     label->BackStyle = 1;
     label->Caption = QStringLiteral("Zhang Mingyuan");
     card.LabelCount = 1;
-    Form2& f = Open();
+    PrintPreviewWindow& f = Open();
     // text mode: the texts come as fonts (Type 3 once the queue has been through PostScript)
     f.CopiesBox()->setText(QStringLiteral("1"));
     ASSERT_TRUE(f.ModeOption(0)->isChecked());
@@ -168,7 +168,7 @@ TEST_F(CupsReadBack, CopiesModesAndTheStoredCalibrationOnPaper) {
 
     // a stored calibration of 25 moves every card 2.5 mm left
     Settings::SaveSetting(QStringLiteral("tormel"), kPdfQueue, QStringLiteral("left"), QStringLiteral("25"));
-    Form2& g = Open();
+    PrintPreviewWindow& g = Open();
     g.CopiesBox()->setText(QStringLiteral("1"));
     ASSERT_TRUE(g.PrintCopies());
     const QStringList moved = NewDocuments(1);

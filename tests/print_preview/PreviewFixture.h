@@ -8,8 +8,8 @@
 #include "card/CardHooks.h"
 #include "card/CardPainter.h"
 #include "card/DesignerState.h"
-#include "card/picSection.h"
-#include "print/preview/Form2.h"
+#include "card/CardSurface.h"
+#include "print/preview/PrintPreviewWindow.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
 #include "support/TestEnv.h"
@@ -21,9 +21,9 @@ protected:
     TestEnv env;
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
     PrintSession session;
-    std::unique_ptr<Form2> preview;
+    std::unique_ptr<PrintPreviewWindow> preview;
 
     PreviewCard Captured() {
         PreviewCard c;
@@ -36,8 +36,8 @@ protected:
         c.Card = &card;
         return c;
     }
-    Form2& Open() {
-        preview = std::make_unique<Form2>(Captured(), session, PreviewHost{});
+    PrintPreviewWindow& Open() {
+        preview = std::make_unique<PrintPreviewWindow>(Captured(), session, PreviewHost{});
         preview->resize(1200, 800);
         preview->Form_Load();
         return *preview;

@@ -9,8 +9,8 @@
 
 #include "PdfReadBack.h"
 #include "PreviewFixture.h"
-#include "controls/dlgss.h"
-#include "controls/zrButtons_H.h"
+#include "controls/CommonDialogs.h"
+#include "controls/ShapedButton.h"
 #include "print/preview/PreviewPage.h"
 #include "support/FakePrinters.h"
 
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Printing, ThreeCopiesAreThreeDocumentsWithTheProgressOfEach) {
     std::vector<int16_t> progress;
-    QObject::connect(preview.get(), &Form2::ProgressShown, [&](int16_t p) { progress.push_back(p); });
+    QObject::connect(preview.get(), &PrintPreviewWindow::ProgressShown, [&](int16_t p) { progress.push_back(p); });
     preview->CopiesBox()->setText(QStringLiteral("3"));
     EXPECT_TRUE(preview->PrintCopies());
     EXPECT_EQ(progress, (std::vector<int16_t>{33, 67, 100}));
@@ -112,7 +112,7 @@ TEST_F(Printing, ReturnPassedOnByAControlPrintsNothingOnlyReturnOnTheWindowItsel
 }
 
 TEST_F(Printing, APrinterThatGoesAwayBetweenCopiesEndsTheRunWithAMessage) {
-    QObject::connect(preview.get(), &Form2::ProgressShown, [&](int16_t) { printers.printers[QStringLiteral("P")].opens = false; });
+    QObject::connect(preview.get(), &PrintPreviewWindow::ProgressShown, [&](int16_t) { printers.printers[QStringLiteral("P")].opens = false; });
     preview->CopiesBox()->setText(QStringLiteral("3"));
     EXPECT_FALSE(preview->PrintCopies());
     EXPECT_EQ(Jobs().size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(Printing, AQueueThatStopsTakingJobsEndsTheRunSayingTheSheetWasNotPrinted)
     // stopped while the second sheet is drawn: the system refuses that sheet and the run ends
     p.accepting = true;
     std::vector<int16_t> progress;
-    QObject::connect(preview.get(), &Form2::ProgressShown, [&](int16_t percent) {
+    QObject::connect(preview.get(), &PrintPreviewWindow::ProgressShown, [&](int16_t percent) {
         progress.push_back(percent);
         p.stopsWhileDrawing = true;
     });
@@ -206,7 +206,7 @@ TEST_F(Printing, TheCalibrationPageTellsWhatToMeasureAndOnWhichPrinter) {
     preview->ShowMarginDialog = [&] { ++dialogs; };
     // Cancel: nothing printed and no dialog, but the dialog's job is calibration
     env.answer({MsgResult::Cancel});
-    preview->cool_Click(int16_t(PreviewCommand::Calibrate));
+    preview->CommandButton_Click(int16_t(PreviewCommand::Calibrate));
     EXPECT_EQ(Jobs().size(), 0u);
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(session.CurrentMarginDialogMode, 1);
@@ -216,13 +216,13 @@ TEST_F(Printing, TheCalibrationPageTellsWhatToMeasureAndOnWhichPrinter) {
     EXPECT_EQ(env.asked().back().title, QStringLiteral("打印校验页"));
     // No: the dialog without a page
     env.answer({MsgResult::No});
-    preview->cool_Click(int16_t(PreviewCommand::Calibrate));
+    preview->CommandButton_Click(int16_t(PreviewCommand::Calibrate));
     EXPECT_EQ(Jobs().size(), 0u);
     EXPECT_EQ(dialogs, 1);
     // Yes, in landscape: the page, the message, the dialog
     preview->OrientationOption(1)->setChecked(true);
     env.answer({MsgResult::Yes, MsgResult::OK});
-    preview->cool_Click(int16_t(PreviewCommand::Calibrate));
+    preview->CommandButton_Click(int16_t(PreviewCommand::Calibrate));
     ASSERT_EQ(Jobs().size(), 1u);
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(env.asked().back().text, QStringLiteral("校准页打印完毕.请点[确定]后按“校准页”上的说明完成最后操作."));
@@ -252,14 +252,14 @@ TEST_F(Printing, SavingThePreviewAddsBmpAsksBeforeReplacingAndKeepsTheOldFileOnF
     };
     const QString x = env.tempPath(QStringLiteral("x"));
     answer = x;
-    preview->cool_Click(int16_t(PreviewCommand::SavePreview));
+    preview->CommandButton_Click(int16_t(PreviewCommand::SavePreview));
     const QImage saved(x + QStringLiteral(".bmp"));
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), QSize(794, 1123));
     EXPECT_TRUE(env.asked().empty());
     // an upper-case name keeps its own ending
     answer = env.tempPath(QStringLiteral("Y.BMP"));
-    preview->cool_Click(int16_t(PreviewCommand::SavePreview));
+    preview->CommandButton_Click(int16_t(PreviewCommand::SavePreview));
     EXPECT_TRUE(QFile::exists(answer));
     // over an existing file: the question names it; No keeps it, Yes replaces it
     {
@@ -269,7 +269,7 @@ TEST_F(Printing, SavingThePreviewAddsBmpAsksBeforeReplacingAndKeepsTheOldFileOnF
     }
     answer = x;
     env.answer({MsgResult::No});
-    preview->cool_Click(int16_t(PreviewCommand::SavePreview));
+    preview->CommandButton_Click(int16_t(PreviewCommand::SavePreview));
     ASSERT_EQ(env.asked().size(), 1u);
     EXPECT_EQ(env.asked().back().text, QStringLiteral("该文件已经存在.是否覆盖该文件?") + x + QStringLiteral(".bmp"));
     EXPECT_EQ(env.asked().back().buttons, MsgButtons::YesNo);
@@ -279,15 +279,15 @@ TEST_F(Printing, SavingThePreviewAddsBmpAsksBeforeReplacingAndKeepsTheOldFileOnF
     };
     EXPECT_EQ(content(), QByteArray("old"));
     env.answer({MsgResult::Yes});
-    preview->cool_Click(int16_t(PreviewCommand::SavePreview));
+    preview->CommandButton_Click(int16_t(PreviewCommand::SavePreview));
     EXPECT_TRUE(content().startsWith("BM"));
     // a folder that is not there: nothing written, and the user is told
     answer = env.tempPath(QStringLiteral("missing/z"));
-    preview->cool_Click(int16_t(PreviewCommand::SavePreview));
+    preview->CommandButton_Click(int16_t(PreviewCommand::SavePreview));
     EXPECT_FALSE(QFile::exists(answer + QStringLiteral(".bmp")));
     EXPECT_TRUE(env.asked().back().text.startsWith(QStringLiteral("保存图片失败！")));
     // cancelled: nothing, and the page shows again
     answer.clear();
-    preview->cool_Click(int16_t(PreviewCommand::SavePreview));
+    preview->CommandButton_Click(int16_t(PreviewCommand::SavePreview));
     EXPECT_FALSE(preview->findChild<QLabel*>(QStringLiteral("Picture1(1)"))->isVisibleTo(preview.get()));
 }

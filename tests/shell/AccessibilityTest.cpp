@@ -6,10 +6,10 @@
 #include <QTimer>
 
 #include "card/CardTypes.h"
-#include "imaging/window/FMain.h"
-#include "shell/CommandArms.h"
-#include "shell/frmDesign.h"
-#include "sources/frmAbout1.h"
+#include "imaging/editor/PictureEditorWindow.h"
+#include "shell/CommandWiring.h"
+#include "shell/DesignerWindow.h"
+#include "sources/SymbolDialog.h"
 #include "support/FakePrinters.h"
 #include "support/TestEnv.h"
 
@@ -62,11 +62,11 @@ QStringList Nameless(QWidget* window) {
 struct Accessibility : testing::Test {
     TestEnv env{true};
     DesignerState S;
-    std::unique_ptr<frmDesign> d;
+    std::unique_ptr<DesignerWindow> d;
 
     void SetUp() override {
         S.AppTitle = QStringLiteral("【VexmoraV1.0】");
-        d = std::make_unique<frmDesign>(S);
+        d = std::make_unique<DesignerWindow>(S);
         d->Form_Load();
         ConnectCommandArms(*d);
         d->resize(1400, 900);
@@ -111,13 +111,13 @@ TEST_F(Accessibility, TheDialogsNameTheirControls) {
     EXPECT_EQ(NamelessInModal([&] { d->Arms.ShowFontDownload(); }), QStringList()) << "font download";
     EXPECT_EQ(NamelessInModal([&] { d->Arms.ShowFeedbackWindow(); }), QStringList()) << "feedback";
 
-    frmAbout1 symbols(d->Card, d.get());
+    SymbolDialog symbols(d->Card, d.get());
     symbols.show();
     EXPECT_EQ(Nameless(&symbols), QStringList()) << "symbols";
 
     S.EditingBackground = true;
     EXPECT_EQ(NamelessInModal([&] { d->Arms.ShowPictureEditor(); },
-                              [](QWidget* editor) { static_cast<FMain*>(editor)->cool_Click(1); }),
+                              [](QWidget* editor) { static_cast<PictureEditorWindow*>(editor)->CommandButton_Click(1); }),
               QStringList())
         << "picture editor";
 }

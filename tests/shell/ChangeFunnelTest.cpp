@@ -8,9 +8,9 @@
 
 #include "card/CardFixture.h"
 #include "document/CardDocument.h"
-#include "shell/CommandArms.h"
+#include "shell/CommandWiring.h"
 #include "shell/DesignCommand.h"
-#include "shell/frmDesign.h"
+#include "shell/DesignerWindow.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -19,14 +19,14 @@ class ChangeFunnel : public testing::Test {
 protected:
     TestEnv env;  // its desktop cancels every dialog
     DesignerState S;
-    std::unique_ptr<frmDesign> d;
+    std::unique_ptr<DesignerWindow> d;
 
     void SetUp() override {
         S.AppTitle = QStringLiteral("【VexmoraV1.0】");
-        d = std::make_unique<frmDesign>(S);
+        d = std::make_unique<DesignerWindow>(S);
         d->Form_Load();
         // Windows and system services stay shut; the card's and the document's work is real.
-        CommandArms& a = d->Arms;
+        CommandWiring& a = d->Arms;
         a.ShowAbout = a.ShowTipWindow = a.ShowTemplateChooser = a.ShowFeedbackWindow = a.ShowFontDownload =
             a.ShowPrintPreview = a.ShowPictureEditor = a.StartAddPrinter = a.ShowJobTitleWindow =
                 a.ShowCameraWindow = [] {};
@@ -87,7 +87,7 @@ TEST_F(ChangeFunnel, ChangingCommandsLeaveTheCardUnsavedAndNoOthers) {
         const bool changing = kChanging.count(DesignCommand(row->Index));
         EXPECT_EQ(S.DocumentSaved, !changing);
         // A change also refreshes the command states: Undo follows the history.
-        if (changing) EXPECT_EQ(d->cool(int(D::Undo))->isEnabled(), d->Document->Undo.UndoEnabled());
+        if (changing) EXPECT_EQ(d->CommandButton(int(D::Undo))->isEnabled(), d->Document->Undo.UndoEnabled());
     }
 }
 

@@ -17,16 +17,16 @@
 #include <QTimer>
 
 #include "card/widgets/CardView.h"
-#include "controls/zrButtons_H.h"
-#include "imaging/window/FMain.h"
+#include "controls/ShapedButton.h"
+#include "imaging/editor/PictureEditorWindow.h"
 #include "shell/CommandIcons.h"
 #include "shell/CommandStates.h"
 #include "shell/DesignCommand.h"
-#include "shell/EditingFrame.h"
+#include "shell/AfterEditMarks.h"
 #include "shell/Menus.h"
-#include "shell/frmDesign.h"
-#include "sources/frmScreen.h"
-#include "sources/sp.h"
+#include "shell/DesignerWindow.h"
+#include "sources/ScreenColorPicker.h"
+#include "sources/CameraWindow.h"
 #include "styling/StylingPanels.h"
 #include "platform/Units.h"
 #include "support/TestEnv.h"
@@ -37,7 +37,7 @@ namespace {
 struct Designer : testing::Test {
     TestEnv env;
     DesignerState S;
-    std::unique_ptr<frmDesign> d;
+    std::unique_ptr<DesignerWindow> d;
     QStringList log;
     UndoStatus undo;
     int printers = 1;
@@ -46,9 +46,9 @@ struct Designer : testing::Test {
 
     void SetUp() override {
         S.AppTitle = QStringLiteral("【VexmoraV1.0】");
-        d = std::make_unique<frmDesign>(S);
+        d = std::make_unique<DesignerWindow>(S);
         d->Form_Load();
-        CommandArms& a = d->Arms;
+        CommandWiring& a = d->Arms;
         auto rec = [this](const char* name) { return [this, name] { log << QString::fromLatin1(name); }; };
         a.OpenCardFile = rec("OpenCardFile");
         a.OpenNewFile = rec("OpenNewFile");
@@ -112,7 +112,7 @@ struct Designer : testing::Test {
         elsewhere->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), elsewhere);
     }
-    bool CardHasFocus() const { return QApplication::focusWidget() == d->CardSurface(); }
+    bool CardHasFocus() const { return QApplication::focusWidget() == d->CardViewWidget(); }
     void Run(int index) {
         int16_t i = int16_t(index);
         d->RunDesignCommand(i);
@@ -160,12 +160,12 @@ TEST(CommandTable, IndexesWithACommand) {
 TEST_F(Designer, ButtonsSitInTheirContainersAsTheTableSays) {
     for (const CommandRow& row : CommandTable()) {
         SCOPED_TRACE(row.Member());
-        QAbstractButton* b = d->cool(row.Index);
+        QAbstractButton* b = d->CommandButton(row.Index);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->objectName(), QStringLiteral("cool(%1)").arg(row.Index));
         EXPECT_EQ(b->geometry(), QRect(qRound(row.Left / 15), qRound(row.Top / 15), qRound(row.Width / 15),
                                        qRound(row.Height / 15)));
-        auto* shaped = qobject_cast<zrButtons_H*>(b);
+        auto* shaped = qobject_cast<ShapedButton*>(b);
         ASSERT_NE(shaped, nullptr);
         EXPECT_EQ(shaped->Caption(), row.CaptionText());
         EXPECT_EQ(shaped->Index(), row.Index);
@@ -173,14 +173,14 @@ TEST_F(Designer, ButtonsSitInTheirContainersAsTheTableSays) {
         EXPECT_EQ(b->toolTip(), row.ToolTipText());
         EXPECT_EQ(b->isEnabled(), row.Starts != CommandStart::Disabled);
         EXPECT_EQ(b->isHidden(), row.Starts == CommandStart::Hidden);
-        QWidget* expected = row.Container == CommandContainer::Toolbar    ? d->Picture13()
-                            : row.Container == CommandContainer::PartsBox ? d->Picture2()
+        QWidget* expected = row.Container == CommandContainer::Toolbar    ? d->Toolbar()
+                            : row.Container == CommandContainer::PartsBox ? d->PartsBox()
                                                                           : d->Panel(PropertyPanel(int(row.Container) - 1));
         EXPECT_EQ(b->parentWidget(), expected);
     }
-    EXPECT_EQ(d->cool(-1), nullptr);
-    EXPECT_EQ(d->cool(73), nullptr);
-    EXPECT_EQ(d->Picture13()->findChildren<QWidget*>(QRegularExpression("^ToolBarLine21")).size(), 11);
+    EXPECT_EQ(d->CommandButton(-1), nullptr);
+    EXPECT_EQ(d->CommandButton(73), nullptr);
+    EXPECT_EQ(d->Toolbar()->findChildren<QWidget*>(QRegularExpression("^ToolBarLine21")).size(), 11);
 }
 
 TEST_F(Designer, DispatcherRunsTheArmOfEachIndexAndReturnsTheFocus) {
@@ -229,11 +229,11 @@ TEST_F(Designer, PictureEditorOpensOnTheBackgroundOrOnTheOneSelectedElement) {
     // Each opening closes itself at once, noting the job it was given.
     auto closeNext = [&] {
         QTimer::singleShot(0, [&] {
-            auto* editor = d->findChild<FMain*>(QStringLiteral("FMain"), Qt::FindDirectChildrenOnly);
+            auto* editor = d->findChild<PictureEditorWindow*>(QStringLiteral("FMain"), Qt::FindDirectChildrenOnly);
             ASSERT_NE(editor, nullptr);
             EXPECT_TRUE(editor->isVisible());
             ++shown;
-            editor->cool_Click(1);
+            editor->CommandButton_Click(1);
         });
     };
     closeNext();
@@ -255,7 +255,7 @@ TEST_F(Designer, PictureEditorOpensOnTheBackgroundOrOnTheOneSelectedElement) {
     Run(int(DesignCommand::ProcessLogo));
     EXPECT_EQ(shown, 2);
     EXPECT_FALSE(S.EditingBackground);
-    EXPECT_EQ(d->findChildren<FMain*>().size(), 1);
+    EXPECT_EQ(d->findChildren<PictureEditorWindow*>().size(), 1);
 }
 
 TEST_F(Designer, ArmsThatEndEarlyKeepTheFocusWhereItWas) {
@@ -273,7 +273,7 @@ TEST_F(Designer, ProcessLogoWithAGroupOpensNothingAndLeavesTheFocus) {
     S.GroupSelected = true;
     S.SingleSelected = false;
     Run(int(DesignCommand::ProcessLogo));
-    EXPECT_TRUE(d->findChildren<FMain*>().isEmpty());
+    EXPECT_TRUE(d->findChildren<PictureEditorWindow*>().isEmpty());
     EXPECT_FALSE(CardHasFocus());
 }
 
@@ -298,10 +298,10 @@ TEST_F(Designer, LogoFromFileGivesTheSelectedPictureTheFileAndLeavesTheFocus) {
 }
 
 TEST_F(Designer, NewCardTurnsTheLogoRotationBackWithoutMarkingTheCard) {
-    d->Styling->Logo.HScroll3->setValue(30);
+    d->Styling->Logo.rotationSlider->setValue(30);
     d->Document->ResetCard();
-    EXPECT_EQ(d->Styling->Logo.HScroll3->value(), 0);
-    EXPECT_EQ(d->Styling->Logo.Label4_8->text(), QStringLiteral("旋转度(0):"));
+    EXPECT_EQ(d->Styling->Logo.rotationSlider->value(), 0);
+    EXPECT_EQ(d->Styling->Logo.rotationLabel->text(), QStringLiteral("旋转度(0):"));
     EXPECT_TRUE(S.DocumentSaved);
 }
 
@@ -356,7 +356,7 @@ TEST_F(Designer, ShortcutsReachTheirCommands) {
     undo = {1, 2, false, UndoAction::None};
     d->UpdateCommandStates();
     // On the card; a text box keeps its own clipboard keys.
-    d->CardSurface()->setFocus();
+    d->CardViewWidget()->setFocus();
     struct Case { Qt::Key key; QStringList expected; };
     const Case kCases[] = {
         {Qt::Key_N, {"OpenNewFile"}},
@@ -488,21 +488,21 @@ TEST(CommandStates, TruthTable) {
 
 TEST_F(Designer, CommandStatesReachItemsAndButtonsAndLeaveTheOthers) {
     S.GroupSelected = true;
-    d->cool(3)->setEnabled(false);
+    d->CommandButton(3)->setEnabled(false);
     d->MenuItem("BringFront")->setEnabled(true);
     d->UpdateCommandStates();
     EXPECT_TRUE(d->MenuItem("tycc")->isEnabled());
-    EXPECT_TRUE(d->cool(45)->isEnabled());
+    EXPECT_TRUE(d->CommandButton(45)->isEnabled());
     EXPECT_TRUE(d->MenuItem("CutObj")->isEnabled());
     EXPECT_FALSE(d->MenuItem("mnuUndo")->isEnabled());
-    EXPECT_FALSE(d->cool(3)->isEnabled());                // not in the table: kept
+    EXPECT_FALSE(d->CommandButton(3)->isEnabled());                // not in the table: kept
     EXPECT_TRUE(d->MenuItem("BringFront")->isEnabled());  // set by the context menu only
     S.GroupSelected = false;
     S.SingleSelected = true;
     d->Hooks.UpdateCommandStates();
     EXPECT_FALSE(d->MenuItem("tycc")->isEnabled());
-    EXPECT_FALSE(d->cool(46)->isEnabled());
-    EXPECT_TRUE(d->cool(50)->isEnabled());
+    EXPECT_FALSE(d->CommandButton(46)->isEnabled());
+    EXPECT_TRUE(d->CommandButton(50)->isEnabled());
 }
 
 TEST(PanelChoice, Table) {
@@ -532,10 +532,10 @@ TEST_F(Designer, ycGJsShowsOnlyTheChosenPanel) {
     S.SingleSelected = true;
     S.SelectedElement = {ElementKind::SymbolField, 1};
     S.CurrentKind = ElementKind::SymbolField;
-    d->ycGJs();
+    d->ShowPanelForSelection();
     for (int i = 0; i < PropertyPanelCount; ++i) EXPECT_TRUE(d->Panel(PropertyPanel(i))->isHidden()) << i;
     S.SingleSelected = false;
-    d->Hooks.ycGJs();
+    d->Hooks.ShowPanelForSelection();
     for (int i = 0; i < PropertyPanelCount; ++i)
         EXPECT_EQ(d->Panel(PropertyPanel(i))->isHidden(), i != int(PropertyPanel::Background)) << i;
 }
@@ -637,7 +637,7 @@ TEST_F(Designer, UndoRecordsAPendingEditFirstAndDropsTheSingleSelection) {
     EXPECT_EQ(h.UndoSteps.size(), 3u);  // the pending edit became a step of its own
     EXPECT_FALSE(S.SingleSelected);
     EXPECT_FALSE(S.DocumentSaved);
-    EXPECT_TRUE(d->cool(int(DesignCommand::Redo))->isEnabled());
+    EXPECT_TRUE(d->CommandButton(int(DesignCommand::Redo))->isEnabled());
 
     S.SingleSelected = true;
     S.DocumentSaved = true;
@@ -652,15 +652,15 @@ TEST_F(Designer, ViewTogglesHideAndShowTheStrips) {
     d->show();
     d->MenuItem("gjl")->trigger();
     EXPECT_FALSE(d->MenuItem("gjl")->isChecked());
-    EXPECT_TRUE(d->Picture13()->isHidden());
+    EXPECT_TRUE(d->Toolbar()->isHidden());
     EXPECT_EQ(d->HorizontalRuler()->y(), 0);
-    EXPECT_EQ(d->CardSurface()->y(), 34);  // 510 twips
+    EXPECT_EQ(d->CardViewWidget()->y(), 34);  // 510 twips
     d->MenuItem("gjl")->trigger();
-    EXPECT_FALSE(d->Picture13()->isHidden());
+    EXPECT_FALSE(d->Toolbar()->isHidden());
     EXPECT_EQ(d->HorizontalRuler()->y(), 53);
     d->MenuItem("gjx")->trigger();
-    EXPECT_TRUE(d->Picture2()->isHidden());
-    EXPECT_EQ(d->CardSurface()->x(), 34);
+    EXPECT_TRUE(d->PartsBox()->isHidden());
+    EXPECT_EQ(d->CardViewWidget()->x(), 34);
 }
 
 TEST_F(Designer, NewFromTemplateAsksToSaveAnUnsavedCardFirst) {
@@ -714,10 +714,10 @@ TEST_F(Designer, ElementMenuSetsTheStackingItemsAndPopsUpTheEditMenu) {
     EXPECT_EQ(log, QStringList{"PopUp ReportObjectPopUp"});
 }
 
-TEST(EditingFrame, SingleThenGroupEachWithItsOwnUndoStep) {
+TEST(AfterEditMarks, SingleThenGroupEachWithItsOwnUndoStep) {
     DesignerState S;
     CardHooks hooks;
-    picSection card{S, hooks};
+    CardSurface card{S, hooks};
     QStringList log;
     hooks.RecordUndoStep = [&](UndoKind, UndoAction a) { log << QStringLiteral("undo %1").arg(int(a)); };
     auto load = [&](ElementKind k) {
@@ -758,7 +758,7 @@ TEST_F(Designer, TheCameraCommandOpensTheCameraWindowAndGivesTheFocusBack) {
     ShowWithFocusElsewhere();
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        auto* camera = d->findChild<sp*>(QStringLiteral("sp"));
+        auto* camera = d->findChild<CameraWindow*>(QStringLiteral("sp"));
         ASSERT_NE(camera, nullptr);
         shown = camera->isVisible() && camera->isModal();
         camera->cmdCancel_Click();
@@ -766,7 +766,7 @@ TEST_F(Designer, TheCameraCommandOpensTheCameraWindowAndGivesTheFocusBack) {
     Run(int(DesignCommand::LogoFromCamera));
     EXPECT_TRUE(shown);
     // the designer may still be waiting to be active again: the focus it will give is the card's
-    EXPECT_EQ(d->focusWidget(), d->CardSurface());
+    EXPECT_EQ(d->focusWidget(), d->CardViewWidget());
 }
 
 TEST_F(Designer, TheEyedropperIconPicksAScreenPixelForTheCard) {
@@ -776,16 +776,16 @@ TEST_F(Designer, TheEyedropperIconPicksAScreenPixelForTheCard) {
     env.desktop.screen.setPixelColor(10, 10, QColor(0x40, 0x80, 0xC0));  // the one pixel to hit
     ShowWithFocusElsewhere();
     S.DocumentSaved = true;
-    d->Styling->Colors.Option2[2]->setChecked(true);  // "背景"
+    d->Styling->Colors.colourTargets[2]->setChecked(true);  // "背景"
     auto* icon = d->findChild<QWidget*>(QStringLiteral("Image2(0)"));
     ASSERT_NE(icon, nullptr);
     QTest::mouseClick(icon, Qt::LeftButton);
 
-    frmScreen* picker = nullptr;
+    ScreenColorPicker* picker = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<frmScreen*>(w); f && f->isVisible()) picker = f;
+        if (auto* f = qobject_cast<ScreenColorPicker*>(w); f && f->isVisible()) picker = f;
     ASSERT_NE(picker, nullptr);
-    QTest::mouseClick(picker->Picture1(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(picker->ScreenShot(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(d->Card.BackColor, Ole::RGB(0x40, 0x80, 0xC0));
     EXPECT_FALSE(S.DocumentSaved);
     EXPECT_TRUE(d->isMaximized());

@@ -3,13 +3,13 @@
 #include <QFile>
 
 #include "document/CardDocument.h"
-#include "shell/frmDesign.h"
+#include "shell/DesignerWindow.h"
 #include "support/TestEnv.h"
 
 TEST(DocumentClose, ClosingAfterAFailedSaveDoesNotQuit) {
     TestEnv env;
     DesignerState S;
-    frmDesign designer(S);
+    DesignerWindow designer(S);
     designer.Form_Load();
     Element* e = designer.Card.LoadNext(ElementKind::Line);
     e->Tag = "0";

@@ -7,11 +7,11 @@
 
 #include "card/widgets/CardView.h"
 #include "card/widgets/ToolPalette.h"
-#include "sources/frmAbout1.h"
+#include "sources/SymbolDialog.h"
 #include <QCheckBox>
 
 #include "styling/StylingPanels.h"
-#include "shell/frmDesign.h"
+#include "shell/DesignerWindow.h"
 #include "support/TestEnv.h"
 
 // The designer with the card's mouse editing wired in, driven as a user would drive it.
@@ -20,17 +20,17 @@ class DesignerMouse : public testing::Test {
 protected:
     TestEnv env;
     DesignerState S;
-    frmDesign designer{S};
+    DesignerWindow designer{S};
     CardView* view = nullptr;
 
     void SetUp() override {
         designer.resize(1280, 860);
         designer.show();
         designer.Form_Load();
-        view = designer.CardSurface();
+        view = designer.CardViewWidget();
         // The dialog's own buttons, without its modal loop.
         designer.Hooks.ShowSymbolDialog = [this] {
-            frmAbout1 dialog(designer.Card, &designer);
+            SymbolDialog dialog(designer.Card, &designer);
             dialog.Preview(1);
             dialog.Ok_Click();
         };
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(DesignerMouse, EveryKindIsDrawnSelectedMovedAndResized) {
     // With "自动大小" ticked a new label would fit its caption instead of the drawn box.
-    designer.Styling->Text.Check2->setChecked(false);
+    designer.Styling->Text.autoSizeBox->setChecked(false);
     Create(ElementKind::TextLabel, {20, 20}, {110, 45});
     ASSERT_TRUE(designer.Card.Label.At(1));
     EXPECT_FLOAT_EQ(designer.Card.Label.At(1)->Width, 90 * 15);

@@ -4,12 +4,12 @@
 #include <QPushButton>
 
 #include "card/DesignerState.h"
-#include "controls/ExToolTip.h"
+#include "controls/BalloonTooltip.h"
 #include "shell/HoverHelp.h"
 
 TEST(HoverHelp, OneBalloonPerVisitAndTheStatusLineFollows) {
     DesignerState S;
-    ExToolTip tip;
+    BalloonTooltip tip;
     tip.SetManualTicks(true);
     S.SharedToolTip = &tip;
     QStringList status;
@@ -57,7 +57,7 @@ TEST(HoverHelp, WorksWithoutATooltipObject) {
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "shell/frmDesign.h"
+#include "shell/DesignerWindow.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -70,8 +70,8 @@ void MoveOver(QWidget* w) {
 struct DesignerHover : testing::Test {
     TestEnv env;
     DesignerState S;
-    ExToolTip tip;
-    frmDesign d{S};
+    BalloonTooltip tip;
+    DesignerWindow d{S};
 
     void SetUp() override {
         tip.SetManualTicks(true);
@@ -85,24 +85,24 @@ TEST_F(DesignerHover, ButtonsAndToolsExplainThemselves) {
     QWidget* open = d.findChild<QWidget*>("cool(1)");
     ASSERT_TRUE(open);
     MoveOver(open);
-    EXPECT_EQ(d.Label2()->text(), open->toolTip());
+    EXPECT_EQ(d.StatusLine()->text(), open->toolTip());
     EXPECT_EQ(tip.TargetWindow(), open);
     EXPECT_TRUE(S.ToolTipShown);
     // Over the toolbar strip the balloon is re-armed for the next control.
-    MoveOver(d.Picture13());
+    MoveOver(d.Toolbar());
     EXPECT_FALSE(S.ToolTipShown);
     QWidget* textTool = d.findChild<QWidget*>("optAction(2)");
     ASSERT_TRUE(textTool);
     MoveOver(textTool);
-    EXPECT_TRUE(d.Label2()->text().startsWith("单击左侧对应部件后"));
+    EXPECT_TRUE(d.StatusLine()->text().startsWith("单击左侧对应部件后"));
     EXPECT_EQ(tip.TargetWindow(), textTool);
 }
 
-#include "controls/zrButtons_H.h"
+#include "controls/ShapedButton.h"
 #include "shell/DesignCommand.h"
 
 namespace {
-const HoverHelp* DesignerHoverOf(frmDesign& d) {
+const HoverHelp* DesignerHoverOf(DesignerWindow& d) {
     return dynamic_cast<const HoverHelp*>(d.findChild<QObject*>("DesignerHover"));
 }
 }  // namespace
@@ -113,7 +113,7 @@ TEST_F(DesignerHover, ACommandButtonsBalloonShowsItsOwnPicture) {
     QImage info;
     for (const CommandRow& row : CommandTable()) {
         SCOPED_TRACE(row.Index);
-        auto* b = qobject_cast<zrButtons_H*>(d.cool(row.Index));
+        auto* b = qobject_cast<ShapedButton*>(d.CommandButton(row.Index));
         ASSERT_TRUE(b);
         const HoverText* t = help->TextOf(b);
         ASSERT_TRUE(t);
@@ -133,18 +133,18 @@ TEST_F(DesignerHover, ACommandButtonWithoutTextStillArmsTheBalloon) {
     for (int index : {15, 18, 54}) {
         SCOPED_TRACE(index);
         S.ToolTipShown = false;
-        d.Label2()->setText("x");
-        MoveOver(d.cool(index));
-        EXPECT_EQ(d.Label2()->text(), "");
+        d.StatusLine()->setText("x");
+        MoveOver(d.CommandButton(index));
+        EXPECT_EQ(d.StatusLine()->text(), "");
         EXPECT_TRUE(S.ToolTipShown);
-        EXPECT_EQ(tip.TargetWindow(), d.cool(index));
+        EXPECT_EQ(tip.TargetWindow(), d.CommandButton(index));
     }
     // Coming in over the row's backdrop, the first button of the row gets no balloon of its own.
-    MoveOver(d.Picture13());
-    MoveOver(d.cool(15));
-    MoveOver(d.cool(0));
-    EXPECT_EQ(d.Label2()->text(), d.cool(0)->toolTip());
-    EXPECT_EQ(tip.TargetWindow(), d.cool(15));
+    MoveOver(d.Toolbar());
+    MoveOver(d.CommandButton(15));
+    MoveOver(d.CommandButton(0));
+    EXPECT_EQ(d.StatusLine()->text(), d.CommandButton(0)->toolTip());
+    EXPECT_EQ(tip.TargetWindow(), d.CommandButton(15));
 }
 
 TEST_F(DesignerHover, PanelControlsOfTheStylingPanels) {
@@ -166,9 +166,9 @@ TEST_F(DesignerHover, PanelControlsOfTheStylingPanels) {
         QWidget* w = d.findChild<QWidget*>(QString::fromLatin1(c.control));
         ASSERT_TRUE(w);
         MoveOver(d.Panel(PropertyPanel::Text));
-        d.Label2()->setText(QStringLiteral("before"));
+        d.StatusLine()->setText(QStringLiteral("before"));
         MoveOver(w);
-        EXPECT_EQ(d.Label2()->text(), QString::fromUtf8(c.status));
+        EXPECT_EQ(d.StatusLine()->text(), QString::fromUtf8(c.status));
         const HoverText* t = DesignerHoverOf(d)->TextOf(w);
         ASSERT_TRUE(t);
         EXPECT_EQ(t->hasBalloon, c.balloon != nullptr);
@@ -180,7 +180,7 @@ TEST_F(DesignerHover, PanelControlsOfTheStylingPanels) {
     // The caption box shows its text while the pointer is over the text itself.
     auto* text1 = d.findChild<QAbstractScrollArea*>("Text1");
     ASSERT_TRUE(text1);
-    d.Label2()->clear();
+    d.StatusLine()->clear();
     MoveOver(text1->viewport());
-    EXPECT_EQ(d.Label2()->text(), QStringLiteral("标签内容"));
+    EXPECT_EQ(d.StatusLine()->text(), QStringLiteral("标签内容"));
 }

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "print/preview/Form2.h"
+#include "print/preview/PrintPreviewWindow.h"
 #include "print/preview/PreviewPage.h"
-#include "shell/frmDesign.h"
+#include "shell/DesignerWindow.h"
 #include "support/FakePrinters.h"
 #include "support/TestEnv.h"
 
@@ -17,20 +17,20 @@ TEST(PrintPreview, AZoomedCardIsPreviewedAtZoomOneAndZoomedAgainOnClose) {
     printers.Add(QStringLiteral("P"), {FakePrinters::Paper(QStringLiteral("A4"), QPageSize::A4)}, QPageSize(QPageSize::A4));
     DesignerState S;
     S.AppTitle = QStringLiteral("【VexmoraV1.0】");
-    frmDesign d(S);
+    DesignerWindow d(S);
     d.Form_Load();
-    d.fdxsmpk_Click();
+    d.ZoomIn_Click();
     ASSERT_TRUE(S.Zoomed);
     float cardWidth = 0;
     int cards = 0;
     bool zoomed = true;
     QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<Form2*>(QApplication::activeModalWidget());
+        auto* preview = qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(preview, nullptr);
         zoomed = S.Zoomed;
         cardWidth = preview->LayoutInput().SheetCardWidth;
         for (const auto& c : preview->Page()->Cards) cards += c.Visible;
-        preview->cool_Click(int16_t(PreviewCommand::Close));
+        preview->CommandButton_Click(int16_t(PreviewCommand::Close));
     });
     int16_t print = 3;
     d.RunDesignCommand(print);

@@ -6,9 +6,9 @@
 
 #include "card/widgets/CardView.h"
 #include "shell/DesignerLayout.h"
-#include "shell/frmDesign.h"
-#include "shell/mGlobals.h"
-#include "online/Frmmm.h"
+#include "shell/DesignerWindow.h"
+#include "shell/Startup.h"
+#include "online/UpdateWindow.h"
 #include "platform/AppFolder.h"
 #include "platform/Settings.h"
 #include "support/TestEnv.h"
@@ -20,7 +20,7 @@
 
 TEST(Startup, StepsRunInOrderAndTheChooserComesLast) {
     TestEnv env;
-    for (const QString& name : Frmmm::LeftoverFiles()) {
+    for (const QString& name : UpdateWindow::LeftoverFiles()) {
         QFile f(AppFolder::File(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
@@ -37,7 +37,7 @@ TEST(Startup, StepsRunInOrderAndTheChooserComesLast) {
     EXPECT_TRUE(designerReadyForChooser);
     EXPECT_EQ(p.State.SettingsAppName, "tormel");
     EXPECT_FALSE(p.State.UpdateBusy);
-    for (const QString& name : Frmmm::LeftoverFiles()) EXPECT_FALSE(QFile::exists(AppFolder::File(name))) << name.toStdString();
+    for (const QString& name : UpdateWindow::LeftoverFiles()) EXPECT_FALSE(QFile::exists(AppFolder::File(name))) << name.toStdString();
 }
 
 TEST(Startup, AnUnreachableUpdateHostDoesNotHoldStartUp) {
@@ -47,19 +47,19 @@ TEST(Startup, AnUnreachableUpdateHostDoesNotHoldStartUp) {
     Settings::SaveSetting("tormel", "Online", "UpdateUrl", QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
     Program p;
     p.ShowWindows = false;
-    Frmmm::UpdateState stateAtChooser = Frmmm::UpdateState::Idle;
-    p.ShowTemplateChooser = [&](Program& prog) { stateAtChooser = prog.UpdateWindow->State(); };
+    UpdateWindow::UpdateState stateAtChooser = UpdateWindow::UpdateState::Idle;
+    p.ShowTemplateChooser = [&](Program& prog) { stateAtChooser = prog.Updater->State(); };
     Main(p);
     // the designer and the chooser came while the check was still waiting for its answer
-    EXPECT_EQ(stateAtChooser, Frmmm::UpdateState::Checking);
+    EXPECT_EQ(stateAtChooser, UpdateWindow::UpdateState::Checking);
     ASSERT_TRUE(p.Designer);
     EXPECT_EQ(p.StartupLog.size(), 8);
-    QDeadlineTimer deadline(Frmmm::CheckTimeoutMs + 5000);
-    while (p.UpdateWindow->State() == Frmmm::UpdateState::Checking && !deadline.hasExpired())
+    QDeadlineTimer deadline(UpdateWindow::CheckTimeoutMs + 5000);
+    while (p.Updater->State() == UpdateWindow::UpdateState::Checking && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(p.UpdateWindow->State(), Frmmm::UpdateState::CheckFailed);
+    EXPECT_EQ(p.Updater->State(), UpdateWindow::UpdateState::CheckFailed);
     EXPECT_TRUE(env.asked().empty());  // a failed check says nothing
-    EXPECT_FALSE(p.UpdateWindow->isVisible());
+    EXPECT_FALSE(p.Updater->isVisible());
 }
 
 TEST(Startup, AppTitleFromVersion) {
@@ -100,24 +100,24 @@ TEST(DesignerLayout, RulesFollowTheStrips) {
     EXPECT_EQ(ComputeDesignerLayout(narrow).panels[1].left(), 2000 - 3315);  // not clamped
 }
 
-class DesignerWindow : public testing::Test {
+class DesignerStart : public testing::Test {
 protected:
     TestEnv env;
     DesignerState state;
-    std::unique_ptr<frmDesign> w;
+    std::unique_ptr<DesignerWindow> w;
     void SetUp() override {
         state.AppTitle = BuildAppTitle(1, 0);
-        w = std::make_unique<frmDesign>(state);
+        w = std::make_unique<DesignerWindow>(state);
         w->resize(1024, 768);
         w->Form_Load();
     }
 };
 
-TEST_F(DesignerWindow, LoadingSetsUpTheBlankCard) {
+TEST_F(DesignerStart, LoadingSetsUpTheBlankCard) {
     EXPECT_EQ(w->windowTitle(), "【VexmoraV1.0】 - 新建名片");
     EXPECT_EQ(w->Card.Width, 5103.0f);
     EXPECT_EQ(w->Card.Height, 3061.8f);
-    EXPECT_EQ(w->CardSurface()->size(), QSize(340, 204));
+    EXPECT_EQ(w->CardViewWidget()->size(), QSize(340, 204));
     EXPECT_TRUE(state.DocumentSaved);
     EXPECT_EQ(state.GroupLastIndex, -1);
     EXPECT_EQ(w->Card.ZOrderCount, 0);
@@ -127,7 +127,7 @@ TEST_F(DesignerWindow, LoadingSetsUpTheBlankCard) {
     for (int i = 0; i < PropertyPanelCount; ++i) EXPECT_FALSE(w->Panel(PropertyPanel(i))->isVisible());
 }
 
-TEST_F(DesignerWindow, PaletteNumberSetting) {
+TEST_F(DesignerStart, PaletteNumberSetting) {
     struct Case { const char* stored; int16_t expect; };
     // A number no 16-bit palette number can hold keeps the default.
     for (const Case& c : {Case{"3", 3}, Case{"x", 0}, Case{nullptr, 1}, Case{"1e300", 1}, Case{"-40000", 1},
@@ -139,7 +139,7 @@ TEST_F(DesignerWindow, PaletteNumberSetting) {
     }
 }
 
-TEST_F(DesignerWindow, ClosingQuestionAnswers) {
+TEST_F(DesignerStart, ClosingQuestionAnswers) {
     struct Case { MsgResult answer; bool saveSucceeds; bool expectCancel; int saves; };
     const Case kCases[] = {
         {MsgResult::Cancel, true, true, 0},
@@ -176,14 +176,14 @@ TEST_F(DesignerWindow, ClosingQuestionAnswers) {
     EXPECT_EQ(env.asked().size(), asked);  // a saved card closes without asking
 }
 
-TEST_F(DesignerWindow, HiddenStripsMoveTheCard) {
-    w->Picture13()->hide();
+TEST_F(DesignerStart, HiddenStripsMoveTheCard) {
+    w->Toolbar()->hide();
     w->Form_Resize();
-    EXPECT_EQ(w->CardSurface()->pos().y(), 34);  // 510 twips
+    EXPECT_EQ(w->CardViewWidget()->pos().y(), 34);  // 510 twips
     EXPECT_EQ(w->HorizontalRuler()->y(), 0);
-    w->Picture2()->hide();
+    w->PartsBox()->hide();
     w->Form_Resize();
-    EXPECT_EQ(w->CardSurface()->pos(), QPoint(34, 34));
+    EXPECT_EQ(w->CardViewWidget()->pos(), QPoint(34, 34));
 }
 
 TEST(Startup, AnUpdateAcceptedWhileTheChooserIsUpEndsTheProgram) {
@@ -202,7 +202,7 @@ TEST(Startup, AnUpdateAcceptedWhileTheChooserIsUpEndsTheProgram) {
             prog.State.DocumentSaved = !c.changed;
             QDialog chooser(prog.Designer.get());
             // the update window asks to end while the chooser's own event loop runs
-            QTimer::singleShot(0, &chooser, [&] { prog.UpdateWindow->EndProgram(); });
+            QTimer::singleShot(0, &chooser, [&] { prog.Updater->EndProgram(); });
             chooser.exec();
         };
         if (c.changed) env.answer({c.answer});

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "shell/TextCommands.h"
-#include "sources/ddqp.h"
+#include "sources/Pinyin.h"
 #include "styling/StylingBench.h"
 #include "card/CardFixture.h"
 
@@ -17,7 +17,7 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 struct TextBench : StylingBench {
-    ddqp pinyin;
+    Pinyin pinyin;
     int jobWindows = 0;
     TextCommandContext context{card, text(), pinyin, [this] { ++jobWindows; }};
     bool Run(D c) { return RunTextCommand(c, context); }
@@ -127,10 +127,10 @@ TEST(TextCommands, FontStyles) {
 
 TEST(TextCommands, ConversionAndPinyin) {
     TextBench b;
-    b.text().SetText1(QStringLiteral("总经理"));
+    b.text().SetCaptionText(QStringLiteral("总经理"));
     b.StartClean();
     b.Run(D::ToTraditional);
-    EXPECT_EQ(b.text().Text1Text(), QStringLiteral("总经理")) << "nothing selected: nothing happens";
+    EXPECT_EQ(b.text().CaptionText(), QStringLiteral("总经理")) << "nothing selected: nothing happens";
     EXPECT_TRUE(b.S.DocumentSaved);
 
     Element* label = b.Add(K::TextLabel);
@@ -139,7 +139,7 @@ TEST(TextCommands, ConversionAndPinyin) {
     b.text().GetTextFormat();
     b.Run(D::ToTraditional);
     EXPECT_EQ(label->Caption, QStringLiteral("總經理"));
-    EXPECT_EQ(b.text().Text1Text(), QStringLiteral("總經理"));
+    EXPECT_EQ(b.text().CaptionText(), QStringLiteral("總經理"));
     b.Run(D::ToSimplified);
     EXPECT_EQ(label->Caption, QStringLiteral("总经理"));
     b.Run(D::ToPinyin);
@@ -149,10 +149,10 @@ TEST(TextCommands, ConversionAndPinyin) {
     Element* other = b.Add(K::TextLabel);
     other->Caption = QStringLiteral("王");
     b.SelectGroup({label, other});
-    b.text().SetText1(QStringLiteral("王"));
+    b.text().SetCaptionText(QStringLiteral("王"));
     b.StartClean();
     b.Run(D::ToPinyin);
-    EXPECT_EQ(b.text().Text1Text(), QStringLiteral("wang"));
+    EXPECT_EQ(b.text().CaptionText(), QStringLiteral("wang"));
     EXPECT_EQ(other->Caption, QStringLiteral("王"));
     EXPECT_FALSE(b.S.DocumentSaved);
 
@@ -180,12 +180,12 @@ TEST(TextCommands, SizeStepsGoThroughTheSizeBox) {
 }
 
 #include "document/CardDocument.h"
-#include "shell/frmDesign.h"
+#include "shell/DesignerWindow.h"
 #include "support/TestEnv.h"
 
 namespace {
 // The loaded designer with a label "总经理" of the given size, selected as a click leaves it.
-Element* ClickedLabel(frmDesign& d, float fontSize) {
+Element* ClickedLabel(DesignerWindow& d, float fontSize) {
     d.Form_Load();
     Element* label = AddElement(d.Card, K::TextLabel, 300, 300, 900, 400);
     label->Caption = QStringLiteral("总经理");
@@ -203,7 +203,7 @@ Element* ClickedLabel(frmDesign& d, float fontSize) {
 TEST(TextCommands, StyleChangesUndoThroughTheDesigner) {
     TestEnv env;
     DesignerState S;
-    frmDesign d(S);
+    DesignerWindow d(S);
     Element* label = ClickedLabel(d, 10.5f);
     EXPECT_TRUE(S.DocumentSaved);
     EXPECT_EQ(d.Document->Undo.UpperBound(), 0);
@@ -227,7 +227,7 @@ TEST(TextCommands, StyleChangesUndoThroughTheDesigner) {
 TEST(TextCommands, ATypedSizeUndoesWithOnePress) {
     TestEnv env;
     DesignerState S;
-    frmDesign d(S);
+    DesignerWindow d(S);
     Element* label = ClickedLabel(d, 9);
     QLineEdit* box = d.Styling->Text.cboFontSize->lineEdit();
     box->selectAll();

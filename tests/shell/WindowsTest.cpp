@@ -10,10 +10,10 @@
 #include "platform/Cp936.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
-#include "shell/frmAbout.h"
-#include "shell/frmSplash.h"
+#include "shell/AboutBox.h"
+#include "shell/SplashWindow.h"
 #include "support/FakeDesktop.h"
-#include "shell/frmTip.h"
+#include "shell/TipOfTheDay.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST(TipOfTheDay, SteppingFromTheStoredPosition) {
         for (int i = 1; i <= c.lines; ++i) text += "tip" + QByteArray::number(i) + "\r\n";
         WriteTips(text);
         if (c.stored) Settings::SaveSetting("tormel", "Options", "YesNOTopsNUM", c.stored);
-        frmTip w("tormel");
+        TipOfTheDay w("tormel");
         w.Form_Load();
         EXPECT_EQ(w.TipCount, c.lines);
         EXPECT_EQ(w.CurrentTip, c.shown);
@@ -60,17 +60,17 @@ TEST(TipOfTheDay, TheLastPositionsWrapInsteadOfReadingOutsideTheList) {
         QByteArray text;
         for (int i = 1; i <= c.lines; ++i) text += "tip" + QByteArray::number(i) + "\r\n";
         WriteTips(text);
-        frmTip w("tormel");
+        TipOfTheDay w("tormel");
         w.Form_Load();
         EXPECT_EQ(w.CurrentTip, c.shown);
         EXPECT_EQ(w.TipText()->text(), QString("tip%1    ").arg(c.shown));
-        w.cool_Click(2);  // back to the last tip, and on past it
+        w.CommandButton_Click(2);  // back to the last tip, and on past it
         EXPECT_EQ(w.CurrentTip, c.lines);
-        w.cool_Click(1);
+        w.CommandButton_Click(1);
         EXPECT_EQ(w.CurrentTip, 1);
-        w.cool_Click(2);
-        w.cool_Click(0);  // the position stored is one the next opening can use
-        frmTip again("tormel");
+        w.CommandButton_Click(2);
+        w.CommandButton_Click(0);  // the position stored is one the next opening can use
+        TipOfTheDay again("tormel");
         again.Form_Load();
         EXPECT_EQ(again.CurrentTip, 1);
     }
@@ -80,7 +80,7 @@ TEST(TipOfTheDay, TheLastPositionsWrapInsteadOfReadingOutsideTheList) {
         TestEnv env;
         WriteTips("tip1\r\ntip2\r\ntip3\r\n");
         Settings::SaveSetting("tormel", "Options", "YesNOTopsNUM", stored);
-        frmTip w("tormel");
+        TipOfTheDay w("tormel");
         w.Form_Load();
         EXPECT_EQ(w.CurrentTip, 2);
     }
@@ -89,54 +89,54 @@ TEST(TipOfTheDay, TheLastPositionsWrapInsteadOfReadingOutsideTheList) {
 TEST(TipOfTheDay, ButtonsWrapAndTheCloseButtonStores) {
     TestEnv env;
     WriteTips(Cp936::Encode(QString::fromUtf8("第一条\r\n\r\n第三条\r\n")));  // code page 936, an empty tip
-    frmTip w("tormel");
+    TipOfTheDay w("tormel");
     w.Form_Load();
     EXPECT_EQ(w.TipText()->text(), "    ");  // tip 2 is the empty line
-    w.cool_Click(2);
+    w.CommandButton_Click(2);
     EXPECT_EQ(w.TipText()->text(), QString::fromUtf8("第一条    "));
-    w.cool_Click(2);  // previous on the first goes to the last
+    w.CommandButton_Click(2);  // previous on the first goes to the last
     EXPECT_EQ(w.CurrentTip, 3);
-    w.cool_Click(1);  // next on the last goes to the first
+    w.CommandButton_Click(1);  // next on the last goes to the first
     EXPECT_EQ(w.CurrentTip, 1);
-    w.cool_Click(0);
+    w.CommandButton_Click(0);
     EXPECT_EQ(Settings::GetSetting("tormel", "Options", "YesNOTopsNUM"), "0");
 }
 
 TEST(TipOfTheDay, MissingFileExplains) {
     TestEnv env;
-    frmTip w("tormel");
+    TipOfTheDay w("tormel");
     w.Form_Load();
-    EXPECT_EQ(w.TipText()->text(), frmTip::MissingFileText());
-    w.cool_Click(1);
-    w.cool_Click(2);
-    EXPECT_EQ(w.TipText()->text(), frmTip::MissingFileText());
-    w.cool_Click(0);
+    EXPECT_EQ(w.TipText()->text(), TipOfTheDay::MissingFileText());
+    w.CommandButton_Click(1);
+    w.CommandButton_Click(2);
+    EXPECT_EQ(w.TipText()->text(), TipOfTheDay::MissingFileText());
+    w.CommandButton_Click(0);
     EXPECT_EQ(Settings::GetSetting("tormel", "Options", "YesNOTopsNUM"), "1");
 }
 
 TEST(TipOfTheDay, AnEmptyFileHoldsNoTips) {
     TestEnv env;
     WriteTips({});
-    frmTip w("tormel");
+    TipOfTheDay w("tormel");
     w.Form_Load();
     EXPECT_EQ(w.TipCount, 0);
     EXPECT_TRUE(w.TipList.isEmpty());
     EXPECT_EQ(w.TipText()->text(), "");  // read, so no explanation; nothing to show either
-    w.cool_Click(1);
+    w.CommandButton_Click(1);
     EXPECT_EQ(w.TipText()->text(), "");
 }
 
 TEST(TipOfTheDay, ShippedTipsFileReads) {
     TestEnv env(true);
-    frmTip w("tormel");
+    TipOfTheDay w("tormel");
     w.Form_Load();
     EXPECT_GE(w.TipCount, 10);
-    EXPECT_NE(w.TipText()->text(), frmTip::MissingFileText());
+    EXPECT_NE(w.TipText()->text(), TipOfTheDay::MissingFileText());
 }
 
 TEST(AboutBox, VersionAndLink) {
     FakeDesktop desktop;
-    frmAbout w(1, 0, 3);
+    AboutBox w(1, 0, 3);
     EXPECT_EQ(w.windowTitle(), "关于");
     EXPECT_EQ(w.TitleLabel()->text(), "【Vexmora】");
     EXPECT_EQ(w.VersionLabel()->text(), "版本：1.0.3");
@@ -145,28 +145,28 @@ TEST(AboutBox, VersionAndLink) {
     w.Form_MouseMove();
     EXPECT_FALSE(w.LinkLabel()->font().underline());
     w.label_MouseDown();
-    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(frmAbout::MakerAddress())});
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl(AboutBox::MakerAddress())});
 }
 
 TEST(Splash, VersionLineAndChineseFonts) {
-    frmSplash w(2, 0, 7);
+    SplashWindow w(2, 0, 7);
     w.Form_Load();
     EXPECT_EQ(w.VersionLabel()->text(), "软件版本 : 2.0  修改次数:  7");
     EXPECT_EQ(w.ProductLabel()->text(), "Vexmora");
-    EXPECT_EQ(frmSplash::ChineseFontNames({"Arial", "宋体", "Noto Sans", "黑体"}), (QStringList{"宋体", "黑体"}));
+    EXPECT_EQ(SplashWindow::ChineseFontNames({"Arial", "宋体", "Noto Sans", "黑体"}), (QStringList{"宋体", "黑体"}));
     QStringList many;
     for (int i = 0; i < 400; ++i) many << QString::fromUtf8("字%1").arg(i);
-    EXPECT_EQ(frmSplash::ChineseFontNames(many).size(), 300);
+    EXPECT_EQ(SplashWindow::ChineseFontNames(many).size(), 300);
     // The name takes one of the desktop's Chinese families.
     FakeDesktop desktop;
     desktop.fontFamilies = QStringList{"Arial", "黑体"};
-    frmSplash chosen(2, 0, 7);
+    SplashWindow chosen(2, 0, 7);
     chosen.Form_Load();
     EXPECT_EQ(chosen.ProductLabel()->font().family(), QStringLiteral("黑体"));
 }
 
 TEST(Splash, TheBackgroundCoversThePictureBox) {
-    frmSplash w(1, 0, 0);
+    SplashWindow w(1, 0, 0);
     w.Form_Load();
     // Picture1 is 5145 x 3105 twips, a little larger than the window it sits in.
     EXPECT_EQ(w.Background().size(), QSize(343, 207));
@@ -177,7 +177,7 @@ TEST(Splash, TheBackgroundCoversThePictureBox) {
 TEST(Splash, LightPointsKeepTheFirstRowAndColumnWhite) {
     // One source exactly on a cell corner must not divide by zero.
     const std::vector<LightSource> sources{{1, 1, 1}, {100, 60, 2}, {300, 180, 3}};
-    const QImage img = frmSplash::DrawLightPoints(342, 206, sources);
+    const QImage img = SplashWindow::DrawLightPoints(342, 206, sources);
     ASSERT_EQ(img.size(), QSize(342, 206));
     for (int x = 0; x < img.width(); ++x) EXPECT_EQ(img.pixel(x, 0), qRgb(255, 255, 255));
     for (int y = 0; y < img.height(); ++y) EXPECT_EQ(img.pixel(0, y), qRgb(255, 255, 255));
@@ -186,7 +186,7 @@ TEST(Splash, LightPointsKeepTheFirstRowAndColumnWhite) {
     const QColor corner = img.pixelColor(340, 204);
     EXPECT_GT(corner.blue(), corner.red());
     Runtime::Rnd::Seed(99);
-    const auto random = frmSplash::RandomLightSources(342, 206);
+    const auto random = SplashWindow::RandomLightSources(342, 206);
     EXPECT_GE(random.size(), 5u);
     EXPECT_LE(random.size(), 14u);
     for (const LightSource& s : random) {
@@ -202,10 +202,10 @@ TEST(TipOfTheDay, AnEndlessOrHugeFileIsReadOnlyAsFarAsTheTipsKept) {
     // a line without end keeps its start, cut before a character that would not fit
     WriteTips(QString(100000, QChar(0x63D0)).toUtf8() + "\n第二条\n");
     {
-        frmTip w("tormel");
+        TipOfTheDay w("tormel");
         w.Form_Load();
         ASSERT_EQ(w.TipCount, 2);
-        EXPECT_EQ(w.TipList[0].size(), frmTip::MaxTipBytes / 3);
+        EXPECT_EQ(w.TipList[0].size(), TipOfTheDay::MaxTipBytes / 3);
         EXPECT_TRUE(w.TipList[0] == QString(w.TipList[0].size(), QChar(0x63D0)));  // whole characters only
         EXPECT_EQ(w.TipList[1], "第二条");
         EXPECT_EQ(w.TipText()->text(), "第二条    ");
@@ -218,9 +218,9 @@ TEST(TipOfTheDay, AnEndlessOrHugeFileIsReadOnlyAsFarAsTheTipsKept) {
     writer.start("/bin/sh", {"-c", "yes 又一条提示 > \"$0\"", pipe});
     ASSERT_TRUE(writer.waitForStarted());
     {
-        frmTip w("tormel");
+        TipOfTheDay w("tormel");
         w.Form_Load();
-        EXPECT_EQ(w.TipCount, frmTip::MaxTips);
+        EXPECT_EQ(w.TipCount, TipOfTheDay::MaxTips);
         EXPECT_EQ(w.TipText()->text(), "又一条提示    ");
     }
     EXPECT_TRUE(writer.waitForFinished(10000));  // the reader is gone, so the writer ends

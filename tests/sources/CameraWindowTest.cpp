@@ -7,7 +7,7 @@
 
 #include "card/CardFixture.h"
 #include "sources/CameraFrameSource.h"
-#include "sources/sp.h"
+#include "sources/CameraWindow.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ QImage Frame() {
 struct CameraBench : CardBench {
     std::vector<QImage> logoPictures;
     TestFrames* frames = new TestFrames;  // owned by the window
-    sp window{card, std::unique_ptr<FrameSource>(frames)};
+    CameraWindow window{card, std::unique_ptr<FrameSource>(frames)};
 
     CameraBench() {
         hooks.LogoPictureReplaced = [this](const QImage& i) { logoPictures.push_back(i); };
@@ -167,7 +167,7 @@ TEST(CameraWindow, WithoutACameraTheWindowSaysSo) {
     const QImage before = e->Picture;
     b.SelectSingle(e);
     b.S.DocumentSaved = true;
-    sp window(b.card);  // the system's camera
+    CameraWindow window(b.card);  // the system's camera
     window.Form_Load();
     EXPECT_EQ(window.Message(), QStringLiteral("没有找到摄像头,请连接摄像头后再试."));
     EXPECT_FALSE(window.cmdTake()->isEnabled());

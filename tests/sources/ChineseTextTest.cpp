@@ -2,7 +2,7 @@
 
 #include "platform/Cp936.h"
 #include "sources/ChineseText.h"
-#include "sources/ddqp.h"
+#include "sources/Pinyin.h"
 
 namespace {
 // U+20000 and an emoji: neither is in code page 936.
@@ -38,7 +38,7 @@ TEST(ChineseText, FullPinyin) {
         {"", ""},
         {"總經理", " zong jing li"},
     };
-    const ddqp pinyin;
+    const Pinyin pinyin;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.in);
         EXPECT_EQ(pinyin.GetAllOfPy(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
@@ -54,6 +54,6 @@ TEST(ChineseText, Initials) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(ddqp::Initials(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
+        EXPECT_EQ(Pinyin::Initials(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
     }
 }

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "sources/PauseSeconds.h"
-#include "sources/frmScreen.h"
+#include "sources/ScreenColorPicker.h"
 #include "styling/ColorControls.h"
 #include "styling/StylingBench.h"
 #include "support/TestEnv.h"
@@ -32,20 +32,20 @@ struct EyedropperBench : StylingBench {
     ~EyedropperBench() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // The option of the target's panel checked, and the eyedropper icon of that panel clicked.
-    QPointer<frmScreen> Open(T target) {
+    QPointer<ScreenColorPicker> Open(T target) {
         ColorPanels& c = colors();
         PaletteSlot slot = PaletteSlot::Text;
         switch (target) {
-            case T::TextColor: c.Option2[0]->setChecked(true); break;
-            case T::TextBackground: c.Option2[1]->setChecked(true); break;
+            case T::TextColor: c.colourTargets[0]->setChecked(true); break;
+            case T::TextBackground: c.colourTargets[1]->setChecked(true); break;
             case T::ColorBlock: slot = PaletteSlot::ColorBlock; break;
-            case T::BorderColor: slot = PaletteSlot::Shape, c.Option4[0]->setChecked(true); break;
-            case T::FillColor: slot = PaletteSlot::Shape, c.Option4[1]->setChecked(true); break;
-            case T::CardBackground: slot = PaletteSlot::Background, c.Option2[2]->setChecked(true); break;
-            case T::GradientStart: slot = PaletteSlot::Background, c.Option2[3]->setChecked(true); break;
-            case T::GradientEnd: slot = PaletteSlot::Background, c.Option2[4]->setChecked(true); break;
+            case T::BorderColor: slot = PaletteSlot::Shape, c.lineOrFill[0]->setChecked(true); break;
+            case T::FillColor: slot = PaletteSlot::Shape, c.lineOrFill[1]->setChecked(true); break;
+            case T::CardBackground: slot = PaletteSlot::Background, c.colourTargets[2]->setChecked(true); break;
+            case T::GradientStart: slot = PaletteSlot::Background, c.colourTargets[3]->setChecked(true); break;
+            case T::GradientEnd: slot = PaletteSlot::Background, c.colourTargets[4]->setChecked(true); break;
         }
-        return Eyedropper::Image2_Click(c, &designer, slot);
+        return Eyedropper::OpenPicker(c, &designer, slot);
     }
     bool DesignerMaximised() const { return designer.windowState() & Qt::WindowMaximized; }
 };
@@ -71,14 +71,14 @@ TEST(Eyedropper, TheIconRecordsTheTargetOfItsPanelsCheckedOption) {
         StylingBench b;
         ColorPanels& colors = b.colors();
         colors.EyedropperTarget = T::BorderColor;  // what the previous pick left
-        std::vector<QRadioButton*> options = c.slot == PaletteSlot::Shape ? std::vector<QRadioButton*>(colors.Option4.begin(), colors.Option4.end())
-                                                                          : std::vector<QRadioButton*>(colors.Option2.begin(), colors.Option2.end());
+        std::vector<QRadioButton*> options = c.slot == PaletteSlot::Shape ? std::vector<QRadioButton*>(colors.lineOrFill.begin(), colors.lineOrFill.end())
+                                                                          : std::vector<QRadioButton*>(colors.colourTargets.begin(), colors.colourTargets.end());
         for (QRadioButton* o : options) {
             o->setAutoExclusive(false);
             o->setChecked(false);
         }
         if (c.checked >= 0) options[size_t(c.checked)]->setChecked(true);
-        colors.Option2[1]->setEnabled(false);  // "底色" disabled still names its target
+        colors.colourTargets[1]->setEnabled(false);  // "底色" disabled still names its target
         colors.TakeEyedropperTarget(c.slot);
         EXPECT_EQ(colors.EyedropperTarget, c.expect);
     }
@@ -130,10 +130,10 @@ TEST(Eyedropper, APickAppliesTheScreenPixelToTheTarget) {
         EyedropperBench b;
         Element* e = b.Add(c.selected);
         b.SelectSingle(e);
-        b.colors().Option2[1]->setEnabled(!c.disableTextBackground);
+        b.colors().colourTargets[1]->setEnabled(!c.disableTextBackground);
         b.StartClean();
 
-        QPointer<frmScreen> picker = b.Open(c.target);
+        QPointer<ScreenColorPicker> picker = b.Open(c.target);
         ASSERT_TRUE(picker);
         EXPECT_EQ(picker->Picture().size(), QSize(1024, 768)) << "the photograph has the screen's pixel size";
         EXPECT_TRUE(picker->isVisible());
@@ -141,11 +141,11 @@ TEST(Eyedropper, APickAppliesTheScreenPixelToTheTarget) {
         EXPECT_EQ(picker->cursor().pixmap().size(), QSize(32, 32));
         EXPECT_EQ(picker->cursor().hotSpot(), QPoint(16, 16));
 
-        picker->Picture1_MouseDown(1, 0, 300, 200);
+        picker->screenShot_MouseDown(1, 0, 300, 200);
 
         EXPECT_EQ(b.colors().PickedColor, kScreenColour);
         const int panel = int(c.target) / 10 - 1;
-        EXPECT_EQ(b.colors().Shape4[size_t(panel)]->Color(), kScreenColour) << "the panel's eyedropper mark";
+        EXPECT_EQ(b.colors().eyedropperMarks[size_t(panel)]->Color(), kScreenColour) << "the panel's eyedropper mark";
         if (!c.disableTextBackground) {
             EXPECT_FALSE(b.S.DocumentSaved) << "every pick marks the card changed";
             const PaletteSlot slot = b.colors().ChosenTarget(PaletteSlot::Background) == c.target ? PaletteSlot::Background
@@ -167,11 +167,11 @@ TEST(Eyedropper, EscapeTakesNothing) {
     const DesignerState before = b.S;
     const OleColor back = b.card.BackColor, fill = e->BackColor;
     std::vector<OleColor> marks;
-    for (ColorBox* box : b.colors().Shape4) marks.push_back(box->Color());
-    for (ColorBox* box : b.colors().Picture3) marks.push_back(box->Color());
+    for (ColorBox* box : b.colors().eyedropperMarks) marks.push_back(box->Color());
+    for (ColorBox* box : b.colors().swatches) marks.push_back(box->Color());
     for (ColorBox* box : b.colors().ShapeColor) marks.push_back(box->Color());
 
-    QPointer<frmScreen> picker = b.Open(T::FillColor);
+    QPointer<ScreenColorPicker> picker = b.Open(T::FillColor);
     ASSERT_TRUE(picker);
     picker->Form_KeyDown(27, 0);
 
@@ -180,8 +180,8 @@ TEST(Eyedropper, EscapeTakesNothing) {
     EXPECT_EQ(b.S.DefaultBackColor, before.DefaultBackColor);
     EXPECT_EQ(b.S.Gradient.GradientStartColor, before.Gradient.GradientStartColor);
     std::vector<OleColor> after;
-    for (ColorBox* box : b.colors().Shape4) after.push_back(box->Color());
-    for (ColorBox* box : b.colors().Picture3) after.push_back(box->Color());
+    for (ColorBox* box : b.colors().eyedropperMarks) after.push_back(box->Color());
+    for (ColorBox* box : b.colors().swatches) after.push_back(box->Color());
     for (ColorBox* box : b.colors().ShapeColor) after.push_back(box->Color());
     EXPECT_EQ(after, marks);
     EXPECT_EQ(b.undoSteps, 0);
@@ -198,7 +198,7 @@ TEST(Eyedropper, AScreenThatCannotBeReadIsSaidAndTheDesignerComesBack) {
     EXPECT_EQ(b.env.askedTexts(), QStringList{QStringLiteral("无法读取屏幕图像,屏幕取色器在此桌面上不可用.")});
     EXPECT_TRUE(b.DesignerMaximised());
     EXPECT_TRUE(b.S.DocumentSaved);
-    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<frmScreen*>(w), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<ScreenColorPicker*>(w), nullptr);
 }
 
 TEST(Eyedropper, APauseEndsOnTimeOrWhenTheDayTurns) {

@@ -5,7 +5,7 @@
 #include <QListWidget>
 
 #include "sources/JobTitles.h"
-#include "sources/yhdz.h"
+#include "sources/JobTitleWindow.h"
 #include "support/TestEnv.h"
 
 TEST(JobTitles, ShippedTableIsRealAndSearchable) {
@@ -42,21 +42,21 @@ TEST(JobTitles, AMissingTableIsSaidAndTheWindowStillOpens) {
     TestEnv env;  // a program folder without the table
     JobTitles titles;
     EXPECT_FALSE(titles.Load(JobTitles::DefaultPath()));
-    yhdz window(QStringLiteral("总经理"));
+    JobTitleWindow window(QStringLiteral("总经理"));
     EXPECT_EQ(env.askedTexts(), QStringList{QStringLiteral("职务对照表文件丢失,请重新安装软件.")});
-    EXPECT_EQ(window.List1()->count(), 0);
+    EXPECT_EQ(window.ChineseList()->count(), 0);
 }
 
 TEST(JobTitles, WindowOpensOnTheInitialsAndADoubleClickWritesBack) {
     TestEnv env(true);
-    yhdz window(QStringLiteral("总经理"));
-    EXPECT_EQ(window.Text1()->text(), QStringLiteral("zjl"));
-    ASSERT_GT(window.List1()->count(), 0);
-    EXPECT_EQ(window.List1()->item(0)->text(), QStringLiteral("总经理"));
-    EXPECT_EQ(window.List2()->item(0)->text(), QStringLiteral("General Manager"));
+    JobTitleWindow window(QStringLiteral("总经理"));
+    EXPECT_EQ(window.SearchBox()->text(), QStringLiteral("zjl"));
+    ASSERT_GT(window.ChineseList()->count(), 0);
+    EXPECT_EQ(window.ChineseList()->item(0)->text(), QStringLiteral("总经理"));
+    EXPECT_EQ(window.EnglishList()->item(0)->text(), QStringLiteral("General Manager"));
 
-    window.Text1()->setText(QStringLiteral("xsjl"));
-    ASSERT_GT(window.List1()->count(), 0);
+    window.SearchBox()->setText(QStringLiteral("xsjl"));
+    ASSERT_GT(window.ChineseList()->count(), 0);
     QString written;
     window.TitleChosen = [&](const QString& t) { written = t; };
     window.List_DblClick(false, 0);
@@ -68,8 +68,8 @@ TEST(JobTitles, WindowOpensOnTheInitialsAndADoubleClickWritesBack) {
 
 TEST(JobTitles, AnEmptyTextListsEveryTitle) {
     TestEnv env(true);
-    yhdz window{QString()};
-    EXPECT_EQ(size_t(window.List1()->count()), window.Titles().Entries().size());
+    JobTitleWindow window{QString()};
+    EXPECT_EQ(size_t(window.ChineseList()->count()), window.Titles().Entries().size());
 }
 
 TEST(JobTitles, AHugeTableOrAnEndlessLineIsReadOnlyAsFarAsKept) {

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "controls/Class11.h"
+#include "controls/GradientPainter.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"
 #include "styling/ColorControls.h"
@@ -20,8 +20,8 @@ namespace {
 BackgroundPanel& Panel(StylingBench& b) { return b.styling->Background; }
 
 void ChooseMode(StylingBench& b, BackgroundMode m) {
-    Panel(b).Option3[size_t(m)]->setChecked(true);
-    Panel(b).Option3_Click();
+    Panel(b).modeOptions[size_t(m)]->setChecked(true);
+    Panel(b).modeOption_Click();
 }
 
 QRgb Pixel(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
@@ -44,8 +44,8 @@ TEST(BackgroundPanel, PresetTable) {
     EXPECT_EQ(PresetColors(15), std::make_pair(50175, 21247));
     EXPECT_EQ(PresetColors(31), std::make_pair(16579836, 6052956));
     StylingBench b;
-    EXPECT_EQ(Panel(b).List1->count(), 32);
-    EXPECT_EQ(Panel(b).List1->item(23)->text(), QStringLiteral("彩虹出岫Ⅱ"));
+    EXPECT_EQ(Panel(b).presetList->count(), 32);
+    EXPECT_EQ(Panel(b).presetList->item(23)->text(), QStringLiteral("彩虹出岫Ⅱ"));
 }
 
 TEST(BackgroundPanel, VisibilityPerMode) {
@@ -65,20 +65,20 @@ TEST(BackgroundPanel, VisibilityPerMode) {
         BackgroundPanel& p = Panel(b);
         ColorPanels& k = b.colors();
         ChooseMode(b, c.mode);
-        EXPECT_EQ(!p.HScroll4->isHidden(), c.dots);
-        EXPECT_EQ(!p.Check5->isHidden(), c.dots);
-        EXPECT_EQ(!p.Image3->isHidden(), c.dots);
-        EXPECT_EQ(!p.List1->isHidden(), c.presets);
-        EXPECT_EQ(!p.Label4_17->isHidden(), c.presets);
-        EXPECT_EQ(!k.Option2[2]->isHidden(), c.solidTarget);
-        EXPECT_EQ(!k.Picture3[size_t(ColorSwatch::CardBackground)]->isHidden(), c.solidTarget);
-        EXPECT_EQ(!k.Option2[3]->isHidden(), c.gradientTargets);
-        EXPECT_EQ(!k.Picture3[size_t(ColorSwatch::GradientEnd)]->isHidden(), c.gradientTargets);
+        EXPECT_EQ(!p.dotStrengthSlider->isHidden(), c.dots);
+        EXPECT_EQ(!p.embossBox->isHidden(), c.dots);
+        EXPECT_EQ(!p.dotsButton->isHidden(), c.dots);
+        EXPECT_EQ(!p.presetList->isHidden(), c.presets);
+        EXPECT_EQ(!p.presetTitle->isHidden(), c.presets);
+        EXPECT_EQ(!k.colourTargets[2]->isHidden(), c.solidTarget);
+        EXPECT_EQ(!k.swatches[size_t(ColorSwatch::CardBackground)]->isHidden(), c.solidTarget);
+        EXPECT_EQ(!k.colourTargets[3]->isHidden(), c.gradientTargets);
+        EXPECT_EQ(!k.swatches[size_t(ColorSwatch::GradientEnd)]->isHidden(), c.gradientTargets);
         EXPECT_EQ(!k.ColorPicker[size_t(PaletteSlot::Background)]->isHidden(), c.palette);
-        EXPECT_EQ(!k.Image2[0]->isHidden(), c.palette);
-        EXPECT_EQ(!p.Picture8->isHidden(), c.angleShown);
-        EXPECT_EQ(p.Picture8->isEnabled(), c.angleEnabled);
-        EXPECT_EQ(p.HScroll1->isEnabled(), c.mode == BackgroundMode::TwoColor || c.mode == BackgroundMode::Preset);
+        EXPECT_EQ(!k.eyedroppers[0]->isHidden(), c.palette);
+        EXPECT_EQ(!p.angleGroup->isHidden(), c.angleShown);
+        EXPECT_EQ(p.angleGroup->isEnabled(), c.angleEnabled);
+        EXPECT_EQ(p.angleSlider->isEnabled(), c.mode == BackgroundMode::TwoColor || c.mode == BackgroundMode::Preset);
     }
 }
 
@@ -106,8 +106,8 @@ TEST(BackgroundPanel, AngleLabelsSetTheSliderAndItsCaption) {
     // The first gradient runs from the painter's starting blue to white.
     EXPECT_EQ(b.S.Gradient.GradientStartColor, 0xFF0000u);
     p.AngleLabel_Press(61);  // "270"
-    EXPECT_EQ(p.HScroll1->value(), 270);
-    EXPECT_EQ(p.Label4_44->text(), QStringLiteral("270 度"));
+    EXPECT_EQ(p.angleSlider->value(), 270);
+    EXPECT_EQ(p.angleValue->text(), QStringLiteral("270 度"));
     // 270: top to bottom, start colour at the top.
     const QImage& pic = b.card.Picture;
     ExpectNear(Pixel(pic, pic.width() / 2, 0), qRgb(0, 0, 0xFF));
@@ -121,7 +121,7 @@ TEST(BackgroundPanel, SolidAndClear) {
     p.ClearBackground();
     EXPECT_TRUE(b.card.Picture.isNull());
     EXPECT_EQ(b.card.BackColor, 0xFFFFFFu);
-    EXPECT_TRUE(p.Option3[1]->isChecked());
+    EXPECT_TRUE(p.modeOptions[1]->isChecked());
     b.colors().SetSwatch(ColorSwatch::CardBackground, 0x00FF00);
     ChooseMode(b, BackgroundMode::TwoColor);
     EXPECT_FALSE(b.card.Picture.isNull());
@@ -129,7 +129,7 @@ TEST(BackgroundPanel, SolidAndClear) {
     ChooseMode(b, BackgroundMode::Solid);
     EXPECT_TRUE(b.card.Picture.isNull());
     EXPECT_EQ(b.card.BackColor, 0x00FF00u);
-    EXPECT_TRUE(b.colors().Option2[2]->isChecked());
+    EXPECT_TRUE(b.colors().colourTargets[2]->isChecked());
     EXPECT_FALSE(b.S.DocumentSaved);
 }
 
@@ -137,9 +137,9 @@ TEST(BackgroundPanel, GradientSurvivesZoom) {
     StylingBench b;
     ChooseMode(b, BackgroundMode::Preset);
     const QImage before = b.card.Picture;
-    b.card.fdxsmpk_Click();
+    b.card.ZoomIn_Click();
     EXPECT_EQ(b.card.Picture.size(), Units::PixelSizeOf(b.card.Width, b.card.Height));
-    b.card.ysdxxs_Click();
+    b.card.ActualSize_Click();
     EXPECT_EQ(b.card.Picture.size(), before.size());
     EXPECT_EQ(Pixel(b.card.Picture, 0, 10), Pixel(before, 0, 10));
 }
@@ -202,7 +202,7 @@ TEST(DotBackground, CommandInstallsThePicture) {
     StylingBench b;
     BackgroundPanel& p = Panel(b);
     ChooseMode(b, BackgroundMode::Multicolor);
-    EXPECT_EQ(p.Label4_19->text(), QStringLiteral("彩点大小:"));  // the value was already 150
+    EXPECT_EQ(p.dotStrengthLabel->text(), QStringLiteral("彩点大小:"));  // the value was already 150
     EXPECT_EQ(p.Dots.Style, 2);
     b.StartClean();
     Runtime::Rnd::Seed(5);
@@ -210,20 +210,20 @@ TEST(DotBackground, CommandInstallsThePicture) {
     EXPECT_EQ(b.card.Picture.size(), Units::PixelSizeOf(b.card.Width, b.card.Height));
     EXPECT_FALSE(b.S.DocumentSaved);
     EXPECT_EQ(b.undoSteps, 0);
-    EXPECT_TRUE(p.Label4_19->text().startsWith(QStringLiteral("彩点大小:  ")));
-    EXPECT_TRUE(p.HScroll4->isEnabled());
+    EXPECT_TRUE(p.dotStrengthLabel->text().startsWith(QStringLiteral("彩点大小:  ")));
+    EXPECT_TRUE(p.dotStrengthSlider->isEnabled());
 }
 
 TEST(BackgroundPicture, TilePositionsOfAHundredPixelPicture) {
-    const std::vector<QRectF> tiles = picSection::BackgroundTiles(5103, 3062, QSize(100, 100));
+    const std::vector<QRectF> tiles = CardSurface::BackgroundTiles(5103, 3062, QSize(100, 100));
     const std::vector<QRectF> expected = {{0, 0, 2646, 2646}, {0, 2636, 2646, 2646}, {2636, 0, 2646, 2646},
                                           {2636, 2636, 2646, 2646}};
     EXPECT_EQ(tiles, expected);
     // A one-pixel picture is 26 twips, so it steps by 16: more than a pixel, never zero.
-    const std::vector<QRectF> tiny = picSection::BackgroundTiles(150, 15, QSize(1, 1));
+    const std::vector<QRectF> tiny = CardSurface::BackgroundTiles(150, 15, QSize(1, 1));
     ASSERT_EQ(tiny.size(), 10u);
     EXPECT_EQ(tiny[1], QRectF(16, 0, 26, 26));
-    EXPECT_TRUE(picSection::BackgroundTiles(150, 15, QSize(0, 0)).empty());
+    EXPECT_TRUE(CardSurface::BackgroundTiles(150, 15, QSize(0, 0)).empty());
 }
 
 TEST(BackgroundPicture, FromFileStretchedOrTiledAndUnreadableFiles) {

@@ -47,10 +47,10 @@ TEST(ColorRoutines, PixelValueToPickedColour) {
 TEST(ColorRoutines, FivePalettePicturesOfTheirSize) {
     for (int n = 1; n <= PaletteCount; ++n) {
         SCOPED_TRACE(n);
-        const QImage img = PaletteImages::Image11(n);
+        const QImage img = PaletteImages::PalettePicture(n);
         EXPECT_EQ(img.size(), QSize(123, 93));
         EXPECT_EQ(img.depth(), 24);
     }
-    EXPECT_TRUE(PaletteImages::Image11(0).isNull());
-    EXPECT_TRUE(PaletteImages::Image11(6).isNull());
+    EXPECT_TRUE(PaletteImages::PalettePicture(0).isNull());
+    EXPECT_TRUE(PaletteImages::PalettePicture(6).isNull());
 }

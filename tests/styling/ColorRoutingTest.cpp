@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "controls/dlgss.h"
+#include "controls/CommonDialogs.h"
 #include "platform/Settings.h"
 #include "styling/PaletteImages.h"
 #include "support/TestEnv.h"
@@ -20,14 +20,14 @@ void Press(StylingBench& b, ColorTarget target) {
     ColorPanels& c = b.colors();
     PaletteSlot slot = PaletteSlot::Text;
     switch (target) {
-        case ColorTarget::TextColor: c.Option2[0]->setChecked(true); break;
-        case ColorTarget::TextBackground: c.Option2[1]->setChecked(true); break;
+        case ColorTarget::TextColor: c.colourTargets[0]->setChecked(true); break;
+        case ColorTarget::TextBackground: c.colourTargets[1]->setChecked(true); break;
         case ColorTarget::ColorBlock: slot = PaletteSlot::ColorBlock; break;
-        case ColorTarget::BorderColor: slot = PaletteSlot::Shape; c.Option4[0]->setChecked(true); break;
-        case ColorTarget::FillColor: slot = PaletteSlot::Shape; c.Option4[1]->setChecked(true); break;
-        case ColorTarget::CardBackground: slot = PaletteSlot::Background; c.Option2[2]->setChecked(true); break;
-        case ColorTarget::GradientStart: slot = PaletteSlot::Background; c.Option2[3]->setChecked(true); break;
-        case ColorTarget::GradientEnd: slot = PaletteSlot::Background; c.Option2[4]->setChecked(true); break;
+        case ColorTarget::BorderColor: slot = PaletteSlot::Shape; c.lineOrFill[0]->setChecked(true); break;
+        case ColorTarget::FillColor: slot = PaletteSlot::Shape; c.lineOrFill[1]->setChecked(true); break;
+        case ColorTarget::CardBackground: slot = PaletteSlot::Background; c.colourTargets[2]->setChecked(true); break;
+        case ColorTarget::GradientStart: slot = PaletteSlot::Background; c.colourTargets[3]->setChecked(true); break;
+        case ColorTarget::GradientEnd: slot = PaletteSlot::Background; c.colourTargets[4]->setChecked(true); break;
     }
     QImage plain(123, 93, QImage::Format_RGB888);
     plain.fill(Ole::ToQColor(kPicked));
@@ -90,7 +90,7 @@ TEST(ColorRouting, TargetBySelectionKind) {
         for (K k : c.kinds) elements.push_back(b.Add(k));
         if (c.selection == Sel::Single) b.SelectSingle(elements.front());
         if (c.selection == Sel::Group) b.SelectGroup(elements);
-        b.colors().Check4->setChecked(c.insideTransparent);
+        b.colors().transparentInsideBox->setChecked(c.insideTransparent);
         const DesignerState before = b.S;
         b.StartClean();
 
@@ -145,8 +145,8 @@ TEST(ColorRouting, DisabledTextBackgroundOptionPicksNothing) {
     StylingBench b;
     Element* label = b.Add(K::TextLabel);
     b.SelectSingle(label);
-    b.text().Check3->setChecked(true);
-    b.text().Check3_Click();  // transparent: "底色" and its swatch are disabled
+    b.text().transparentBox->setChecked(true);
+    b.text().transparentBox_Click();  // transparent: "底色" and its swatch are disabled
     b.StartClean();
     Press(b, ColorTarget::TextBackground);
     EXPECT_FALSE(b.colors().TargetOf(PaletteSlot::Text).has_value());
@@ -179,7 +179,7 @@ TEST(ColorSwatches, CancelChangesNothingButTheFillSwatchReappliesTheDefaults) {
         const OleColor cardColour = b.card.BackColor;
         b.StartClean();
         dialog.Arm();
-        b.colors().Picture3_Click(ColorSwatch(s));
+        b.colors().swatch_Click(ColorSwatch(s));
         ASSERT_EQ(dialog.asked(), 1);
         EXPECT_EQ(dialog.env.desktop.dialogs[0].kind, DialogRequest::Kind::Color);
         EXPECT_EQ(label->ForeColor, keep.ForeColor);
@@ -194,15 +194,15 @@ TEST(ColorSwatches, CancelChangesNothingButTheFillSwatchReappliesTheDefaults) {
     Element* shape = b.Add(K::Shape);
     shape->BackStyle = 0;
     b.SelectSingle(shape);
-    b.colors().Option4[0]->setChecked(true);
+    b.colors().lineOrFill[0]->setChecked(true);
     b.StartClean();
     dialog.Arm();
-    b.colors().Picture3_Click(ColorSwatch::FillColor);
+    b.colors().swatch_Click(ColorSwatch::FillColor);
     EXPECT_EQ(shape->BackStyle, 1);
     EXPECT_EQ(shape->BackColor, b.S.DefaultBackColor);
     EXPECT_EQ(b.undoSteps, 1);
     EXPECT_FALSE(b.S.DocumentSaved);
-    EXPECT_TRUE(b.colors().Option4[1]->isChecked());
+    EXPECT_TRUE(b.colors().lineOrFill[1]->isChecked());
 }
 
 TEST(ColorSwatches, ChosenColours) {
@@ -215,7 +215,7 @@ TEST(ColorSwatches, ChosenColours) {
         Element* line = b.Add(K::Line);
         b.SelectGroup({a, line});
         dialog.Arm();
-        b.colors().Picture3_Click(ColorSwatch::TextColor);
+        b.colors().swatch_Click(ColorSwatch::TextColor);
         EXPECT_EQ(a->ForeColor, kPicked);
         EXPECT_EQ(b.S.DefaultForeColor, kPicked);
         EXPECT_EQ(b.colors().SwatchColor(ColorSwatch::TextColor), 0u);
@@ -231,7 +231,7 @@ TEST(ColorSwatches, ChosenColours) {
         Element* s = b.Add(K::Shape);
         b.SelectGroup({a, f, s});
         dialog.Arm();
-        b.colors().Picture3_Click(ColorSwatch::TextBackground);
+        b.colors().swatch_Click(ColorSwatch::TextBackground);
         EXPECT_TRUE(TookColour(ColorTarget::TextBackground, *a));
         EXPECT_TRUE(TookColour(ColorTarget::TextBackground, *f));
         EXPECT_EQ(b.undoSteps, 2);
@@ -241,13 +241,13 @@ TEST(ColorSwatches, ChosenColours) {
         StylingBench b;
         ColorDialogScript dialog;
         dialog.answer = kPicked;
-        b.colors().Option4[1]->setChecked(true);
+        b.colors().lineOrFill[1]->setChecked(true);
         dialog.Arm();
-        b.colors().Picture3_Click(ColorSwatch::BorderColor);
+        b.colors().swatch_Click(ColorSwatch::BorderColor);
         EXPECT_EQ(b.S.DefaultBorderColor, kPicked);
         EXPECT_EQ(b.colors().SwatchColor(ColorSwatch::BorderColor), 0u);
-        EXPECT_TRUE(b.colors().Option4[0]->isChecked());
-        EXPECT_EQ(b.colors().Shape1->BorderWidth, 2);
+        EXPECT_TRUE(b.colors().lineOrFill[0]->isChecked());
+        EXPECT_EQ(b.colors().borderSample->BorderWidth, 2);
     }
 }
 
@@ -257,12 +257,12 @@ TEST(Palettes, FiveSwitchesComeBackAndEachIsStored) {
     b.styling->Form_Load(1);
     const QImage first = b.colors().ColorPicker[0]->Picture();
     for (int i = 1; i <= 5; ++i) {
-        b.colors().Image1_Click();
+        b.colors().paletteSwitch_Click();
         const int expected = i % 5 + 1;
         EXPECT_EQ(b.colors().PaletteNumber, expected);
         EXPECT_EQ(Settings::GetSetting(QStringLiteral("tormel"), QStringLiteral("Options"), QStringLiteral("colorNO")),
                   QString::number(expected));
-        for (PaletteBox* box : b.colors().ColorPicker) EXPECT_EQ(box->Picture(), PaletteImages::Image11(expected));
+        for (PaletteBox* box : b.colors().ColorPicker) EXPECT_EQ(box->Picture(), PaletteImages::PalettePicture(expected));
     }
     EXPECT_EQ(b.colors().ColorPicker[3]->Picture(), first);
 }
@@ -270,7 +270,7 @@ TEST(Palettes, FiveSwitchesComeBackAndEachIsStored) {
 TEST(Palettes, AStoredNumberOutsideTheRangeKeepsTheFirstPalette) {
     StylingBench b;
     b.styling->Form_Load(0);
-    EXPECT_EQ(b.colors().ColorPicker[2]->Picture(), PaletteImages::Image11(1));
-    b.colors().Image1_Click();
+    EXPECT_EQ(b.colors().ColorPicker[2]->Picture(), PaletteImages::PalettePicture(1));
+    b.colors().paletteSwitch_Click();
     EXPECT_EQ(b.colors().PaletteNumber, 1);
 }

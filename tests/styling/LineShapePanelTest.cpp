@@ -20,7 +20,7 @@ TEST(LineShapePanel, ListsOnAMixedGroup) {
         const Element lineBefore = *line, labelBefore = *label;
         b.SelectGroup({line, shape, label});
         b.StartClean();
-        b.lineShape().Combo3_Click(c.box, c.entry);
+        b.lineShape().choiceList_Click(c.box, c.entry);
         EXPECT_EQ(b.undoSteps, 1);
         EXPECT_FALSE(b.S.DocumentSaved);
         EXPECT_EQ(label->BorderStyle, labelBefore.BorderStyle);
@@ -51,7 +51,7 @@ TEST(LineShapePanel, ListsOnAMixedGroup) {
 TEST(LineShapePanel, NothingOrTheWrongKindSelected) {
     StylingBench b;
     b.StartClean();
-    b.lineShape().Combo3_Click(2, 19);
+    b.lineShape().choiceList_Click(2, 19);
     EXPECT_EQ(b.S.DefaultBorderWidth, 20);
     EXPECT_EQ(b.undoSteps, 1) << "a step without snapshots";
     EXPECT_FALSE(b.S.DocumentSaved);
@@ -59,14 +59,14 @@ TEST(LineShapePanel, NothingOrTheWrongKindSelected) {
     Element* line = b.Add(K::Line);
     b.SelectSingle(line);
     b.StartClean();
-    b.lineShape().Combo3_Click(0, 3);  // 圆 on a line
-    b.lineShape().Combo3_Click(3, 1);  // 透明 on a line
+    b.lineShape().choiceList_Click(0, 3);  // 圆 on a line
+    b.lineShape().choiceList_Click(3, 1);  // 透明 on a line
     EXPECT_EQ(b.undoSteps, 2);
     EXPECT_EQ(line->Shape, 0);
     EXPECT_EQ(line->FillStyle, ElementArray(K::Line).Template().FillStyle);
     EXPECT_FALSE(b.S.DocumentSaved);
 
-    b.lineShape().Combo3_Click(2, 0);
+    b.lineShape().choiceList_Click(2, 0);
     EXPECT_EQ(line->BorderWidth, 1);
 }
 
@@ -76,25 +76,25 @@ TEST(LineShapePanel, InsideTransparency) {
     shape->BackStyle = 1;
     b.SelectSingle(shape);
     b.colors().SetSwatch(ColorSwatch::FillColor, 0x00AA00);
-    b.colors().Check4->setChecked(true);
-    b.lineShape().Check4_Click();
+    b.colors().transparentInsideBox->setChecked(true);
+    b.lineShape().transparentInsideBox_Click();
     EXPECT_EQ(shape->BackStyle, 0);
-    EXPECT_FALSE(b.colors().Option4[1]->isEnabled());
-    EXPECT_FALSE(b.colors().Picture3[size_t(ColorSwatch::FillColor)]->isEnabled());
+    EXPECT_FALSE(b.colors().lineOrFill[1]->isEnabled());
+    EXPECT_FALSE(b.colors().swatches[size_t(ColorSwatch::FillColor)]->isEnabled());
     EXPECT_EQ(b.S.DefaultShapeBackStyle, 1) << "new shapes stay opaque";
-    b.colors().Check4->setChecked(false);
-    b.lineShape().Check4_Click();
+    b.colors().transparentInsideBox->setChecked(false);
+    b.lineShape().transparentInsideBox_Click();
     EXPECT_EQ(shape->BackStyle, 1);
     EXPECT_EQ(shape->BackColor, 0x00AA00u);
-    EXPECT_TRUE(b.colors().Option4[1]->isEnabled());
+    EXPECT_TRUE(b.colors().lineOrFill[1]->isEnabled());
     EXPECT_EQ(b.undoSteps, 2);
 
     // A group of two shapes.
     Element* other = b.Add(K::Shape);
     other->BackStyle = 1;
     b.SelectGroup({shape, other});
-    b.colors().Check4->setChecked(true);
-    b.lineShape().Check4_Click();
+    b.colors().transparentInsideBox->setChecked(true);
+    b.lineShape().transparentInsideBox_Click();
     EXPECT_EQ(shape->BackStyle, 0);
     EXPECT_EQ(other->BackStyle, 0);
 
@@ -102,17 +102,17 @@ TEST(LineShapePanel, InsideTransparency) {
     Element* line = b.Add(K::Line);
     b.SelectSingle(line);
     b.StartClean();
-    b.colors().Check4->setChecked(false);
-    b.lineShape().Check4_Click();
+    b.colors().transparentInsideBox->setChecked(false);
+    b.lineShape().transparentInsideBox_Click();
     EXPECT_EQ(b.undoSteps, 1);
     EXPECT_FALSE(b.S.DocumentSaved);
 }
 
 TEST(LineShapePanel, NewLinesTakeTheChosenStyle) {
     StylingBench b;
-    b.lineShape().Combo3_Click(1, 1);  // 虚线
-    EXPECT_EQ(b.colors().Shape1->BorderStyle, 1) << "the sample stays solid";
-    EXPECT_EQ(b.colors().Shape1->BorderWidth, 2);
+    b.lineShape().choiceList_Click(1, 1);  // 虚线
+    EXPECT_EQ(b.colors().borderSample->BorderStyle, 1) << "the sample stays solid";
+    EXPECT_EQ(b.colors().borderSample->BorderWidth, 2);
     b.S.CurrentSide = 0;
     b.card.CreateLine(0, 100, 100);
     const Element* line = b.card.Lin.At(b.card.LinCount);

@@ -68,10 +68,10 @@ TEST(LogoPanel, SearchAddresses) {
 
     TestEnv env;
     StylingBench b;
-    EXPECT_EQ(Logo(b).Combo2->count(), 35);
-    EXPECT_EQ(Logo(b).Combo2->itemText(10), QStringLiteral("建筑标志"));
-    Logo(b).Combo2_Click(0);
-    Logo(b).Combo2_Click(-1);  // no row: nothing opens
+    EXPECT_EQ(Logo(b).searchWords->count(), 35);
+    EXPECT_EQ(Logo(b).searchWords->itemText(10), QStringLiteral("建筑标志"));
+    Logo(b).searchWords_Click(0);
+    Logo(b).searchWords_Click(-1);  // no row: nothing opens
     ASSERT_EQ(env.desktop.opened.size(), 1);
     EXPECT_EQ(env.desktop.opened[0], LogoSearchUrl(0));
 }
@@ -95,7 +95,7 @@ TEST(LogoPanel, PreviewFitsInto145By129) {
     SelectedLogo(b, Filled(300, 60, Qt::red));
     EXPECT_EQ(Logo(b).SourceDrawing.size(), QSize(129, 129));
     EXPECT_EQ(Logo(b).LogoPreviewDIB.Image().size(), QSize(129, 129));
-    EXPECT_EQ(Logo(b).Picture4_2->size(), QSize(129, 129));
+    EXPECT_EQ(Logo(b).effectPreview->size(), QSize(129, 129));
 }
 
 TEST(LogoPanel, TransparencyOnTheElementsOwnPicture) {
@@ -110,7 +110,7 @@ TEST(LogoPanel, TransparencyOnTheElementsOwnPicture) {
         SCOPED_TRACE(c.value);
         b.StartClean();
         Logo(b).SetTransparency(c.value);
-        EXPECT_EQ(Logo(b).Label4_5->text(), QStringLiteral("透明度(%1):").arg(c.value));
+        EXPECT_EQ(Logo(b).transparencyLabel->text(), QStringLiteral("透明度(%1):").arg(c.value));
         // Always a fade of the unfaded picture, at its own size.
         ASSERT_EQ(e->Picture.size(), QSize(40, 30));
         EXPECT_EQ(e->Picture.pixelColor(5, 5), QColor(c.black, c.black, c.black));
@@ -128,20 +128,20 @@ TEST(LogoPanel, TurnsNeverAddUp) {
     StylingBench b;
     Element* e = SelectedLogo(b, logo);
     Logo(b).SetTransparency(75);
-    Logo(b).HScroll3->setValue(30);
+    Logo(b).rotationSlider->setValue(30);
     EXPECT_EQ(Logo(b).Transparency(), 150);  // a turn shows the picture unfaded
     Logo(b).RefreshLogoPreview();
     b.StartClean();
-    Logo(b).HScroll3->setValue(60);
+    Logo(b).rotationSlider->setValue(60);
     EXPECT_EQ(e->Picture, LogoEffects::Rotate(logo, 60));
     EXPECT_EQ(e->Picture.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(Logo(b).PreviewDrawing.pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_EQ(Logo(b).Label4_8->text(), QStringLiteral("旋转度(60):"));
+    EXPECT_EQ(Logo(b).rotationLabel->text(), QStringLiteral("旋转度(60):"));
     EXPECT_FALSE(b.S.DocumentSaved);
 
     Logo(b).AngleLabel_Press(12);
     EXPECT_EQ(Logo(b).AngleLabels[3]->text(), QStringLiteral("180"));
-    EXPECT_EQ(Logo(b).HScroll3->value(), 180);
+    EXPECT_EQ(Logo(b).rotationSlider->value(), 180);
     EXPECT_EQ(e->Picture, LogoEffects::Rotate(logo, 180));
     // A fade after a turn fades the turned picture.
     Logo(b).SetTransparency(75);
@@ -156,14 +156,14 @@ TEST(LogoPanel, SourceFollowsEveryNewPicture) {
     SelectedLogo(b, first);
     Logo(b).SetTransparency(100);
     Element* other = SelectedLogo(b, second);
-    Logo(b).HScroll3->setValue(90);
+    Logo(b).rotationSlider->setValue(90);
     EXPECT_EQ(other->Picture, LogoEffects::Rotate(second, 90));
 
     other->Picture = edited;
     Logo(b).LogoPictureReplaced(edited);
-    EXPECT_EQ(Logo(b).HScroll3->value(), 0);
+    EXPECT_EQ(Logo(b).rotationSlider->value(), 0);
     EXPECT_EQ(other->Picture, edited);  // the reset to 0 does not bring back the previous picture
-    Logo(b).HScroll3->setValue(90);
+    Logo(b).rotationSlider->setValue(90);
     EXPECT_EQ(other->Picture, LogoEffects::Rotate(edited, 90));
 }
 
@@ -174,10 +174,10 @@ TEST(LogoPanel, LibraryLogoGoesToEveryPictureOfTheSelection) {
     StylingBench b;
     LogoPanel& p = Logo(b);
     p.LoadLogoCategories();
-    EXPECT_EQ(p.combo1_2->currentText(), QStringLiteral("各行业标志"));
-    EXPECT_EQ(p.combo1_2->count(), 2);
-    ASSERT_EQ(p.File1->count(), 2);  // a.bmp and bad.jpg; notes.txt is no logo
-    EXPECT_EQ(p.File1->item(0)->text(), QStringLiteral("a.bmp"));
+    EXPECT_EQ(p.categoryList->currentText(), QStringLiteral("各行业标志"));
+    EXPECT_EQ(p.categoryList->count(), 2);
+    ASSERT_EQ(p.logoList->count(), 2);  // a.bmp and bad.jpg; notes.txt is no logo
+    EXPECT_EQ(p.logoList->item(0)->text(), QStringLiteral("a.bmp"));
 
     const QImage before = Filled(10, 10, Qt::yellow);
     Element* a = b.Add(ElementKind::Picture);
@@ -186,10 +186,10 @@ TEST(LogoPanel, LibraryLogoGoesToEveryPictureOfTheSelection) {
     Element* label = b.Add(ElementKind::TextLabel);
     a->Picture = c->Picture = before;
     b.SelectGroup({a, line, c});
-    p.HScroll3->setValue(30);
+    p.rotationSlider->setValue(30);
     b.StartClean();
-    p.File1_Click(QStringLiteral("a.bmp"));
-    EXPECT_EQ(p.HScroll3->value(), 0);
+    p.logoList_Click(QStringLiteral("a.bmp"));
+    EXPECT_EQ(p.rotationSlider->value(), 0);
     EXPECT_EQ(a->Picture.size(), logo.size());
     EXPECT_EQ(c->Picture.size(), logo.size());
     EXPECT_EQ(c->Picture.pixelColor(3, 3), QColor(Qt::darkCyan));
@@ -204,14 +204,14 @@ TEST(LogoPanel, LibraryLogoGoesToEveryPictureOfTheSelection) {
         if (nothing) b.S.SingleSelected = b.S.GroupSelected = false;
         else b.SelectSingle(label);
         b.StartClean();
-        p.File1_Click(QStringLiteral("a.bmp"));
-        p.HScroll3->setValue(45);
+        p.logoList_Click(QStringLiteral("a.bmp"));
+        p.rotationSlider->setValue(45);
         p.SetTransparency(75);
-        p.HScroll3->setValue(0);
+        p.rotationSlider->setValue(0);
         EXPECT_TRUE(label->Picture.isNull());
         EXPECT_EQ(a->Picture.size(), logo.size());
         EXPECT_TRUE(b.S.DocumentSaved);
-        EXPECT_EQ(p.Label4_8->text(), QStringLiteral("旋转度(0):"));
+        EXPECT_EQ(p.rotationLabel->text(), QStringLiteral("旋转度(0):"));
         EXPECT_TRUE(env.asked().empty());
     }
 }
@@ -236,7 +236,7 @@ TEST(LogoPanel, UnreadableLogoFileGetsAMessageAndChangesNothing) {
             EXPECT_EQ(d.initDir, AppFolder::File(QStringLiteral("bzt")));
             EXPECT_EQ(d.filters.size(), 7u);
         } else {
-            Logo(b).File1_Click(QStringLiteral("bad.jpg"));
+            Logo(b).logoList_Click(QStringLiteral("bad.jpg"));
         }
         ASSERT_EQ(env.asked().size(), asked + 1);
         EXPECT_TRUE(env.asked().back().text.contains(QStringLiteral("bad.jpg")));
@@ -252,8 +252,8 @@ TEST(LogoPanel, MissingLibrary) {
         if (emptyFolder) QDir().mkpath(AppFolder::File(QStringLiteral("bzt")));
         StylingBench b;
         Logo(b).LoadLogoCategories();
-        EXPECT_EQ(Logo(b).combo1_2->currentText(), QStringLiteral("<标志图库丢失,请重新安装软件.>"));
-        EXPECT_EQ(Logo(b).File1->count(), 0);
+        EXPECT_EQ(Logo(b).categoryList->currentText(), QStringLiteral("<标志图库丢失,请重新安装软件.>"));
+        EXPECT_EQ(Logo(b).logoList->count(), 0);
     }
 }
 
@@ -265,7 +265,7 @@ TEST(LogoPanel, ColourPickedOnThePreviewBecomesTheCardColour) {
     SelectedLogo(b, logo);
     b.card.Picture = Filled(20, 20, Qt::blue);
     b.StartClean();
-    Logo(b).Picture4_MouseDown(10, 60);
+    Logo(b).preview_MouseDown(10, 60);
     EXPECT_EQ(b.card.BackColor, OleColor(0x0000C8));
     EXPECT_TRUE(b.card.Picture.isNull());
     EXPECT_EQ(b.colors().SwatchColor(ColorSwatch::CardBackground), OleColor(0x0000C8));
@@ -273,7 +273,7 @@ TEST(LogoPanel, ColourPickedOnThePreviewBecomesTheCardColour) {
     EXPECT_EQ(b.card.GripColor, ysqf(0x0000C8));
     EXPECT_EQ(b.card.GuideColor[0], ysqf(0x0000C8));
     EXPECT_FALSE(b.S.DocumentSaved);
-    Logo(b).Picture4_MouseDown(120, 60);  // white: guides and grips black
+    Logo(b).preview_MouseDown(120, 60);  // white: guides and grips black
     EXPECT_EQ(b.card.BackColor, OleColor(0xFFFFFF));
     EXPECT_EQ(b.card.GripColor, OleColor(0));
 }
@@ -288,17 +288,17 @@ TEST(LogoPanel, APhotoAsALogoIsKeptWithinWhatThePrintUsesAndTurningKeepsIt) {
     p.LoadLogoCategories();
     Element* e = SelectedLogo(b, Filled(10, 10, Qt::yellow));
     b.StartClean();
-    p.File1_Click(QStringLiteral("photo.jpg"));
+    p.logoList_Click(QStringLiteral("photo.jpg"));
     EXPECT_EQ(e->Picture.size(), QSize(1595, 1276)) << "2126 x 1276 pixels print a 90 x 54 mm card at 600 dpi";
     EXPECT_FALSE(b.S.DocumentSaved);
 
     // A turn by 45 degrees needs a larger ground; it is scaled down into the bound as well,
     // and every turn still starts from the unturned picture.
-    p.HScroll3->setValue(45);
+    p.rotationSlider->setValue(45);
     EXPECT_EQ(e->Picture.size(), QSize(1276, 1276));
     EXPECT_EQ(e->Picture.pixelColor(0, 0), QColor(Qt::white));
     p.SetTransparency(75);
     EXPECT_EQ(e->Picture.size(), QSize(1276, 1276));
-    p.HScroll3->setValue(90);
+    p.rotationSlider->setValue(90);
     EXPECT_EQ(e->Picture.size(), QSize(1021, 1276)) << "upright, the photo meets the card's height";
 }

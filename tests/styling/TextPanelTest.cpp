@@ -35,8 +35,8 @@ TEST(TextPanel, SelectingFillsThePanelAndChangesNothing) {
         const int16_t defaultSize = b.S.DefaultFontSize;
         b.text().GetTextFormat();
         EXPECT_EQ(b.text().FontSizeText(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(b.text().Text1Text(), label->Caption);
-        EXPECT_EQ(b.text().combo1->currentText(), QStringLiteral("黑体"));
+        EXPECT_EQ(b.text().CaptionText(), label->Caption);
+        EXPECT_EQ(b.text().fontList->currentText(), QStringLiteral("黑体"));
         EXPECT_EQ(b.colors().SwatchColor(ColorSwatch::TextColor), 0x0000FFu);
         // Nothing goes back into the element.
         EXPECT_FLOAT_EQ(label->FontSize, c.fontSize);
@@ -115,9 +115,9 @@ TEST(TextPanel, TypingACaptionIsOneStepAKeystroke) {
     b.SelectSingle(label);
     b.text().GetTextFormat();
     b.StartClean();
-    b.text().Text1->clear();
+    b.text().captionBox->clear();
     b.undoSteps = 0;
-    QTest::keyClicks(b.text().Text1, QStringLiteral("abc"));
+    QTest::keyClicks(b.text().captionBox, QStringLiteral("abc"));
     EXPECT_EQ(label->Caption, QStringLiteral("abc"));
     EXPECT_EQ(b.undoSteps, 3);
     EXPECT_TRUE(label->AutoSize) << "自动大小 is ticked";
@@ -126,7 +126,7 @@ TEST(TextPanel, TypingACaptionIsOneStepAKeystroke) {
     Element* other = b.Add(K::TextLabel);
     b.SelectGroup({label, other});
     b.StartClean();
-    QTest::keyClicks(b.text().Text1, QStringLiteral("d"));
+    QTest::keyClicks(b.text().captionBox, QStringLiteral("d"));
     EXPECT_EQ(label->Caption, QStringLiteral("abc"));
     EXPECT_EQ(b.undoSteps, 0);
     EXPECT_TRUE(b.S.DocumentSaved);
@@ -175,16 +175,16 @@ TEST(TextPanel, FontOnAGroupLeavesTheDefaultAndOtherKinds) {
     Element* shape = b.Add(K::Shape);
     b.SelectGroup({label, shape});
     const QString before = b.S.DefaultFontName;
-    b.text().combo1->setEditText(QStringLiteral("黑体"));
-    b.text().combo1_Click();
+    b.text().fontList->setEditText(QStringLiteral("黑体"));
+    b.text().fontList_Click();
     EXPECT_EQ(label->FontName, QStringLiteral("黑体"));
     EXPECT_EQ(shape->FontName, ElementArray(K::Shape).Template().FontName);
     EXPECT_EQ(b.S.DefaultFontName, before);
     EXPECT_EQ(b.undoSteps, 1);
 
     b.SelectSingle(label);
-    b.text().combo1->setEditText(QStringLiteral("楷体"));
-    b.text().combo1_Click();
+    b.text().fontList->setEditText(QStringLiteral("楷体"));
+    b.text().fontList_Click();
     EXPECT_EQ(b.S.DefaultFontName, QStringLiteral("楷体"));
 }
 
@@ -193,47 +193,47 @@ TEST(TextPanel, AutoSizeAndTransparentBackground) {
     Element* label = b.Add(K::TextLabel);
     b.SelectSingle(label);
     b.StartClean();
-    b.text().Check2->setChecked(false);
-    b.text().Check2_Click();
+    b.text().autoSizeBox->setChecked(false);
+    b.text().autoSizeBox_Click();
     EXPECT_FALSE(label->AutoSize);
     EXPECT_FALSE(b.S.DefaultAutoSize);
     EXPECT_EQ(b.undoSteps, 0) << "auto size records no step";
     EXPECT_FALSE(b.S.DocumentSaved);
 
     b.colors().SetSwatch(ColorSwatch::TextBackground, 0x00CCFF);
-    b.text().Check3->setChecked(false);
-    b.text().Check3_Click();
+    b.text().transparentBox->setChecked(false);
+    b.text().transparentBox_Click();
     EXPECT_EQ(label->BackStyle, 1);
     EXPECT_EQ(label->BackColor, 0x00CCFFu);
     EXPECT_EQ(b.S.DefaultLabelBackStyle, 1);
-    EXPECT_TRUE(b.colors().Option2[1]->isEnabled());
-    b.text().Check3->setChecked(true);
-    b.text().Check3_Click();
+    EXPECT_TRUE(b.colors().colourTargets[1]->isEnabled());
+    b.text().transparentBox->setChecked(true);
+    b.text().transparentBox_Click();
     EXPECT_EQ(label->BackStyle, 0);
     EXPECT_EQ(b.S.DefaultLabelBackStyle, 0);
-    EXPECT_FALSE(b.colors().Option2[1]->isEnabled());
-    EXPECT_FALSE(b.colors().Picture3[size_t(ColorSwatch::TextBackground)]->isEnabled());
+    EXPECT_FALSE(b.colors().colourTargets[1]->isEnabled());
+    EXPECT_FALSE(b.colors().swatches[size_t(ColorSwatch::TextBackground)]->isEnabled());
     EXPECT_EQ(b.undoSteps, 2);
 }
 
 TEST(TextPanel, FontListAndItsChineseOnlyBox) {
     TestEnv env;
     StylingBench b;
-    const int all = b.text().combo1->count();
+    const int all = b.text().fontList->count();
     EXPECT_EQ(all, env.desktop.FontFamilies().size());
-    b.text().combo1->setEditText(QStringLiteral("宋体"));
-    b.text().Check1->setChecked(true);
-    b.text().Check1_Click();
-    for (int i = 0; i < b.text().combo1->count(); ++i)
-        EXPECT_TRUE(Fonts::SupportsSimplifiedChinese(b.text().combo1->itemText(i)));
-    EXPECT_LE(b.text().combo1->count(), all);
-    EXPECT_EQ(b.text().combo1->currentText(), QStringLiteral("宋体")) << "refilling keeps the box's text";
+    b.text().fontList->setEditText(QStringLiteral("宋体"));
+    b.text().chineseOnlyBox->setChecked(true);
+    b.text().chineseOnlyBox_Click();
+    for (int i = 0; i < b.text().fontList->count(); ++i)
+        EXPECT_TRUE(Fonts::SupportsSimplifiedChinese(b.text().fontList->itemText(i)));
+    EXPECT_LE(b.text().fontList->count(), all);
+    EXPECT_EQ(b.text().fontList->currentText(), QStringLiteral("宋体")) << "refilling keeps the box's text";
 
     // Without Chinese fonts the Chinese-only list is empty.
     env.desktop.fontFamilies = QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono")};
-    b.text().Check1_Click();
-    EXPECT_EQ(b.text().combo1->count(), 0);
-    b.text().Check1->setChecked(false);
-    b.text().Check1_Click();
-    EXPECT_EQ(b.text().combo1->count(), 2);
+    b.text().chineseOnlyBox_Click();
+    EXPECT_EQ(b.text().fontList->count(), 0);
+    b.text().chineseOnlyBox->setChecked(false);
+    b.text().chineseOnlyBox_Click();
+    EXPECT_EQ(b.text().fontList->count(), 2);
 }

@@ -13,8 +13,8 @@
 #include "platform/AppFolder.h"
 #include "platform/UserFolder.h"
 #include "support/TestEnv.h"
-#include "templates/Form3.h"
-#include "templates/frmAbout4.h"
+#include "templates/SampleGallery.h"
+#include "templates/TemplateChooser.h"
 
 namespace {
 void Touch(const QString& path, const QByteArray& bytes = "x") {
@@ -54,7 +54,7 @@ protected:
         Touch(UserFolder::File("mycard/教育/c.jvk"), PortraitCard(QStringLiteral("丙")));
     }
     // The captions the chooser's own card shows.
-    static QStringList Shown(frmAbout4& w) {
+    static QStringList Shown(TemplateChooser& w) {
         QStringList out;
         for (const Element* e : w.PreviewCard().Label.Loaded()) out << e->Caption;
         return out;
@@ -62,48 +62,48 @@ protected:
 };
 
 TEST_F(Chooser, CategoriesAndTemplatesComeFromTheFolders) {
-    frmAbout4 w(designer);
-    ASSERT_EQ(w.List1()->count(), 2);
-    w.List1()->setCurrentRow(w.List1()->findItems("商务", Qt::MatchExactly).first() == w.List1()->item(0) ? 0 : 1);
-    EXPECT_EQ(w.File1()->count(), 2);
-    EXPECT_TRUE(w.Picture3()->isVisibleTo(&w));
+    TemplateChooser w(designer);
+    ASSERT_EQ(w.CategoryList()->count(), 2);
+    w.CategoryList()->setCurrentRow(w.CategoryList()->findItems("商务", Qt::MatchExactly).first() == w.CategoryList()->item(0) ? 0 : 1);
+    EXPECT_EQ(w.TemplateList()->count(), 2);
+    EXPECT_TRUE(w.PreviewHint()->isVisibleTo(&w));
     EXPECT_FALSE(w.Button(0)->isEnabled());
 }
 
 TEST_F(Chooser, PreviewFillsTheChoosersOwnCardOnly) {
-    frmAbout4 w(designer);
-    w.List1()->setCurrentItem(w.List1()->findItems("商务", Qt::MatchExactly).first());
-    w.File1()->setCurrentRow(0);
-    w.File1_Click();
+    TemplateChooser w(designer);
+    w.CategoryList()->setCurrentItem(w.CategoryList()->findItems("商务", Qt::MatchExactly).first());
+    w.TemplateList()->setCurrentRow(0);
+    w.templateList_Click();
     EXPECT_EQ(Shown(w), QStringList{"甲"});
     EXPECT_EQ(designer.TemplatePath, UserFolder::File("mycard/商务/a.jvk"));
     EXPECT_TRUE(w.Button(0)->isEnabled());
-    EXPECT_FALSE(w.Picture3()->isVisibleTo(&w));
-    EXPECT_EQ(w.Picture1()->size(), QSize(204, 340));  // portrait
+    EXPECT_FALSE(w.PreviewHint()->isVisibleTo(&w));
+    EXPECT_EQ(w.CardPreview()->size(), QSize(204, 340));  // portrait
     Touch(UserFolder::File("mycard/商务/a.jvk"), PortraitCard(QStringLiteral("改")));
-    w.File1_Click();  // the same template again is not read twice
+    w.templateList_Click();  // the same template again is not read twice
     EXPECT_EQ(Shown(w), QStringList{"甲"});
     EXPECT_TRUE(designer.DocumentSaved);
     EXPECT_TRUE(designer.SelectedElement.isNull());
 }
 
 TEST_F(Chooser, MissingTemplateKeepsTheCover) {
-    frmAbout4 w(designer);
+    TemplateChooser w(designer);
     designer.TemplatePath = UserFolder::File("mycard/商务/gone.jvk");
     w.PreviewTemplate();
-    EXPECT_TRUE(w.Picture3()->isVisibleTo(&w));
+    EXPECT_TRUE(w.PreviewHint()->isVisibleTo(&w));
     EXPECT_FALSE(w.Button(0)->isEnabled());
     EXPECT_TRUE(Shown(w).isEmpty());
 }
 
 TEST_F(Chooser, DamagedTemplateSaysItCannotBePreviewed) {
     Touch(UserFolder::File("mycard/商务/a.jvk"), "no card");
-    frmAbout4 w(designer);
-    w.List1()->setCurrentItem(w.List1()->findItems("商务", Qt::MatchExactly).first());
-    w.File1()->setCurrentRow(0);
-    w.File1_Click();
-    EXPECT_TRUE(w.Picture3()->isVisibleTo(&w));
-    EXPECT_EQ(w.Picture3()->text(), QStringLiteral("无法预览该模板"));
+    TemplateChooser w(designer);
+    w.CategoryList()->setCurrentItem(w.CategoryList()->findItems("商务", Qt::MatchExactly).first());
+    w.TemplateList()->setCurrentRow(0);
+    w.templateList_Click();
+    EXPECT_TRUE(w.PreviewHint()->isVisibleTo(&w));
+    EXPECT_EQ(w.PreviewHint()->text(), QStringLiteral("无法预览该模板"));
     EXPECT_TRUE(Shown(w).isEmpty());
     EXPECT_TRUE(env.asked().empty());  // the chooser asks nothing
 }
@@ -111,11 +111,11 @@ TEST_F(Chooser, DamagedTemplateSaysItCannotBePreviewed) {
 TEST_F(Chooser, LeavingThroughTheButtons) {
     int opened = 0, blank = 0;
     for (int button : {0, 1}) {
-        frmAbout4 w(designer);
-        w.dkylymb = [&] { ++opened; };
+        TemplateChooser w(designer);
+        w.OpenChosenTemplate = [&] { ++opened; };
         w.OpenNewFile2 = [&] { ++blank; };
         designer.TemplatePath = "x";
-        w.cool_Click(button);
+        w.CommandButton_Click(button);
         EXPECT_TRUE(designer.TemplatePath.isEmpty());
     }
     EXPECT_EQ(opened, 1);
@@ -123,14 +123,14 @@ TEST_F(Chooser, LeavingThroughTheButtons) {
 }
 
 TEST_F(Chooser, AddingAndDeletingCategories) {
-    frmAbout4 w(designer);
+    TemplateChooser w(designer);
     for (const char* bad : {"", "  ", "../x", "a/b", "..", "商务"}) {
         EXPECT_FALSE(w.AddCategory(QString::fromUtf8(bad))) << bad;
     }
     EXPECT_FALSE(QDir(AppFolder::File("x")).exists());
     EXPECT_TRUE(w.AddCategory("医疗"));
     EXPECT_TRUE(QDir(UserFolder::File("mycard/医疗")).exists());
-    EXPECT_EQ(w.List1()->currentItem()->text(), "医疗");
+    EXPECT_EQ(w.CategoryList()->currentItem()->text(), "医疗");
     env.answer({MsgResult::No});
     EXPECT_FALSE(w.DeleteCategory());
     env.answer({MsgResult::Yes});
@@ -139,33 +139,33 @@ TEST_F(Chooser, AddingAndDeletingCategories) {
 }
 
 TEST_F(Chooser, TheAddButtonAsksForTheCategorysName) {
-    frmAbout4 w(designer);
+    TemplateChooser w(designer);
     env.desktop.textAnswers = {QStringLiteral("医疗"), std::nullopt};
-    w.cool_Click(2);
+    w.CommandButton_Click(2);
     ASSERT_EQ(env.desktop.texts.size(), 1u);
     EXPECT_EQ(env.desktop.texts[0].label, QStringLiteral("类别名称:"));
     EXPECT_TRUE(QDir(UserFolder::File("mycard/医疗")).exists());
-    w.cool_Click(2);  // cancelled: nothing more
-    EXPECT_EQ(w.List1()->count(), 3);
+    w.CommandButton_Click(2);  // cancelled: nothing more
+    EXPECT_EQ(w.CategoryList()->count(), 3);
 }
 
 TEST_F(Chooser, AddingAndDeletingTemplates) {
-    frmAbout4 w(designer);
-    w.List1()->setCurrentItem(w.List1()->findItems("教育", Qt::MatchExactly).first());
+    TemplateChooser w(designer);
+    w.CategoryList()->setCurrentItem(w.CategoryList()->findItems("教育", Qt::MatchExactly).first());
     const QString source = env.tempPath("新卡.jvk");
     Touch(source, "card");
     EXPECT_TRUE(w.AddTemplate(source));
     EXPECT_TRUE(QFile::exists(UserFolder::File("mycard/教育/新卡.jvk")));
-    EXPECT_EQ(w.File1()->count(), 2);
-    w.File1()->setCurrentRow(0);
+    EXPECT_EQ(w.TemplateList()->count(), 2);
+    w.TemplateList()->setCurrentRow(0);
     env.answer({MsgResult::Yes});
     EXPECT_TRUE(w.DeleteTemplate());
-    EXPECT_EQ(w.File1()->count(), 1);
+    EXPECT_EQ(w.TemplateList()->count(), 1);
 }
 
 TEST_F(Chooser, ReplacingATemplateNeverLosesIt) {
-    frmAbout4 w(designer);
-    w.List1()->setCurrentItem(w.List1()->findItems("教育", Qt::MatchExactly).first());
+    TemplateChooser w(designer);
+    w.CategoryList()->setCurrentItem(w.CategoryList()->findItems("教育", Qt::MatchExactly).first());
     const QString target = UserFolder::File("mycard/教育/c.jvk");
     const auto content = [&] {
         QFile f(target);
@@ -193,16 +193,16 @@ TEST_F(Chooser, DeletingALinkedCategoryRemovesTheLinkOnly) {
     const QString outside = env.tempPath("elsewhere");
     Touch(outside + "/mine.jvk");
     ASSERT_TRUE(QFile::link(outside, UserFolder::File("mycard/链接")));
-    frmAbout4 w(designer);
-    const auto found = w.List1()->findItems("链接", Qt::MatchExactly);
+    TemplateChooser w(designer);
+    const auto found = w.CategoryList()->findItems("链接", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    w.List1()->setCurrentItem(found.first());
+    w.CategoryList()->setCurrentItem(found.first());
     env.answer({MsgResult::Yes});
     EXPECT_TRUE(w.DeleteCategory());
     EXPECT_FALSE(QFileInfo(UserFolder::File("mycard/链接")).exists());
     EXPECT_FALSE(QFileInfo(UserFolder::File("mycard/链接")).isSymLink());
     EXPECT_TRUE(QFile::exists(outside + "/mine.jvk"));
-    EXPECT_EQ(w.List1()->findItems("链接", Qt::MatchExactly).size(), 0);
+    EXPECT_EQ(w.CategoryList()->findItems("链接", Qt::MatchExactly).size(), 0);
 }
 
 TEST(Gallery, BackgroundModeSetsTheCardBackground) {
@@ -214,12 +214,12 @@ TEST(Gallery, BackgroundModeSetsTheCardBackground) {
     Touch(AppFolder::File("lsbjt/notes.txt"));
     DesignerState S;
     CardHooks hooks;
-    picSection card(S, hooks);
+    CardSurface card(S, hooks);
     S.BackgroundPickMode = true;
-    Form3 w(S, card);
+    SampleGallery w(S, card);
     w.Form_Load();
     ASSERT_EQ(w.Files()->count(), 1);
-    w.cool_Click(1);
+    w.CommandButton_Click(1);
     EXPECT_EQ(card.Picture.size(), QSize(340, 204));  // scaled to the card
     EXPECT_EQ(card.Picture.pixelColor(170, 100), QColor(10, 200, 30));
     EXPECT_FALSE(S.DocumentSaved);
@@ -237,13 +237,13 @@ TEST(Gallery, SamplesFollowTheOrientation) {
     ASSERT_TRUE(pic.save(AppFolder::File("mpxs/zb/v2.bmp")));
     DesignerState S;
     CardHooks hooks;
-    picSection card(S, hooks);
-    Form3 w(S, card);
+    CardSurface card(S, hooks);
+    SampleGallery w(S, card);
     w.Form_Load();
     EXPECT_EQ(w.Files()->count(), 1);
-    w.Combo1()->setCurrentIndex(1);
+    w.CategoryList()->setCurrentIndex(1);
     EXPECT_EQ(w.Files()->count(), 2);
-    w.cool_Click(1);
+    w.CommandButton_Click(1);
     EXPECT_TRUE(card.Picture.isNull());  // samples are for looking at
     EXPECT_TRUE(S.DocumentSaved);
 }
@@ -252,7 +252,7 @@ TEST(Gallery, APictureBeyondTheBitmapLimitIsNotDecoded) {
     TestEnv env;
     DesignerState S;
     CardHooks hooks;
-    picSection card(S, hooks);
+    CardSurface card(S, hooks);
     S.BackgroundPickMode = true;
     // a bitmap header claiming 12000 x 9000 pixels: more than the program reads anywhere
     QByteArray huge(54, '\0');
@@ -267,11 +267,11 @@ TEST(Gallery, APictureBeyondTheBitmapLimitIsNotDecoded) {
     huge[26] = 1;
     huge[28] = 24;
     Touch(AppFolder::File("lsbjt/huge.bmp"), huge);
-    Form3 w(S, card);
+    SampleGallery w(S, card);
     w.Form_Load();
     ASSERT_EQ(w.Files()->count(), 1);
     w.Files()->setCurrentRow(0);
-    w.List_Click();
+    w.sampleList_Click();
     EXPECT_TRUE(w.Chosen().isNull());
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Picture1"))->text(), QStringLiteral("图片太大，无法显示"));
 }

@@ -13,7 +13,7 @@
 #include "platform/BitmapFile.h"
 #include "styling/PictureFiles.h"
 #include "support/TestEnv.h"
-#include "templates/frmAbout4.h"
+#include "templates/TemplateChooser.h"
 
 namespace {
 QStringList FilesUnder(const QString& folder, const QStringList& patterns) {
@@ -34,7 +34,7 @@ TEST(ShippedContent, EveryTemplateOpensInTheDesigner) {
         categories << QFileInfo(path).dir().dirName();
         DesignerState S;
         CardHooks hooks;
-        picSection card(S, hooks);
+        CardSurface card(S, hooks);
         CardDocument doc(S, card);
         ASSERT_TRUE(doc.ReadCardFile(path));
         EXPECT_TRUE(env.asked().empty());
@@ -102,16 +102,16 @@ TEST(ShippedContent, LogosAndBackgroundsOpenAndAreNotBlank) {
 TEST(ShippedContent, PortraitTemplatePreviewsUpright) {
     TestEnv env(true);
     DesignerState designer;
-    frmAbout4 w(designer);
-    w.List1()->setCurrentItem(w.List1()->findItems("商务", Qt::MatchExactly).first());
-    const auto portrait = w.File1()->findItems("竖版", Qt::MatchStartsWith);
+    TemplateChooser w(designer);
+    w.CategoryList()->setCurrentItem(w.CategoryList()->findItems("商务", Qt::MatchExactly).first());
+    const auto portrait = w.TemplateList()->findItems("竖版", Qt::MatchStartsWith);
     ASSERT_FALSE(portrait.isEmpty());
-    w.File1()->setCurrentItem(portrait.first());
-    w.File1_Click();
+    w.TemplateList()->setCurrentItem(portrait.first());
+    w.templateList_Click();
     EXPECT_EQ(w.PreviewCard().Width, 3061.8f);
     EXPECT_EQ(w.PreviewCard().Height, 5103.0f);
-    EXPECT_EQ(w.Picture1()->size(), QSize(204, 340));
-    EXPECT_FALSE(w.Picture3()->isVisibleTo(&w));
+    EXPECT_EQ(w.CardPreview()->size(), QSize(204, 340));
+    EXPECT_FALSE(w.PreviewHint()->isVisibleTo(&w));
     EXPECT_TRUE(w.Button(0)->isEnabled());
     EXPECT_GT(w.PreviewCard().AllElements().size(), 4u);
     // The designer's own state is untouched by the preview.

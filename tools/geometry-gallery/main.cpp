@@ -12,8 +12,8 @@
 #include "imaging/effects-geometry/Blend.h"
 #include "imaging/effects-geometry/Deform.h"
 #include "imaging/effects-geometry/GeometryEffectTable.h"
-#include "imaging/window/EffectPanelTable.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/EffectPanelTable.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         P.SetPicture(sample);
         P.SelectWholeImage();
         run(P);
-        shots.push_back({caption, P.Pic1.copy()});
+        shots.push_back({caption, P.Picture.copy()});
     };
     shoot(QStringLiteral("原图"), [](PixelPipeline&) {});
     for (const GeometryMenuItem& m : GeometryMenuItems)

@@ -6,14 +6,14 @@
 
 #include "card/CardHooks.h"
 #include "card/DesignerState.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 // A card built in code, element by element, as a user would lay it out.
 class CardBuilder {
 public:
     CardBuilder(bool portrait, OleColor back = 0x00FFFFFF);
 
-    picSection& Card() { return card_; }
+    CardSurface& Card() { return card_; }
     DesignerState& State() { return state_; }
     float W() const { return card_.Width; }
     float H() const { return card_.Height; }
@@ -32,7 +32,7 @@ private:
     Element& Add(ElementKind kind);
     DesignerState state_;
     CardHooks hooks_;
-    picSection card_;
+    CardSurface card_;
 };
 
 struct TemplateDesign {

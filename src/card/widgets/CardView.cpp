@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "card/CardPainter.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/Units.h"
 
 namespace {
@@ -23,7 +23,7 @@ void DottedRect(QPainter& p, const QRectF& r, const QColor& c) {
 
 }  // namespace
 
-CardView::CardView(picSection& card, QWidget* parent) : QWidget(parent), card_(card) {
+CardView::CardView(CardSurface& card, QWidget* parent) : QWidget(parent), card_(card) {
     setObjectName(QStringLiteral("picSection(0)"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -42,17 +42,17 @@ QPointF CardView::ToTwips(const QPointF& pixels) {
 
 int16_t CardView::ButtonCode(Qt::MouseButtons buttons) {
     int16_t code = 0;
-    if (buttons & Qt::LeftButton) code |= picSection::LeftButton;
-    if (buttons & Qt::RightButton) code |= picSection::RightButton;
-    if (buttons & Qt::MiddleButton) code |= picSection::MiddleButton;
+    if (buttons & Qt::LeftButton) code |= CardSurface::LeftButton;
+    if (buttons & Qt::RightButton) code |= CardSurface::RightButton;
+    if (buttons & Qt::MiddleButton) code |= CardSurface::MiddleButton;
     return code;
 }
 
 int16_t CardView::ShiftCode(Qt::KeyboardModifiers modifiers) {
     int16_t code = 0;
-    if (modifiers & Qt::ShiftModifier) code |= picSection::ShiftMask;
-    if (modifiers & Qt::ControlModifier) code |= picSection::CtrlMask;
-    if (modifiers & Qt::AltModifier) code |= picSection::AltMask;
+    if (modifiers & Qt::ShiftModifier) code |= CardSurface::ShiftMask;
+    if (modifiers & Qt::ControlModifier) code |= CardSurface::CtrlMask;
+    if (modifiers & Qt::AltModifier) code |= CardSurface::AltMask;
     return code;
 }
 
@@ -99,7 +99,7 @@ void CardView::mousePressEvent(QMouseEvent* e) {
     const Element* el = card_.Find(captureTarget_);
     if (!el) return;
     const float x = float(t.x()) - el->Left, y = float(t.y()) - el->Top;
-    if (button == picSection::RightButton) {
+    if (button == CardSurface::RightButton) {
         // The element's menu opens in the press and takes the release with it.
         dropRelease_ = true;
         if (e->buttons() == Qt::RightButton) captured_ = false;
@@ -131,7 +131,7 @@ void CardView::mouseReleaseEvent(QMouseEvent* e) {
     const int16_t button = ButtonCode(e->button());
     const ElementRef target = captured_ ? captureTarget_ : TargetAt(t);
     if (e->buttons() == Qt::NoButton) captured_ = false;
-    if (dropRelease_ && button == picSection::RightButton) {
+    if (dropRelease_ && button == CardSurface::RightButton) {
         dropRelease_ = false;
         return;
     }
@@ -146,10 +146,10 @@ void CardView::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void CardView::keyPressEvent(QKeyEvent* event) {
-    const int key = picSection::VirtualKeyFromQt(event->key());
+    const int key = CardSurface::VirtualKeyFromQt(event->key());
     if (key == 0) {
         QWidget::keyPressEvent(event);
         return;
     }
-    card_.picSection_KeyDown(key, picSection::ShiftMaskFromQt(event->modifiers()));
+    card_.picSection_KeyDown(key, CardSurface::ShiftMaskFromQt(event->modifiers()));
 }

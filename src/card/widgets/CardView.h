@@ -4,7 +4,7 @@
 
 #include "card/CardTypes.h"
 
-class picSection;
+class CardSurface;
 
 // The card surface on screen: paints the card at one pixel per 15 twips and the
 // selection aids over it, and routes the mouse as the original toolkit did: labels,
@@ -13,9 +13,9 @@ class picSection;
 class CardView : public QWidget {
     Q_OBJECT
 public:
-    CardView(picSection& card, QWidget* parent = nullptr);
+    CardView(CardSurface& card, QWidget* parent = nullptr);
 
-    picSection& Card() { return card_; }
+    CardSurface& Card() { return card_; }
     // Follows the card's size; call after the card's Width or Height changed.
     void SyncSize();
     static QPointF ToTwips(const QPointF& pixels);
@@ -37,7 +37,7 @@ private:
     // A move or a release, to the card's handler or to the element's, in the element's coordinates.
     void Deliver(QEvent::Type type, ElementRef target, const QPointF& twips, int16_t button, int16_t shift);
 
-    picSection& card_;
+    CardSurface& card_;
     bool captured_ = false;
     ElementRef captureTarget_;
     bool dropRelease_ = false;  // the context menu took the release of a right press

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "card/CardHooks.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void DrawFace(QPainter& p, ElementKind kind, double size) {
 
 }  // namespace
 
-ToolPalette::ToolPalette(picSection& card, QWidget* parent) : QWidget(parent), card_(card) {
+ToolPalette::ToolPalette(CardSurface& card, QWidget* parent) : QWidget(parent), card_(card) {
     setObjectName(QStringLiteral("optAction"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -7,14 +7,14 @@
 #include "card/CardTypes.h"
 
 class QToolButton;
-class picSection;
+class CardSurface;
 
 // The tool palette optAction: the pointer and the six creation tools, one button a tool,
 // indexed by the kind it creates. It never keeps the keyboard: the card does.
 class ToolPalette : public QWidget {
     Q_OBJECT
 public:
-    ToolPalette(picSection& card, QWidget* parent = nullptr);
+    ToolPalette(CardSurface& card, QWidget* parent = nullptr);
 
     // Presses the button of the chosen tool (DesignerState::ChosenTool).
     void Sync();
@@ -30,6 +30,6 @@ public:
                                                       ElementKind::ColorBlock};
 
 private:
-    picSection& card_;
+    CardSurface& card_;
     std::array<QToolButton*, 7> buttons_{};
 };

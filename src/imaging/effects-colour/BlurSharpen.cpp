@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "imaging/effects-colour/PixelFrames.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 // The filters compute in place, columns left to right and rows top to bottom, every window
 // read afresh and summed in its stated order; a running or separable sum would round

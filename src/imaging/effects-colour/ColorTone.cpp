@@ -1,7 +1,7 @@
 #include "ColorTone.h"
 
 #include "PixelFrames.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/PixelPipeline.h"
 #include "platform/Runtime.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "imaging/window/PixelPipeline.h"
-#include "imaging/window/PixelRows.h"
+#include "imaging/pipeline/PixelPipeline.h"
+#include "imaging/pipeline/PixelRows.h"
 #include "platform/Runtime.h"
 
 // Loop frames shared by the effects that recolour each pixel from its own three values. Such a
@@ -29,7 +29,7 @@ template <typename PerRow>
 inline void forRows(PixelPipeline& P, const Span& span, PerRow perRow) {
     if (span.Empty()) return;
     QRgb* const base = P.PictureRows();
-    const int stride = rowStride(P.Pic1);
+    const int stride = rowStride(P.Picture);
     const int S = P.PlaneStride();
     for (int y = span.y1; y <= span.y2; ++y)
         perRow(base + size_t(y) * stride, P.Plane(0) + size_t(y) * S, P.Plane(1) + size_t(y) * S,
@@ -57,7 +57,7 @@ inline void storeSpare(PixelPipeline& P, const Span& planes, Kernel& kernel) {
         }
 }
 
-// The visited pixels inside the picture read their values from Pic1 (the colours BeginEffect
+// The visited pixels inside the picture read their values from Picture (the colours BeginEffect
 // would have put into the planes), run the kernel and store all three values; pixels beyond
 // the picture but inside the planes (the spare column and row) run it on the planes.
 template <Draw D, typename Kernel>
@@ -235,7 +235,7 @@ void ColumnsDrawing(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
         double* const pb = P.Plane(2);
         const bool touchesPicture = !visit.Clip(W, H).Empty();
         QRgb* const base = touchesPicture ? P.PictureRows() : nullptr;
-        const int stride = detail::rowStride(P.Pic1);
+        const int stride = detail::rowStride(P.Picture);
         const Rnd::Jump column = Rnd::JumpOf(uint64_t(N) * uint64_t(visit.y2 - visit.y1 + 1));
         uint32_t next = Rnd::State();
         constexpr int Block = 512;  // wide blocks: each row visit does a long run of pixels

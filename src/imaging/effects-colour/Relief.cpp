@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "imaging/effects-colour/PixelFrames.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 // The relief filters store each result at once and later pixels read the planes as they stand.
 // Emboss and its kin read their own pixel and the one below right, which a row-by-row walk

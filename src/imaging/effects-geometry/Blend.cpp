@@ -1,7 +1,7 @@
 #include "Blend.h"
 
 #include "GeometryRows.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 #include <QPainter>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "BordersFills.h"
 
 #include "GeometryRows.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 #include <QPainter>
 #include <cmath>
@@ -50,12 +50,12 @@ inline int EdgeRing(int x, int y, int W, int H) {
 
 void Band(PixelPipeline& P, int width, float& transparency, int32_t colour,
           const std::vector<QRgb>& steps, bool shrink) {
-    const QImage before = shrink ? P.Pic1.copy() : QImage();
+    const QImage before = shrink ? P.Picture.copy() : QImage();
     const int W = P.Width(), H = P.Height();
     RingMask(P, transparency, colour, steps, [W, H](int x, int y) { return EdgeRing(x, y, W, H); });
     const QRect inside(width, width, W - 2 * width, H - 2 * width);
     if (shrink && width > 0 && !inside.isEmpty()) {
-        QPainter p(&P.Pic1);
+        QPainter p(&P.Picture);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(inside, before);
     }

@@ -1,8 +1,8 @@
 #include "Deform.h"
 
 #include "GeometryRows.h"
-#include "imaging/window/HookCall.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/HookCall.h"
+#include "imaging/pipeline/PixelPipeline.h"
 #include "platform/Runtime.h"
 
 #include <QPainter>
@@ -42,7 +42,7 @@ void Blocks(PixelPipeline& P, int x1, int y1, int x2, int y2, int block) {
                     b += j;
                 }
                 for (int y = top; y <= bottom; ++y) {
-                    QRgb* row = Row(P.Pic1, y);
+                    QRgb* row = Row(P.Picture, y);
                     for (int x = left; x <= right; ++x) {
                         double e = 0;
                         if constexpr (speckled) {
@@ -80,7 +80,7 @@ void Twist(PixelPipeline& P, int amplitude, float& wave, int shape) {
         for (int bx = 0; bx < W; bx += band) {
             const int ex = std::min(W, bx + band);
             for (int y = 0; y < H; ++y) {
-                QRgb* row = Row(P.Pic1, y);
+                QRgb* row = Row(P.Picture, y);
                 for (int x = bx; x < ex; ++x) {
                     const int sx = horizontal ? std::clamp(x - shift[size_t(y)], 0, W - 1) : x;
                     const int sy = horizontal ? y : std::clamp(y - shift[size_t(x)], 0, H - 1);
@@ -129,13 +129,13 @@ void WallTiles(PixelPipeline& P, int16_t& across, int16_t& down) {
     const int W = P.Width(), H = P.Height();
     const int cw = across > 0 ? W / across : 0, ch = down > 0 ? H / down : 0;
     if (cw > 0 && ch > 0) {
-        const QImage cell = P.Pic1.scaled(cw, ch, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        const QImage cell = P.Picture.scaled(cw, ch, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                 .convertToFormat(QImage::Format_RGB32);
         const size_t bytes = size_t(cw) * sizeof(QRgb);
         for (int j = 0; j < down; ++j)
             for (int y = 0; y < ch; ++y) {
                 const QRgb* from = GeometryRows::ConstRow(cell, y);
-                QRgb* to = Row(P.Pic1, j * ch + y);
+                QRgb* to = Row(P.Picture, j * ch + y);
                 for (int i = 0; i < across; ++i) std::memcpy(to + i * cw, from, bytes);
             }
     }
@@ -161,11 +161,11 @@ std::vector<QRect> EchoCopies(int W, int H, int count, int decrease, int horizon
 void Echo(PixelPipeline& P, int16_t& count, int16_t& decrease, int16_t& horizontalOffset,
           int16_t& verticalOffset, bool offsetsGrow) {
     CallHook(P.hooks.SetStatus, QString());
-    P.TempMem = P.Pic1.copy();
+    P.TempMem = P.Picture.copy();
     const std::vector<QRect> copies = EchoCopies(P.Width(), P.Height(), count, decrease,
                                                  horizontalOffset, verticalOffset, offsetsGrow);
     {
-        QPainter p(&P.Pic1);
+        QPainter p(&P.Picture);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         for (size_t i = 0; i < copies.size(); ++i) {
             if (copies[i].width() > 0 && copies[i].height() > 0) p.drawImage(copies[i], P.TempMem);

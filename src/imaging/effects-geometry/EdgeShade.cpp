@@ -1,7 +1,7 @@
 #include "EdgeShade.h"
 
 #include "GeometryRows.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 #include <cmath>
 #include <vector>
@@ -40,7 +40,7 @@ void Shade(PixelPipeline& P, int x1, int y1, int x2, int y2, int divisor) {
     if (side == Side::Bottom) by1 = y2 - length;
     const auto c = GeometryRows::ClipPlanes(P, bx1, by1, bx2, by2);
     for (int y = c.y1; !c.Empty() && y <= c.y2; ++y) {
-        QRgb* row = Row(P.Pic1, y);
+        QRgb* row = Row(P.Picture, y);
         const GeometryRows::PlaneRow p = GeometryRows::PlanesAt(P, y);
         if constexpr (across) {
             for (int x = c.x1; x <= c.x2; ++x)

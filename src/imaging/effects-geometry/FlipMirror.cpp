@@ -1,8 +1,8 @@
 #include "FlipMirror.h"
 
 #include "GeometryRows.h"
-#include "imaging/window/HookCall.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/HookCall.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,7 +23,7 @@ void Done(PixelPipeline& P) {
 void MirrorColumns(PixelPipeline& P, int from, int to) {
     const int w = P.Width();
     for (int y = 0; y < P.Height(); ++y) {
-        QRgb* row = Row(P.Pic1, y);
+        QRgb* row = Row(P.Picture, y);
         for (int x = from; x < to; ++x) row[x] = row[w - 1 - x];
     }
 }
@@ -31,7 +31,7 @@ void MirrorColumns(PixelPipeline& P, int from, int to) {
 void MirrorRows(PixelPipeline& P, int from, int to) {
     const int h = P.Height();
     const size_t bytes = size_t(P.Width()) * sizeof(QRgb);
-    for (int y = from; y < to; ++y) std::memcpy(Row(P.Pic1, y), Row(P.Pic1, h - 1 - y), bytes);
+    for (int y = from; y < to; ++y) std::memcpy(Row(P.Picture, y), Row(P.Picture, h - 1 - y), bytes);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void MirrorRows(PixelPipeline& P, int from, int to) {
 void FlipHorizontal(PixelPipeline& P) {
     const int w = P.Width();
     for (int y = 0; y < P.Height(); ++y) {
-        QRgb* row = Row(P.Pic1, y);
+        QRgb* row = Row(P.Picture, y);
         std::reverse(row, row + w);
     }
     Done(P);
@@ -48,7 +48,7 @@ void FlipHorizontal(PixelPipeline& P) {
 void FlipVertical(PixelPipeline& P) {
     const int h = P.Height();
     const size_t n = size_t(P.Width());
-    for (int y = 0; y < h / 2; ++y) std::swap_ranges(Row(P.Pic1, y), Row(P.Pic1, y) + n, Row(P.Pic1, h - 1 - y));
+    for (int y = 0; y < h / 2; ++y) std::swap_ranges(Row(P.Picture, y), Row(P.Picture, y) + n, Row(P.Picture, h - 1 - y));
     Done(P);
 }
 

@@ -7,9 +7,9 @@
 #include "FlipMirror.h"
 #include "LinePatterns.h"
 #include "Stripes.h"
-#include "imaging/window/EffectCode.h"
-#include "imaging/window/EffectSliders.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/EffectCode.h"
+#include "imaging/pipeline/EffectSliders.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 #include <cstring>
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "imaging/window/PixelPipeline.h"
-#include "imaging/window/PixelRows.h"
+#include "imaging/pipeline/PixelPipeline.h"
+#include "imaging/pipeline/PixelRows.h"
 #include "platform/Runtime.h"
 
 // Helpers shared by the geometry, overlay, border, fill and edge effects, on top of the

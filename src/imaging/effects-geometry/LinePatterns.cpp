@@ -1,7 +1,7 @@
 #include "LinePatterns.h"
 
 #include "GeometryRows.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 #include <cmath>
 #include <vector>
@@ -83,7 +83,7 @@ void Waves(PixelPipeline& P, int x1, int y1, int x2, int y2, float& transparency
     const int k2 = (hi - base) / distance;
 
     auto blend = [&](int x, int y) {
-        QRgb* row = Row(P.Pic1, y);
+        QRgb* row = Row(P.Picture, y);
         const QRgb old = row[x];
         GeometryRows::PutPixel(row, x, qRed(old) * keep + double(t) * ink[0],
                                qGreen(old) * keep + double(t) * ink[1],

@@ -1,7 +1,7 @@
 #include "Stripes.h"
 
 #include "GeometryRows.h"
-#include "imaging/window/PixelPipeline.h"
+#include "imaging/pipeline/PixelPipeline.h"
 
 #include <vector>
 
@@ -22,7 +22,7 @@ void Darken(PixelPipeline& P, int x1, int y1, int x2, int y2, Factor factor) {
     if (!horizontal && !c.Empty())
         for (int x = c.x1; x <= c.x2; ++x) across.push_back(factor(x - x1));
     for (int y = c.y1; !c.Empty() && y <= c.y2; ++y) {
-        QRgb* row = Row(P.Pic1, y);
+        QRgb* row = Row(P.Picture, y);
         const GeometryRows::PlaneRow p = GeometryRows::PlanesAt(P, y);
         const double rowFactor = horizontal ? factor(y - y1) : 1.0;
         for (int x = c.x1; x <= c.x2; ++x) {
@@ -51,7 +51,7 @@ void Lines(PixelPipeline& P, int x1, int y1, int x2, int y2, int distance, float
     if (distance > 0 && !c.Empty()) {
         for (int y = c.y1; y <= c.y2; ++y) {
             if (horizontal && (y - y1) % distance != 0) continue;
-            QRgb* row = Row(P.Pic1, y);
+            QRgb* row = Row(P.Picture, y);
             if (horizontal) {
                 for (int x = c.x1; x <= c.x2; ++x) mix(row, x, y);
             } else {

@@ -1,7 +1,7 @@
 #include "print/layout/PrintCapture.h"
 
 #include "card/DesignerState.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 
 namespace PrintCapture {
 namespace {
@@ -17,7 +17,7 @@ std::vector<int16_t> VisibleIndexes(const ElementArray& array, int16_t count) {
 
 }  // namespace
 
-CollectedText CollectVisibleTextElements(const picSection& card) {
+CollectedText CollectVisibleTextElements(const CardSurface& card) {
     return {VisibleIndexes(card.Label, card.LabelCount), VisibleIndexes(card.Field, card.FieldCount)};
 }
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-class picSection;
+class CardSurface;
 
 // The texts that the text-less print capture leaves out: every visible text label and symbol
 // field of the card, which text-mode printing then prints on top of the capture.
@@ -15,6 +15,6 @@ struct CollectedText {
 };
 
 // Labels 1..LabelCount, then fields 1..FieldCount, that are loaded and visible now.
-CollectedText CollectVisibleTextElements(const picSection& card);
+CollectedText CollectVisibleTextElements(const CardSurface& card);
 
 }  // namespace PrintCapture

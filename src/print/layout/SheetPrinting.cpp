@@ -5,7 +5,7 @@
 
 #include "card/CardPainter.h"
 #include "card/Element.h"
-#include "card/picSection.h"
+#include "card/CardSurface.h"
 #include "platform/OleColor.h"
 #include "platform/Runtime.h"
 #include "print/layout/PrintCapture.h"
@@ -27,7 +27,7 @@ double LineLeft(const Element& e, double x, double lineWidth) {
     }
 }
 
-void PaintTexts(QPainter& p, float x, float y, const picSection& card) {
+void PaintTexts(QPainter& p, float x, float y, const CardSurface& card) {
     const PrintCapture::CollectedText texts = PrintCapture::CollectVisibleTextElements(card);
     for (const int16_t i : texts.VisibleLabelIndexes)
         if (const Element* e = card.Label.At(i)) PaintTextElement(p, x, y, *e);

@@ -9,7 +9,7 @@
 #include "print/layout/SheetOptions.h"
 
 class QPainter;
-class picSection;
+class CardSurface;
 struct Element;
 
 // One printed sheet drawn onto any painter whose unit is the twip and whose origin is the
@@ -25,7 +25,7 @@ struct PrintSheetInput {
     QImage WholeCardCapture;                  // as captured, never flipped
     QImage TextlessCapture;
     QImage CardSurfaceImage;                  // the surface's own drawing layer, may be null
-    const picSection* Card = nullptr;         // the texts of text mode
+    const CardSurface* Card = nullptr;         // the texts of text mode
 };
 
 // The device-mode values the page is set up with before the first card.

@@ -1,0 +1,600 @@
+#include "imaging/editor/PictureEditorWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <cmath>
+#include <new>
+
+#include "card/CardSurface.h"
+#include "platform/BitmapFile.h"
+#include "controls/ProgramButton.h"
+#include "controls/ShapedButton.h"
+#include "imaging/editor/EffectMenus.h"
+#include "imaging/pipeline/EffectPanelTable.h"
+#include "imaging/editor/EffectPreviews.h"
+#include "imaging/editor/EffectParameterPanel.h"
+#include "imaging/editor/EchoPanel.h"
+#include "imaging/editor/BlendPanel.h"
+#include "platform/AppFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/Runtime.h"
+#include "platform/Units.h"
+#include "platform/WholeFile.h"
+
+namespace ImageWindow {
+
+constexpr OleColor kBackColor = 0x00FBDBC4;
+constexpr OleColor kViewportColor = 0x00AE9990;
+
+void Fill(QWidget* w, OleColor colour) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Ole::ToQColor(colour));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// The working picture Picture with the dotted selection frame; its presses and moves go to the
+// window's handlers in picture pixels.
+class PictureView : public QWidget {
+public:
+    PictureView(PictureEditorWindow& window, QWidget* parent) : QWidget(parent), w_(window) {
+        setObjectName(QStringLiteral("Pic1"));
+        setFocusPolicy(Qt::ClickFocus);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Ole::ToQColor(kViewportColor));
+        p.drawImage(0, 0, w_.P.Picture);
+        if (w_.SelectionFrameShown()) {
+            p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
+            p.drawRect(w_.SelectionFrame());
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        w_.pictureBox_MouseDown(buttons(e->buttons() | e->button()), shift(e->modifiers()), float(e->position().x()),
+                          float(e->position().y()));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        w_.pictureBox_MouseMove(buttons(e->buttons()), shift(e->modifiers()), float(e->position().x()),
+                          float(e->position().y()));
+    }
+
+private:
+    static int16_t buttons(Qt::MouseButtons b) {
+        return int16_t((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
+    }
+    static int16_t shift(Qt::KeyboardModifiers m) {
+        return int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
+    }
+    PictureEditorWindow& w_;
+};
+
+// The progress strip Picture2(1): a bar as wide as the percentage, the number centred.
+class ProgressStrip : public QWidget {
+public:
+    explicit ProgressStrip(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("Picture2(1)"));
+        Fill(this, kBackColor);
+    }
+    void Show(const QString& percent) {
+        if (percent == text_) return;  // redrawn only when the number changes
+        text_ = percent;
+        repaint();  // painted at once: no window events run during an effect
+    }
+    void Clear() {
+        if (text_.isEmpty()) return;
+        text_.clear();
+        repaint();
+    }
+    QString Text() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Ole::ToQColor(kBackColor));
+        if (text_.isEmpty()) return;
+        const int percent = std::clamp(text_.toInt(), 0, 100);
+        p.fillRect(QRect(0, 0, width() * percent / 100, height()), QColor(0, 0, 255));
+        p.setPen(QColor(255, 255, 255));
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.drawText(rect(), Qt::AlignCenter, (percent == 0 ? QString() : QString::number(percent)) + u'%');
+    }
+
+private:
+    QString text_;
+};
+
+bool WriteBitmap(const QImage& picture, const QString& path, QString* error) {
+    const QByteArray bytes = BitmapFile::Encode(picture);
+    if (bytes.isEmpty()) {
+        *error = QStringLiteral("图片为空");
+        return false;
+    }
+    return WholeFile::Save(path, bytes, error);
+}
+
+}  // namespace ImageWindow
+
+using namespace ImageWindow;
+
+PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card, QWidget* parent) : QDialog(parent), S(state), Card(card) {
+    setObjectName(QStringLiteral("FMain"));
+    setWindowTitle(QStringLiteral("图像处理"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    body->setFixedSize(664, 388);
+    Fill(body, kBackColor);
+    layout->addWidget(body);
+
+    // The three panels of the window: left column, middle frame, right column.
+    const QRect columns[3] = {{2, 2, 75, 343}, {80, 2, 503, 343}, {586, 2, 75, 343}};
+    for (int i = 0; i < 3; ++i) {
+        auto* shape = new QLabel(body);
+        shape->setObjectName(QStringLiteral("Shape3(%1)").arg(i));
+        shape->setGeometry(columns[i]);
+        shape->setStyleSheet(QStringLiteral("background: #C4DBFB; border: 1px solid white;"));
+    }
+
+    struct Button { int index; const char* caption; const char* tip; QRect at; bool oval; };
+    const Button buttons[] = {
+        {2, "撤消  ", "撤消", {8, 8, 63, 25}, false},
+        {3, "全选  ", "选择整个图片", {592, 8, 63, 25}, false},
+        {0, "确定(&Y)  ", "把当前图设置为名片背景", {588, 260, 69, 27}, true},
+        {1, "关闭(&N)  ", "关闭该窗口", {588, 304, 69, 27}, true},
+    };
+    for (const Button& b : buttons) {
+        ShapedButton* button =
+            MakeProgramButtonPx(body, b.index, QString::fromUtf8(b.caption), QString::fromUtf8(b.tip), b.at);
+        if (b.oval) button->setButtonShape(ButtonShape::Oval);
+        button->setEnabled(b.index < 2);
+        connect(button, &ShapedButton::Click, this, [this](int i) { CommandButton_Click(i); });
+        commandButtons_[size_t(b.index)] = button;
+    }
+    const int thumbTops[5] = {60, 115, 171, 228, 286};
+    for (int i = 0; i < 5; ++i) {
+        auto* thumb = new QLabel(body);
+        thumb->setObjectName(QStringLiteral("Image1(%1)").arg(i));
+        thumb->setGeometry(14, thumbTops[i], 49, 49);
+        thumb->setFrameStyle(QFrame::Box | QFrame::Plain);
+        thumb->setScaledContents(true);
+        thumbs_[size_t(i)] = thumb;
+    }
+    selectionLabel_ = new QLabel(QStringLiteral("选    择"), body);
+    selectionLabel_->setObjectName(QStringLiteral("Label4"));
+    selectionLabel_->setGeometry(588, 64, 70, 70);
+    infoLabel_ = new QLabel(QStringLiteral("图片信息:"), body);
+    infoLabel_->setObjectName(QStringLiteral("Label1"));
+    infoLabel_->setGeometry(588, 150, 70, 80);
+    for (QLabel* l : {selectionLabel_, infoLabel_}) {
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setStyleSheet(QStringLiteral("color: palette(highlight);"));
+    }
+
+    // The viewport PicX, centred in the middle frame.
+    auto* picXFrame = new QFrame(body);
+    picXFrame->setObjectName(QStringLiteral("PicX"));
+    picXFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picXFrame->setGeometry(80 + (503 - 487) / 2, 2 + (343 - 329) / 2, 487, 329);
+    picX_ = new QWidget(picXFrame);
+    picX_->setGeometry(1, 1, 485, 327);
+    Fill(picX_, kViewportColor);
+    pictureBox_ = new PictureView(*this, picX_);
+    horizontalBar_ = new QScrollBar(Qt::Horizontal, picX_);
+    horizontalBar_->setObjectName(QStringLiteral("HS1"));
+    verticalBar_ = new QScrollBar(Qt::Vertical, picX_);
+    verticalBar_->setObjectName(QStringLiteral("VS1"));
+    const int bar = 16;
+    verticalBar_->setGeometry(picX_->width() - bar, 0, bar, picX_->height() - bar);
+    horizontalBar_->setGeometry(0, picX_->height() - bar, picX_->width() - bar, bar);
+    // The bars run from 0 down to a negative end: moving the thumb right or down shows more
+    // of the right or bottom of the picture.
+    for (QScrollBar* b : {horizontalBar_, verticalBar_}) {
+        b->setInvertedAppearance(true);
+        b->setInvertedControls(true);
+        b->setSingleStep(1);
+        b->setVisible(false);
+    }
+    connect(horizontalBar_, &QScrollBar::valueChanged, this, [this] { horizontalBar_Change(); });
+    connect(verticalBar_, &QScrollBar::valueChanged, this, [this] { verticalBar_Change(); });
+
+    status_ = new QLabel(body);
+    status_->setObjectName(QStringLiteral("Label2"));
+    status_->setGeometry(0, 346, 664, 21);
+    status_->setAlignment(Qt::AlignCenter);
+    status_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    status_->setStyleSheet(QStringLiteral("color: #C00000; background: #C4DBFB;"));
+    progress_ = new ProgressStrip(body);
+    progress_->setGeometry(0, 367, 664, 21);
+
+    buildMenus();
+    connectHooks();
+    setFixedSize(sizeHint());
+}
+
+PictureEditorWindow::~PictureEditorWindow() = default;
+
+QWidget* PictureEditorWindow::PictureBox() const { return pictureBox_; }
+QString PictureEditorWindow::ProgressText() const { return progress_->Text(); }
+
+void PictureEditorWindow::buildMenus() {
+    auto add = [this](QMenu* menu, const QString& name, const QString& caption, auto slot) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        actions_.insert(name, a);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    QMenu* file = menuBar_->addMenu(QStringLiteral("文件"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    add(file, QStringLiteral("mnuFiles(1)"), QStringLiteral("保存图片"), [this] {
+        if (!busy_) SavePicture();
+    });
+    QMenu* selection = menuBar_->addMenu(QStringLiteral("选择"));
+    selection->setObjectName(QStringLiteral("mnuSelection"));
+    add(selection, QStringLiteral("mnuSel(2)"), QStringLiteral("全选"), [this] { SelectAll_Click(); })->setEnabled(false);
+    QMenu* edit = menuBar_->addMenu(QStringLiteral("编辑"));
+    add(edit, QStringLiteral("cx"), QStringLiteral("撤消"), [this] { Undo_Click(); })->setEnabled(false);
+    for (const EffectMenu& m : EffectMenus()) {
+        QMenu* menu = menuBar_->addMenu(QString::fromUtf8(m.caption));
+        menu->setObjectName(QString::fromLatin1(m.control));
+        buildMenu(menu, m.items);
+    }
+}
+
+void PictureEditorWindow::buildMenu(QMenu* menu, const char* array) {
+    for (const EffectMenuItem* item : ItemsOf(array)) {
+        const QString name = QStringLiteral("%1(%2)").arg(QLatin1String(item->array)).arg(item->index);
+        QAction* a = nullptr;
+        bool enabled = true;
+        switch (item->kind) {
+            case EffectMenuKind::Separator: a = menu->addSeparator(); break;
+            case EffectMenuKind::Submenu: {
+                QMenu* sub = menu->addMenu(QString::fromUtf8(item->caption));
+                sub->setObjectName(QString::fromLatin1(item->submenu));
+                buildMenu(sub, item->submenu);
+                a = sub->menuAction();
+                // A submenu none of whose effects is built yet shows disabled as well.
+                enabled = false;
+                for (QAction* child : sub->actions()) enabled = enabled || (!child->isSeparator() && child->isEnabled());
+                break;
+            }
+            case EffectMenuKind::Direct: enabled = item->run != nullptr; break;
+            case EffectMenuKind::ColourPanel: enabled = PreviewOf(item->code) != nullptr; break;
+            case EffectMenuKind::EchoPanel: enabled = OtherPanelRoutines().Echo != nullptr; break;
+            case EffectMenuKind::FillPanel:
+                enabled = item->code == 0 ? OtherPanelRoutines().BlendPicture != nullptr
+                                          : OtherPanelRoutines().BlendPattern != nullptr;
+                break;
+        }
+        if (!a) {
+            a = menu->addAction(QString::fromUtf8(item->caption));
+            connect(a, &QAction::triggered, this, [this, item] { RunMenuItem(*item); });
+        }
+        a->setObjectName(name);
+        a->setEnabled(enabled);
+        actions_.insert(name, a);
+    }
+}
+
+void PictureEditorWindow::connectHooks() {
+    P.hooks.SetStatus = [this](const QString& text) {
+        status_->setText(text);
+        status_->repaint();
+    };
+    P.hooks.SetBusy = [this](bool busy) { setBusy(busy); };
+    P.hooks.ShowProgress = [this](const QString& percent) { progress_->Show(percent); };
+    P.hooks.ClearProgress = [this] { progress_->Clear(); };
+    P.hooks.RefreshPicture = [this] { showPicture(); };
+    State.hooks.SetSelectionText = [this](const QString& text) { selectionLabel_->setText(QString(text).replace(QChar(13), u'\n')); };
+    State.hooks.SetPictureInfo = [this](const QString& text) { infoLabel_->setText(QString(text).replace(QChar(13), u'\n')); };
+    State.hooks.SetUndoEnabled = [this](bool on) {
+        actions_.value(QStringLiteral("cx"))->setEnabled(on);
+        commandButtons_[2]->setEnabled(on);
+    };
+    State.hooks.SetSelectAllEnabled = [this](bool on) {
+        actions_.value(QStringLiteral("mnuSel(2)"))->setEnabled(on);
+        commandButtons_[3]->setEnabled(on);
+    };
+    State.hooks.HideSelectionMark = [this] {
+        frameShown_ = false;
+        pictureBox_->update();
+    };
+    State.hooks.SetThumbnail = [this](int slot, const QImage& picture) {
+        if (picture.isNull())
+            thumbs_[size_t(slot)]->clear();
+        else
+            thumbs_[size_t(slot)]->setPixmap(QPixmap::fromImage(picture.scaled(49, 49)));
+    };
+}
+
+void PictureEditorWindow::setBusy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool PictureEditorWindow::picturePermitted(const QSize& size) {
+    if (size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
+        qint64(size.width()) * size.height() <= MaxPicturePixels)
+        return true;
+    MessageBox(QStringLiteral("图片太大(%1 X %2),无法进行图像处理。").arg(size.width()).arg(size.height()),
+               MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("提示"));
+    return false;
+}
+
+QImage PictureEditorWindow::takePicture() const {
+    if (S.EditingBackground) {
+        // The card's own drawing at its zoom-1 size, without the elements on it: its colour,
+        // and over it the background as the card shows it.
+        QImage surface(Card.UnzoomedPixelSize(), QImage::Format_RGB32);
+        surface.fill(Ole::ToQColor(Card.BackColor));
+        const QImage background = Card.UnzoomedBackground();
+        if (!background.isNull()) {
+            QPainter p(&surface);
+            p.drawImage(0, 0, background);
+        }
+        return surface;
+    }
+    if (S.SingleSelected) {
+        const Element* e = Card.Find(S.SelectedElement);
+        if (e && e->Kind == ElementKind::Picture && !e->Picture.isNull()) return e->Picture;
+    }
+    // The picture box's empty design state: 225 x 165 twips of its background colour.
+    QImage empty(15, 11, QImage::Format_RGB32);
+    empty.fill(Ole::ToQColor(kViewportColor));
+    return empty;
+}
+
+bool PictureEditorWindow::Form_Load() {
+    setWindowTitle(QStringLiteral("图像处理"));
+    frameShown_ = false;
+    status_->clear();
+    progress_->Clear();
+    QSize size;
+    if (S.EditingBackground)
+        size = Card.UnzoomedPixelSize();
+    else if (const Element* e = S.SingleSelected ? Card.Find(S.SelectedElement) : nullptr;
+             e && e->Kind == ElementKind::Picture)
+        size = e->Picture.size();
+    if (!picturePermitted(size)) return false;
+    try {
+        P.SetPicture(takePicture());
+        layoutScrollBars();
+        State.Open(P.Picture);
+    } catch (const std::bad_alloc&) {
+        P.SetPicture(QImage());
+        MessageBox(QStringLiteral("内存不足,无法打开该图片。"), MsgButtons::OK, MsgIcon::Exclamation,
+                   QStringLiteral("提示"));
+        return false;
+    }
+    showPicture();
+    return true;
+}
+
+void PictureEditorWindow::ShowModal() {
+    if (!Form_Load()) return;
+    exec();
+    // Pictures of this job are not kept beyond it.
+    P.SetPicture(QImage());
+    State.ClearImageUndo();
+}
+
+void PictureEditorWindow::layoutScrollBars() {
+    const ScrollBarLayout L = LayoutScrollBars(P.Width(), P.Height(), picX_->width(), picX_->height(),
+                                               verticalBar_->width(), horizontalBar_->height());
+    pictureBox_->move(0, 0);
+    for (QScrollBar* b : {horizontalBar_, verticalBar_}) {
+        QSignalBlocker block(b);
+        b->setRange(0, 0);
+        b->setValue(0);
+        b->setVisible(false);
+    }
+    if (L.HorizontalShown) {
+        horizontalBar_->setRange(L.HorizontalMax, 0);
+        horizontalBar_->setPageStep(std::max<int>(1, L.HorizontalLargeChange));
+        horizontalBar_->setVisible(true);
+        horizontalBar_->raise();
+    }
+    if (L.VerticalShown) {
+        verticalBar_->setRange(L.VerticalMax, 0);
+        verticalBar_->setPageStep(std::max<int>(1, L.VerticalLargeChange));
+        verticalBar_->setVisible(true);
+        verticalBar_->raise();
+    }
+}
+
+void PictureEditorWindow::showPicture() {
+    pictureBox_->resize(P.Picture.size().expandedTo(QSize(1, 1)));
+    pictureBox_->update();
+}
+
+void PictureEditorWindow::horizontalBar_Change() {
+    pictureBox_->move(horizontalBar_->value(), pictureBox_->y());
+    pictureBox_->setFocus();
+}
+
+void PictureEditorWindow::verticalBar_Change() {
+    pictureBox_->move(pictureBox_->x(), verticalBar_->value());
+    pictureBox_->setFocus();
+}
+
+void PictureEditorWindow::CommandButton_Click(int index) {
+    if (busy_) return;
+    switch (index) {
+        case 0: OK_Click(); break;
+        case 1: reject(); break;
+        case 2: Undo_Click(); break;
+        case 3: SelectAll_Click(); break;
+        default: break;
+    }
+}
+
+void PictureEditorWindow::OK_Click() {
+    if (busy_) return;
+    if (S.EditingBackground) {
+        // Setting the background marks the card unsaved and repaints it.
+        Card.SetBackgroundPicture(P.Picture, false);
+    } else if (S.SingleSelected) {
+        Element* e = Card.Find(S.SelectedElement);
+        if (e && e->Kind == ElementKind::Picture) {
+            e->Picture = Card.WithinPictureBound(P.Picture).copy();
+            // The logo panel's rotation goes back to 0 and its preview shows the new picture.
+            CardHooks::Call(Card.Hooks.LogoPictureReplaced, e->Picture);
+            Card.Changed();
+        }
+    }
+    accept();
+}
+
+void PictureEditorWindow::reject() {
+    if (busy_) return;
+    QDialog::reject();
+}
+
+void PictureEditorWindow::Undo_Click() {
+    if (busy_) return;
+    if (State.PopImageUndo()) showPicture();
+}
+
+void PictureEditorWindow::SelectAll_Click() {
+    if (busy_) return;
+    State.SelectWholeImage();
+}
+
+void PictureEditorWindow::SavePicture() {
+    dialogs_.hwnd = this;
+    dialogs_.setFilter(QStringLiteral("位图文件 (*.bmp)|*.bmp"));
+    dialogs_.Flags = 0x80804;
+    dialogs_.InitDir = AppFolder::File(QStringLiteral("lsbjt"));
+    dialogs_.DialogTitle = QStringLiteral("保存图片...");
+    if (!dialogs_.ShowSave()) return;
+    QString name = dialogs_.FilePath().trimmed();
+    if (name.right(4).compare(QStringLiteral(".bmp"), Qt::CaseInsensitive) != 0) name += QStringLiteral(".bmp");
+    if (QFileInfo::exists(name)) {
+        const MsgResult answer = MessageBox(QStringLiteral("该文件已经存在.是否覆盖该文件?") + name, MsgButtons::YesNo,
+                                            MsgIcon::Question, QStringLiteral("提示"));
+        if (answer != MsgResult::Yes) {
+            status_->setText(QStringLiteral("同名文件存在,未进行保存。"));
+            return;
+        }
+    }
+    // The old file is replaced only by a complete new one; a failure is said, never shown as saved.
+    QString error;
+    if (WriteBitmap(P.Picture, name, &error)) {
+        status_->setText(QStringLiteral("图片已被保存: ") + name);
+    } else {
+        status_->setText(QStringLiteral("图片未能保存: ") + name);
+        MessageBox(QStringLiteral("图片未能保存: ") + name + u'\n' + error, MsgButtons::OK, MsgIcon::Exclamation,
+                   QStringLiteral("提示"));
+    }
+}
+
+void PictureEditorWindow::pictureBox_MouseDown(int16_t /*Button*/, int16_t /*Shift*/, float X, float Y) {
+    if (busy_) return;
+    frameShown_ = true;
+    P.SelX1 = int16_t(Runtime::RoundHalfEven(X));
+    P.SelY1 = int16_t(Runtime::RoundHalfEven(Y));
+    P.SelX2 = 0;
+    P.SelY2 = 0;
+    DragStartX = P.SelX1;
+    DragStartY = P.SelY1;
+    DragWidth = 0;
+    DragHeight = 0;
+    frame_ = QRect(P.SelX1, P.SelY1, 0, 0);
+    pictureBox_->update();
+    State.ShowSelection();
+    State.hooks.SetSelectAllEnabled(true);
+}
+
+void PictureEditorWindow::pictureBox_MouseMove(int16_t Button, int16_t /*Shift*/, float X, float Y) {
+    if (busy_ || Button != 1) return;
+    DragWidth = int16_t(int16_t(Runtime::RoundHalfEven(X)) - DragStartX);
+    DragHeight = int16_t(int16_t(Runtime::RoundHalfEven(Y)) - DragStartY);
+    P.SelX1 = DragStartX;
+    P.SelY1 = DragStartY;
+    P.SelX2 = DragWidth;
+    P.SelY2 = DragHeight;
+    if (DragWidth < 0) {
+        P.SelX1 = int16_t(std::max(DragStartX + DragWidth, 0));
+        P.SelX2 = int16_t(DragStartX - P.SelX1);
+    }
+    if (DragHeight < 0) {
+        P.SelY1 = int16_t(std::max(DragStartY + DragHeight, 0));
+        P.SelY2 = int16_t(DragStartY - P.SelY1);
+    }
+    if (P.SelX1 + P.SelX2 > P.Width()) P.SelX2 = int16_t(P.Width() - P.SelX1);
+    if (P.SelY1 + P.SelY2 > P.Height()) P.SelY2 = int16_t(P.Height() - P.SelY1);
+    frame_ = QRect(P.SelX1, P.SelY1, P.SelX2, P.SelY2);
+    pictureBox_->update();
+    State.ShowSelection();
+}
+
+void PictureEditorWindow::RunMenuItem(const EffectMenuItem& item) {
+    if (busy_) return;
+    switch (item.kind) {
+        case EffectMenuKind::Separator:
+        case EffectMenuKind::Submenu:
+            return;
+        case EffectMenuKind::Direct:
+            if (!item.run) return;
+            State.PushImageUndo();
+            item.run(P);
+            break;
+        case EffectMenuKind::ColourPanel: {
+            const EffectPanelEntry* entry = FindEffectPanel(item.code);
+            if (!entry || !PreviewOf(item.code)) return;
+            CurrentEffect = item.code;
+            ParameterWindow()->setWindowTitle(QString::fromUtf8(entry->caption));
+            ParameterWindow()->ShowModal();
+            break;
+        }
+        case EffectMenuKind::EchoPanel:
+            if (!OtherPanelRoutines().Echo) return;
+            ParameterWindow()->setWindowTitle(QStringLiteral("变形"));
+            EchoWindow()->ShowModal();
+            break;
+        case EffectMenuKind::FillPanel:
+            if (!(item.code == 0 ? OtherPanelRoutines().BlendPicture != nullptr
+                                 : OtherPanelRoutines().BlendPattern != nullptr))
+                return;
+            CurrentFillSource = item.code;
+            BlendWindow()->setWindowTitle(QStringLiteral("绘制填充"));
+            BlendWindow()->ShowModal();
+            break;
+    }
+    showPicture();
+}
+
+EffectParameterPanel* PictureEditorWindow::ParameterWindow() {
+    if (!color_) color_ = new EffectParameterPanel(State, CurrentEffect, this);
+    return color_;
+}
+
+EchoPanel* PictureEditorWindow::EchoWindow() {
+    if (!echo_) echo_ = new EchoPanel(State, this);
+    return echo_;
+}
+
+BlendPanel* PictureEditorWindow::BlendWindow() {
+    if (!picture_) picture_ = new BlendPanel(State, CurrentFillSource, this);
+    return picture_;
+}

@@ -1,0 +1,110 @@
+#pragma once
+#include <QStringList>
+#include <QUrl>
+#include <QVersionNumber>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "online/VersionFile.h"
+
+class Download;
+class QLabel;
+class QNetworkAccessManager;
+class QProgressBar;
+class QPushButton;
+class QTemporaryDir;
+
+// The update window. It is loaded hidden at start-up; loading clears what an earlier version left
+// in the program folder and starts the update check in the background, so start-up never waits on
+// the network. When the update host offers a newer version and the user agrees, the window shows
+// the installer's download into a private temporary folder; the installer runs only when its
+// SHA-256 matches the version file, from a script that waits for the program to end. A program
+// whose folders the user cannot write only tells of the new version: the system's package manager
+// installs it. The window refuses to close while busy.
+class UpdateWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class UpdateState { Idle, Checking, UpToDate, OfferHeld, CheckFailed, Declined, Downloading, DownloadFailed, Refused, Installing, LeftToPackageManager };
+
+    UpdateWindow(bool& updateBusy, const QVersionNumber& programVersion, QWidget* parent = nullptr);
+    ~UpdateWindow() override;
+
+    // The files earlier versions left in the program folder, removed at load.
+    static QStringList LeftoverFiles();
+    static QString VersionFileName() { return QStringLiteral("nuvoresk.txt"); }
+    // The files of the update's private folder.
+    static QString ScriptName() { return QStringLiteral("gxsj.sh"); }
+    static QString DownloadName() { return QStringLiteral("vexmora-setup.download"); }
+    static QString BackupName() { return QStringLiteral("vexmora.old"); }
+    // An installer name the update may not use: one the install script uses itself, the program's,
+    // or one that already exists in the program folder or beside the executable.
+    static bool InstallerNameClashes(const QString& name);
+    // How long a silent server is waited for before the check gives up.
+    static constexpr int CheckTimeoutMs = 4000;
+
+    void Form_Load();
+    // Showing a window can run the event loop, so an answer may come in the middle of start-up:
+    // start-up holds the offer back until its windows are up, so no question interrupts it.
+    void HoldOfferUntilStartedUp() { holdOffer_ = true; }
+    void StartedUp();
+    UpdateState State() const { return state_; }
+    const std::optional<VersionFile>& Offered() const { return offered_; }
+
+    // The private folder of the download and the install script while an update is under way.
+    QString WorkFolder() const;
+
+    // The install script and the argument list it is started with: it waits for `pid` to end,
+    // checks the download in `workFolder` against `sha256` once more and runs it, under the name
+    // `installer`, for the program folder. A copy of the old executable is kept in the work folder:
+    // when the installer fails, or ends without laying a new program, the old one is put back byte
+    // for byte. The work folder is removed at the end.
+    static QString InstallScriptText();
+    static QStringList InstallArguments(const QString& script, qint64 pid, const QString& workFolder,
+                                        const QString& installer, const QString& sha256, const QString& executable,
+                                        const QString& programFolder);
+
+    // Whether this program may replace itself: its executable and the program folder are writable.
+    std::function<bool()> CanInstall;
+    // How long a silent server is waited for during the installer's download.
+    int InstallerStallMs = 30000;
+
+    // Starts a program detached (tests record it instead).
+    std::function<bool(const QString& program, const QStringList& arguments)> StartDetached;
+    // Ends the program through its normal closing, once the install script is waiting.
+    std::function<void()> EndProgram;
+
+    // The download window's controls.
+    QLabel* StatusLabel() const { return label_; }
+    QProgressBar* ProgressBar() const { return progress_; }
+    QPushButton* CancelButton() const { return cancel_; }
+
+signals:
+    void StateChanged(UpdateWindow::UpdateState state);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void SetState(UpdateState s);
+    void OnVersionFile();
+    void Offer();
+    void StartInstallerDownload();
+    void OnInstallerDownloaded();
+    void cancelButton_Click();
+    bool Install();
+
+    bool& UpdateBusy;
+    QVersionNumber programVersion_;
+    UpdateState state_ = UpdateState::Idle;
+    bool holdOffer_ = false, offerWaiting_ = false;
+    std::unique_ptr<QNetworkAccessManager> network_;
+    std::unique_ptr<Download> download_;
+    std::unique_ptr<QTemporaryDir> work_;
+    std::optional<VersionFile> offered_;
+    QUrl folder_;
+    QLabel* label_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "shell/AfterEditMarks.h"
+
+#include "card/CardSurface.h"
+
+void RunEditingFrame(CardSurface& card, const std::function<bool(const Element&)>& accepts,
+                     const std::function<void(Element&)>& change, const EditingFrameMarks& marks) {
+    DesignerState& S = card.S;
+    bool changed = false;
+    if (S.SingleSelected) {
+        card.RecordStep(UndoAction::Changed);
+        Element* e = card.Selected();
+        if (e && e->IsElement() && accepts(*e)) {
+            change(*e);
+            CardHooks::Call(marks.FitSelectBox);
+            CardHooks::Call(marks.ShowGrips);
+            changed = true;
+        }
+    }
+    if (S.GroupSelected) {
+        card.RecordStep(UndoAction::Changed);
+        // By index: a change may not touch the list, but a member may appear twice or be gone.
+        for (size_t i = 0; i < S.GroupSelection.size(); ++i) {
+            Element* e = card.Find(S.GroupSelection[i].Element);
+            if (!e || !e->IsElement() || !accepts(*e)) continue;
+            change(*e);
+            CardHooks::Call(marks.ReHiliteObjects);
+            changed = true;
+        }
+    }
+    if (changed)
+        card.Changed();
+    else
+        card.Repaint();
+}

@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "EditorFixture.h"
+#include "platform/BitmapFile.h"
+#include "controls/ShapedButton.h"
+#include "imaging/editor/EffectParameterPanel.h"
+#include "platform/AppFolder.h"
+
+namespace {
+
+// The save dialog of the editor as the user sees it asked.
+void ExpectSaveDialog(const DialogRequest& r) {
+    EXPECT_EQ(r.kind, DialogRequest::Kind::Save);
+    EXPECT_EQ(r.title, QStringLiteral("保存图片..."));
+    EXPECT_EQ(r.initDir, AppFolder::File(QStringLiteral("lsbjt")));
+}
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A picture of four coloured quadrants: red, green above; blue, yellow below.
+QImage Quadrants(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, y < h / 2 ? (x < w / 2 ? qRgb(255, 0, 0) : qRgb(0, 255, 0))
+                                         : (x < w / 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 0)));
+    return img;
+}
+
+}  // namespace
+
+TEST(FMainPanels, PreviewStartsFromTheBaseAndApplyIsOneUndoStep) {
+    Editor e;
+    e.OpenBackground();
+    // A drag over columns 1..4 and rows 1..2; brightness works inside it.
+    e.w->pictureBox_MouseDown(1, 0, 1, 1);
+    e.w->pictureBox_MouseMove(1, 0, 4, 2);
+    Editor::WhileModal(
+        [&] {
+            EffectParameterPanel* panel = e.w->ParameterWindow();
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_FALSE(panel->CommandButton(2)->isEnabled());
+            panel->Slider("HScroll1", 3)->setValue(50);
+            panel->CommandButton_Click(0);
+            panel->CommandButton_Click(0);  // the second preview must not brighten the first one's result
+            EXPECT_TRUE(panel->CommandButton(2)->isEnabled());
+            panel->Slider("HScroll1", 3)->setValue(-50);  // apply keeps what the last preview showed
+            panel->CommandButton_Click(2);
+        },
+        [&] { e.Click("mnuCol", 6); });
+    EXPECT_FALSE(e.w->ParameterWindow()->isVisible());
+    EXPECT_EQ(e.w->ParameterWindow()->windowTitle(), QStringLiteral("颜色"));
+    EXPECT_EQ(e.w->P.GetPixel(2, 1), Rgb(150, 150, 150));
+    EXPECT_EQ(e.w->P.GetPixel(0, 0), Rgb(100, 100, 100));
+    EXPECT_EQ(e.w->P.GetPixel(6, 4), Rgb(100, 100, 100));
+    EXPECT_EQ(e.w->State.UndoCount, 1);
+    e.w->Undo_Click();
+    EXPECT_EQ(e.w->P.GetPixel(2, 1), Rgb(100, 100, 100));
+    EXPECT_FALSE(e.w->MenuItem(QStringLiteral("cx"))->isEnabled());
+}
+
+TEST(FMainPanels, CancelAfterPreviewLeavesPictureAndUndoRingAsTheyWere) {
+    Editor e;
+    e.OpenBackground();
+    const QImage before = e.w->P.Picture.copy();
+    Editor::WhileModal(
+        [&] {
+            EffectParameterPanel* panel = e.w->ParameterWindow();
+            // Every showing starts from the sliders' own values.
+            EXPECT_EQ(panel->ValueLabel("HScroll4", 3)->text(), QStringLiteral("05"));
+            panel->Slider("HScroll4", 3)->setValue(25);
+            panel->CommandButton_Click(0);
+            EXPECT_NE(e.w->P.Picture, before);
+            panel->CommandButton_Click(1);
+        },
+        [&] { e.Click("mnuFilter", 16); });
+    EXPECT_EQ(e.w->P.Picture, before);
+    EXPECT_EQ(e.w->State.UndoCount, 0);
+    EXPECT_EQ(e.w->ParameterWindow()->Slider("HScroll4", 3)->value(), 25);
+    e.w->ParameterWindow()->Form_Activate();
+    EXPECT_EQ(e.w->ParameterWindow()->Slider("HScroll4", 3)->value(), 5);
+}
+
+TEST(FMainWriteBack, OkWritesTheBackgroundOnceAndCloseWritesNothing) {
+    Editor e;
+    e.S.EditingBackground = true;
+    Editor::WhileModal([&] { e.w->CommandButton_Click(1); }, [&] { e.w->ShowModal(); });
+    EXPECT_TRUE(e.card.Picture.isNull());
+    EXPECT_TRUE(e.S.DocumentSaved);
+    EXPECT_EQ(e.repaints, 0);
+
+    Editor::WhileModal(
+        [&] {
+            e.Click("mnuCol", 9);  // 反相
+            e.w->CommandButton_Click(0);
+        },
+        [&] { e.w->ShowModal(); });
+    EXPECT_FALSE(e.w->isVisible());
+    EXPECT_FALSE(e.S.DocumentSaved);
+    ASSERT_EQ(e.card.Picture.size(), QSize(10, 6));
+    // The inversion runs up to the selection's last column and row, which select-all makes
+    // the picture's own last ones.
+    EXPECT_EQ(e.card.Picture.pixel(0, 0), qRgb(155, 155, 155));
+    EXPECT_EQ(e.repaints, 1);
+    EXPECT_EQ(e.logoRefreshes, 0);
+}
+
+TEST(FMainWriteBack, OkWithoutAnEffectLeavesABackgroundOfAnotherSizeAsTheCardShowsIt) {
+    // The background as set need not be of the card's size: a card resized since, or a file
+    // whose background was stored larger. The card shows it stretched, and so must the editor.
+    struct Case { QSize background; QSize cardPixels; bool zoomed; };
+    const Case kCases[] = {
+        {{340, 204}, {1200, 540}, false},  // a custom size chosen after the background
+        {{680, 408}, {340, 204}, false},   // a file with a larger background
+        {{340, 204}, {1200, 540}, true},   // the same, while the card is zoomed
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.background.width() << " on " << c.cardPixels.width()
+                                        << (c.zoomed ? " zoomed" : ""));
+        Editor e;
+        const float zoom = c.zoomed ? 1.5f : 1.0f;
+        e.S.Zoomed = c.zoomed;
+        e.S.ZoomFactor = zoom;
+        e.S.EditingBackground = true;
+        e.card.BackColor = Rgb(255, 255, 255);
+        e.card.OriginalPicture = Quadrants(c.background.width(), c.background.height());
+        e.card.Picture = e.card.OriginalPicture;
+        e.card.Width = c.cardPixels.width() * 15.0f * zoom;
+        e.card.Height = c.cardPixels.height() * 15.0f * zoom;
+        e.card.FitBackgroundTo(e.card.Width, e.card.Height);
+        const QImage before = e.card.Picture;
+        ASSERT_EQ(before.size(), c.cardPixels * zoom);
+
+        Editor::WhileModal(
+            [&] {
+                EXPECT_EQ(e.w->P.Picture.size(), c.cardPixels);
+                e.w->CommandButton_Click(0);
+            },
+            [&] { e.w->ShowModal(); });
+        ASSERT_EQ(e.card.Picture.size(), before.size());
+        EXPECT_EQ(e.card.UnzoomedBackground().size(), c.cardPixels);
+        // Every quadrant keeps its colour; none turns into the card's white.
+        const int w = before.width(), h = before.height();
+        for (const QPoint at : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),
+                                QPoint(3 * w / 4, 3 * h / 4), QPoint(w - 1, h - 1)})
+            EXPECT_EQ(e.card.Picture.pixel(at), before.pixel(at)) << at.x() << "," << at.y();
+        // At zoom 1 the card looks exactly as before.
+        if (!c.zoomed) {
+            EXPECT_EQ(e.card.Picture, before);
+        }
+    }
+}
+
+TEST(FMainWriteBack, PictureElementGetsTheEditedPictureAndNothingElseChanges) {
+    Editor e;
+    Element* logo = e.card.LoadNext(ElementKind::Picture);
+    logo->Tag = "0";
+    logo->Left = 300, logo->Top = 300, logo->Width = 600, logo->Height = 450;
+    logo->Picture = FilledPicture(8, 5, Rgb(10, 20, 30));
+    e.S.SelectedElement = logo->Ref();
+    e.S.SingleSelected = true;
+    e.S.EditingBackground = false;
+    Editor::WhileModal([&] { e.w->CommandButton_Click(1); }, [&] { e.w->ShowModal(); });
+    EXPECT_EQ(logo->Picture.pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_TRUE(e.S.DocumentSaved);
+
+    Editor::WhileModal(
+        [&] {
+            EXPECT_EQ(e.w->P.Picture.size(), QSize(8, 5));
+            e.Click("mnuInv", 0);
+            e.w->CommandButton_Click(0);
+        },
+        [&] { e.w->ShowModal(); });
+    EXPECT_EQ(logo->Picture.pixel(3, 2), qRgb(245, 20, 30));
+    EXPECT_EQ(logo->Picture.size(), QSize(8, 5));
+    EXPECT_EQ(logo->Width, 600);
+    EXPECT_EQ(e.logoRefreshes, 1);
+    EXPECT_FALSE(e.S.DocumentSaved);
+    EXPECT_TRUE(e.card.Picture.isNull());
+    EXPECT_FALSE(QFile::exists(AppFolder::File(QStringLiteral("TmpPhoto.bmp"))));
+}
+
+TEST(FMainWriteBack, TextLabelOpensTheEmptyPictureAndOkWritesNothing) {
+    Editor e;
+    Element* label = e.card.LoadNext(ElementKind::TextLabel);
+    label->Tag = "0";
+    e.S.SelectedElement = label->Ref();
+    e.S.SingleSelected = true;
+    e.S.EditingBackground = false;
+    Editor::WhileModal(
+        [&] {
+            EXPECT_EQ(e.w->P.Picture.size(), QSize(15, 11));
+            e.w->CommandButton_Click(0);
+        },
+        [&] { e.w->ShowModal(); });
+    EXPECT_TRUE(e.S.DocumentSaved);
+    EXPECT_EQ(e.logoRefreshes, 0);
+    EXPECT_TRUE(e.card.Picture.isNull());
+}
+
+TEST(FMainLoad, HugePictureIsRefusedWithAMessage) {
+    Editor e;
+    Element* logo = e.card.LoadNext(ElementKind::Picture);
+    logo->Tag = "0";
+    logo->Picture = QImage(40000, 2, QImage::Format_RGB32);
+    e.S.SelectedElement = logo->Ref();
+    e.S.SingleSelected = true;
+    e.S.EditingBackground = false;
+    EXPECT_FALSE(e.w->Form_Load());
+    logo->Picture = QImage(3000, 2001, QImage::Format_RGB32);
+    e.w->ShowModal();  // refused before the window shows, so it returns at once
+    ASSERT_EQ(e.env.asked().size(), 2u);
+    EXPECT_TRUE(e.env.asked()[1].text.startsWith(QStringLiteral("图片太大(3000 X 2001)")));
+    EXPECT_TRUE(e.w->P.Picture.isNull());
+    logo->Picture = QImage(3000, 2000, QImage::Format_RGB32);
+    EXPECT_TRUE(e.w->Form_Load());
+}
+
+TEST(FMainSave, ExtensionIsAddedAndAnExistingFileIsReplacedOnlyAfterYes) {
+    Editor e;
+    e.OpenBackground();
+    const QString bare = e.env.tempPath(QStringLiteral("card"));
+    e.env.desktop.answerFile(QStringLiteral("  ") + bare + QStringLiteral(" "));
+    e.w->SavePicture();
+    ASSERT_EQ(e.env.desktop.dialogs.size(), 1u);
+    ExpectSaveDialog(e.env.desktop.dialogs[0]);
+    const QString file = bare + QStringLiteral(".bmp");
+    EXPECT_EQ(e.w->StatusLabel()->text(), QStringLiteral("图片已被保存: ") + file);
+    EXPECT_EQ(BitmapFile::Decode(Read(file)).pixel(9, 5), qRgb(100, 100, 100));
+    EXPECT_TRUE(e.env.asked().empty());
+
+    e.Click("mnuCol", 9);
+    e.env.answer({MsgResult::No, MsgResult::Yes});
+    e.env.desktop.answerFile(bare);
+    e.env.desktop.answerFile(bare);
+    e.w->SavePicture();
+    EXPECT_EQ(e.env.asked()[0].text, QStringLiteral("该文件已经存在.是否覆盖该文件?") + file);
+    EXPECT_EQ(e.env.asked()[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(e.w->StatusLabel()->text(), QStringLiteral("同名文件存在,未进行保存。"));
+    EXPECT_EQ(BitmapFile::Decode(Read(file)).pixel(0, 0), qRgb(100, 100, 100));
+    e.w->SavePicture();
+    EXPECT_EQ(BitmapFile::Decode(Read(file)).pixel(0, 0), qRgb(155, 155, 155));
+}
+
+TEST(FMainSave, UpperCaseExtensionIsKeptAndAFailedSaveKeepsTheOldFileAndSaysSo) {
+    Editor e;
+    e.OpenBackground();
+    // A name that leaves no room for the temporary file written beside it.
+    const QString file = e.env.tempPath(QString(247, u'n') + QStringLiteral(".BMP"));
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    e.env.answer({MsgResult::Yes});
+    e.env.desktop.answerFile(file);
+    e.w->SavePicture();
+    EXPECT_EQ(Read(file), QByteArray("old"));
+    EXPECT_EQ(e.w->StatusLabel()->text(), QStringLiteral("图片未能保存: ") + file);
+    ASSERT_EQ(e.env.asked().size(), 2u);
+    EXPECT_TRUE(e.env.asked()[1].text.startsWith(QStringLiteral("图片未能保存: ") + file));
+}
+
+TEST(FMainSelection, DragFollowsTheEdgesOfThePicture) {
+    struct Case {
+        int16_t button;
+        float x0, y0, x1, y1;
+        int16_t x1s, y1s, x2s, y2s;
+        const char* text;
+    };
+    // The picture is 10 x 6.
+    const Case cases[] = {
+        {1, 3, 2, 3, 2, 3, 2, 3, 2, "003 X 000\r002 X 000"},     // a click selects one pixel
+        {1, 3, 2, -5, 4, 0, 2, 3, 4, "000 X 003\r002 X 002"},    // left beyond the edge: clamped
+        {1, 3, 2, 20, 9, 3, 2, 10, 6, "003 X 007\r002 X 004"},   // beyond right and bottom
+        {2, 3, 2, 8, 5, 3, 2, 3, 2, "003 X 000\r002 X 000"},     // the right button only starts one
+        {1, 4.5f, 2.5f, 6.5f, 3.5f, 4, 2, 6, 4, "004 X 002\r002 X 002"},  // halves to even
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Editor e;
+        e.OpenBackground();
+        EXPECT_FALSE(e.w->MenuItem(QStringLiteral("mnuSel(2)"))->isEnabled());
+        e.w->pictureBox_MouseDown(c.button, 0, c.x0, c.y0);
+        e.w->pictureBox_MouseMove(c.button, 0, c.x1, c.y1);
+        EXPECT_EQ(e.w->P.SelX1, c.x1s);
+        EXPECT_EQ(e.w->P.SelY1, c.y1s);
+        EXPECT_EQ(e.w->P.SelX2, c.x2s);
+        EXPECT_EQ(e.w->P.SelY2, c.y2s);
+        EXPECT_TRUE(e.w->SelectionFrameShown());
+        EXPECT_TRUE(e.w->MenuItem(QStringLiteral("mnuSel(2)"))->isEnabled());
+        EXPECT_TRUE(e.w->SelectionLabel()->text().endsWith(QString::fromLatin1(c.text).replace(u'\r', u'\n')));
+        e.w->CommandButton_Click(3);
+        EXPECT_EQ(e.w->P.SelX2, 9);
+        EXPECT_FALSE(e.w->SelectionFrameShown());
+    }
+}
+
+TEST(FMainView, LargePictureScrollsInsideTheViewport) {
+    Editor e;
+    e.card.Width = 600 * 15;
+    e.card.Height = 90;
+    e.OpenBackground();
+    ASSERT_TRUE(e.w->HorizontalBar()->isVisibleTo(e.w.get()));
+    EXPECT_FALSE(e.w->VerticalBar()->isVisibleTo(e.w.get()));
+    EXPECT_EQ(e.w->HorizontalBar()->minimum(), 485 - 16 - 600);
+    e.w->HorizontalBar()->setValue(-50);
+    EXPECT_EQ(e.w->PictureBox()->x(), -50);
+    EXPECT_EQ(e.w->PictureBox()->size(), QSize(600, 6));
+}
+
+TEST(FMainBusy, ProgressShowsWhileAnEffectRunsAndNoCommandStartsUntilItEnds) {
+    Editor e;
+    e.OpenBackground();
+    e.Click("mnuCol", 9);  // one step to undo
+    std::vector<QString> seen;
+    const auto show = e.w->P.hooks.ShowProgress;
+    e.w->P.hooks.ShowProgress = [&](const QString& percent) {
+        show(percent);
+        seen.push_back(e.w->ProgressText());
+        EXPECT_TRUE(e.w->Busy());
+        // What a user's click would start in the middle of the effect.
+        e.w->CommandButton_Click(2);
+        e.Click("mnuCol", 13);
+        e.w->CommandButton_Click(0);
+    };
+    e.Click("mnuSpFil", 4);
+    e.w->P.hooks.ShowProgress = show;
+    EXPECT_FALSE(seen.empty());
+    EXPECT_FALSE(seen.back().isEmpty());
+    EXPECT_FALSE(e.w->Busy());
+    EXPECT_EQ(e.w->State.UndoCount, 2);
+    EXPECT_TRUE(e.card.Picture.isNull());
+    EXPECT_EQ(e.w->ProgressText(), QString());
+}
+
+TEST(PictureEditorWindow, GeometryEffectsRunFromTheirMenusAndPanels) {
+    Editor e;
+    e.OpenBackground();
+    e.Click("mnuPEdge", 0);  // 左 1: the left quarter darkens to black at the edge
+    EXPECT_EQ(e.w->P.GetPixel(0, 3), 0);
+    EXPECT_EQ(e.w->P.GetPixel(9, 3), Rgb(100, 100, 100));
+    EXPECT_EQ(e.w->State.UndoCount, 1);
+
+    Editor::WhileModal(
+        [&] {
+            EffectParameterPanel* panel = e.w->ParameterWindow();
+            panel->Slider("HScroll8", 0)->setValue(1);  // border width
+            panel->Slider("HScroll9", 0)->setValue(10);  // no transparency left
+            panel->SetColour("Label9", 14, Rgb(0, 200, 0));
+            panel->CommandButton_Click(0);
+            panel->CommandButton_Click(2);
+        },
+        [&] { e.Click("mnuBorder", 0); });  // 单色透明方形边框1
+    EXPECT_EQ(e.w->ParameterWindow()->windowTitle(), QStringLiteral("边界效果"));
+    EXPECT_EQ(e.w->P.GetPixel(9, 3), Rgb(0, 200, 0));
+    EXPECT_EQ(e.w->P.GetPixel(5, 3), Rgb(100, 100, 100));
+    EXPECT_EQ(e.w->State.UndoCount, 2);
+}
+
+TEST(FMainWriteBack, AnEditedPictureLargerThanThePrintUsesIsScaledDown) {
+    Editor e;
+    e.card.Width = 5103;  // 90 x 54 mm: 2126 x 1276 pixels at 600 dpi
+    e.card.Height = 3061.8f;
+    Element* logo = e.card.LoadNext(ElementKind::Picture);
+    logo->Tag = "0";
+    logo->Picture = FilledPicture(3000, 2000, Rgb(10, 20, 30));  // the most the editor opens
+    e.S.SelectedElement = logo->Ref();
+    e.S.SingleSelected = true;
+    e.S.EditingBackground = false;
+    Editor::WhileModal([&] { e.w->CommandButton_Click(0); }, [&] { e.w->ShowModal(); });
+    EXPECT_EQ(logo->Picture.size(), QSize(1914, 1276));
+    EXPECT_EQ(logo->Picture.pixel(100, 100), qRgb(10, 20, 30));
+    EXPECT_EQ(e.logoRefreshes, 1);
+}
