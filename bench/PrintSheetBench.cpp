@@ -23,15 +23,20 @@ struct Sheet {
     picSection card{S, hooks};
     SheetPrinting::PrintSheetInput in;
 
+    Element* LoadShown(ElementKind kind) {
+        Element* e = card.LoadNext(kind);
+        e->Tag = QStringLiteral("0");
+        e->Visible = true;
+        return e;
+    }
+
     explicit Sheet(SheetOptions::PrintMode mode) {
         QImage background(340, 204, QImage::Format_RGB32);
         for (int y = 0; y < background.height(); ++y)
             for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, qRgb(200 + x % 56, 220, 180 + y % 76));
         card.SetBackgroundPicture(background, false);
         for (int i = 0; i < 6; ++i) {
-            Element* e = card.LoadNext(ElementKind::TextLabel);
-            e->Tag = QStringLiteral("0");
-            e->Visible = true;
+            Element* e = LoadShown(ElementKind::TextLabel);
             e->Left = 300;
             e->Top = 200 + i * 450;
             e->Width = 4000;
@@ -40,23 +45,17 @@ struct Sheet {
             e->Caption = QStringLiteral("张明远 总经理 %1").arg(i);
         }
         card.LabelCount = 6;
-        Element* logo = card.LoadNext(ElementKind::Picture);
-        logo->Tag = QStringLiteral("0");
-        logo->Visible = true;
+        Element* logo = LoadShown(ElementKind::Picture);
         logo->Left = 3600;
         logo->Top = 300;
         logo->Width = logo->Height = 1200;
         logo->Stretch = true;
         logo->Picture = QImage(500, 500, QImage::Format_ARGB32);
         logo->Picture.fill(qRgba(30, 60, 200, 200));
-        Element* line = card.LoadNext(ElementKind::Line);
-        line->Tag = QStringLiteral("0");
-        line->Visible = true;
+        Element* line = LoadShown(ElementKind::Line);
         line->X1 = 300, line->Y1 = 2900, line->X2 = 4800, line->Y2 = 2900;
         line->BorderStyle = 1;
-        Element* frame = card.LoadNext(ElementKind::Shape);
-        frame->Tag = QStringLiteral("0");
-        frame->Visible = true;
+        Element* frame = LoadShown(ElementKind::Shape);
         frame->Shape = 4;
         frame->BorderStyle = 1;
         frame->BorderWidth = 2;

@@ -60,10 +60,15 @@ protected:
         return in;
     }
     // A colour block, which both print modes paint with the card.
-    Element& AddBlock(float left, float top, float width, float height, OleColor colour) {
-        Element* e = card.LoadNext(ElementKind::ColorBlock);
+    // An element of the card, loaded and visible.
+    Element& LoadShown(ElementKind kind) {
+        Element* e = card.LoadNext(kind);
         e->Tag = QStringLiteral("0");
         e->Visible = true;
+        return *e;
+    }
+    Element& AddBlock(float left, float top, float width, float height, OleColor colour) {
+        Element* e = &LoadShown(ElementKind::ColorBlock);
         e->Left = left, e->Top = top, e->Width = width, e->Height = height;
         e->BackStyle = 1;
         e->BackColor = colour;
@@ -71,9 +76,7 @@ protected:
     }
 
     Element& AddLabel(const QString& caption, int32_t alignment) {
-        Element* e = card.LoadNext(ElementKind::TextLabel);
-        e->Tag = QStringLiteral("0");
-        e->Visible = true;
+        Element* e = &LoadShown(ElementKind::TextLabel);
         e->Left = 300;
         e->Top = 200;
         e->Width = 1500;
@@ -262,20 +265,14 @@ protected:
         std::vector<Element*> stack;  // bottom to top
         stack.push_back(&AddBlock(0, 1700, 5103, 1300, Ole::RGB(255, 255, 255)));  // plain ground under the line and the frame
         stack.push_back(&AddBlock(0, 0, 2900, 1650, Ole::RGB(255, 255, 255)));     // and under the texts
-        Element* logo = card.LoadNext(ElementKind::Picture);
-        logo->Tag = QStringLiteral("0");
-        logo->Visible = true;
+        Element* logo = &LoadShown(ElementKind::Picture);
         logo->Left = 3000, logo->Top = 300, logo->Width = logo->Height = 1152;
         logo->Stretch = true;
         logo->Picture = Stripes(480, 480);
-        Element* line = card.LoadNext(ElementKind::Line);
-        line->Tag = QStringLiteral("0");
-        line->Visible = true;
+        Element* line = &LoadShown(ElementKind::Line);
         line->X1 = 300, line->Y1 = 2700, line->X2 = 4800, line->Y2 = 2700;
         line->BorderStyle = 1;
-        Element* frame = card.LoadNext(ElementKind::Shape);
-        frame->Tag = QStringLiteral("0");
-        frame->Visible = true;
+        Element* frame = &LoadShown(ElementKind::Shape);
         frame->Left = 300, frame->Top = 1800, frame->Width = 2400, frame->Height = 600;
         frame->BorderStyle = 1;
         frame->BorderWidth = 2;

@@ -94,5 +94,19 @@ protected:
         for (const QString& f : fresh) seen << QFileInfo(f).fileName();
         return fresh;
     }
+    // One copy of the sheet as the preview is set now; the document the queue wrote, or "".
+    QString PrintOne(Form2& f) {
+        f.CopiesBox()->setText(QStringLiteral("1"));
+        EXPECT_TRUE(f.PrintCopies());
+        const QStringList docs = NewDocuments(1);
+        return docs.size() == 1 ? docs[0] : QString();
+    }
+    // An element of the card, loaded and visible.
+    Element& LoadShown(ElementKind kind) {
+        Element* e = card.LoadNext(kind);
+        e->Tag = QStringLiteral("0");
+        e->Visible = true;
+        return *e;
+    }
     QImage ReadBack(const QString& pdf) { return PdfPage(pdf, int(kDpi), env.tempPath(QStringLiteral("pages"))); }
 };

@@ -42,12 +42,6 @@ protected:
         ASSERT_TRUE(checked) << file.toStdString() << " " << why.toStdString();
         ApplyCheckedCard(card, *checked);
     }
-    QString PrintOne(Form2& f) {
-        f.CopiesBox()->setText(QStringLiteral("1"));
-        EXPECT_TRUE(f.PrintCopies());
-        const QStringList docs = NewDocuments(1);
-        return docs.size() == 1 ? docs[0] : QString();
-    }
 };
 
 // A white card with the thinnest line the designer draws (one pixel, 15 twips), a block one
@@ -56,22 +50,16 @@ class EdgesOnPaper : public CupsReadBack {
 protected:
     static constexpr float LineY = 600, HairY = 1200, SquareTop = 1800, SquareLeft = 1500;
     void PrepareCard() override {
-        Element* line = card.LoadNext(ElementKind::Line);
-        line->Tag = QStringLiteral("0");
-        line->Visible = true;
+        Element* line = &LoadShown(ElementKind::Line);
         line->X1 = 300, line->Y1 = LineY, line->X2 = 4500, line->Y2 = LineY;
         line->BorderStyle = 1;
         line->BorderWidth = 1;
         line->BorderColor = 0;
-        Element* hair = card.LoadNext(ElementKind::ColorBlock);
-        hair->Tag = QStringLiteral("0");
-        hair->Visible = true;
+        Element* hair = &LoadShown(ElementKind::ColorBlock);
         hair->Left = 300, hair->Top = HairY, hair->Width = 4200, hair->Height = 1;
         hair->BackStyle = 1;
         hair->BackColor = 0;
-        Element* square = card.LoadNext(ElementKind::Shape);
-        square->Tag = QStringLiteral("0");
-        square->Visible = true;
+        Element* square = &LoadShown(ElementKind::Shape);
         square->Left = SquareLeft, square->Top = SquareTop, square->Width = square->Height = 900;
         square->BackStyle = 1;
         square->BackColor = 0;
@@ -101,11 +89,9 @@ TEST_F(EdgesOnPaper, LinesAndEdgesAreSharpAtSixHundredDpi) {
     REQUIRE_CUPS_QUEUE();
     Form2& f = Open();
     f.ModeOption(1)->setChecked(true);
-    f.CopiesBox()->setText(QStringLiteral("1"));
-    ASSERT_TRUE(f.PrintCopies());
-    const QStringList docs = NewDocuments(1);
-    ASSERT_EQ(docs.size(), 1);
-    const QImage page = ReadBack(docs[0]);
+    const QString pdf = PrintOne(f);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QImage page = ReadBack(pdf);
     const QPointF origin = f.Session().Printer.PrintableArea.topLeft();
     for (size_t k : {size_t(0), size_t(7)}) {
         SCOPED_TRACE(testing::Message() << "card " << k);
@@ -131,12 +117,10 @@ TEST_F(CupsReadBack, TextModeSheetMatchesTheLayoutWithPicturesAtThePrintersResol
     REQUIRE_CUPS_QUEUE();
     Form2& f = Open();
     ASSERT_TRUE(f.ModeOption(0)->isChecked());
-    f.CopiesBox()->setText(QStringLiteral("1"));
-    ASSERT_TRUE(f.PrintCopies());
-    const QStringList docs = NewDocuments(1);
-    ASSERT_EQ(docs.size(), 1);
-    for (const PlacedImage& i : PdfImages(docs[0])) EXPECT_GE(std::min(i.xPpi, i.yPpi), 300);
-    EXPECT_EQ(ExpectCardsWhereTheLayoutPutsThem(ReadBack(docs[0]), f, 10), 10);
+    const QString pdf = PrintOne(f);
+    ASSERT_FALSE(pdf.isEmpty());
+    for (const PlacedImage& i : PdfImages(pdf)) EXPECT_GE(std::min(i.xPpi, i.yPpi), 300);
+    EXPECT_EQ(ExpectCardsWhereTheLayoutPutsThem(ReadBack(pdf), f, 10), 10);
 }
 
 TEST_F(TemplateOnPaper, BothModesPrintTheCardAtThreeHundredPpiOrMoreAndTextModeItsTexts) {
