@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 #include "card/CardHooks.h"
 #include "card/CardPainter.h"
@@ -15,17 +16,27 @@
 
 namespace {
 
+// A full card: a background picture, a logo, a line, a frame and six texts.
 struct Sheet {
     DesignerState S;
     CardHooks hooks;
     CardSurface card{S, hooks};
     SheetPrinting::PrintSheetInput in;
 
+    Element* LoadShown(ElementKind kind) {
+        Element* e = card.LoadNext(kind);
+        e->Tag = QStringLiteral("0");
+        e->Visible = true;
+        return e;
+    }
+
     explicit Sheet(SheetOptions::PrintMode mode) {
+        QImage background(340, 204, QImage::Format_RGB32);
+        for (int y = 0; y < background.height(); ++y)
+            for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, qRgb(200 + x % 56, 220, 180 + y % 76));
+        card.SetBackgroundPicture(background, false);
         for (int i = 0; i < 6; ++i) {
-            Element* e = card.LoadNext(ElementKind::TextLabel);
-            e->Tag = QStringLiteral("0");
-            e->Visible = true;
+            Element* e = LoadShown(ElementKind::TextLabel);
             e->Left = 300;
             e->Top = 200 + i * 450;
             e->Width = 4000;
@@ -34,6 +45,23 @@ struct Sheet {
             e->Caption = QStringLiteral("张明远 总经理 %1").arg(i);
         }
         card.LabelCount = 6;
+        Element* logo = LoadShown(ElementKind::Picture);
+        logo->Left = 3600;
+        logo->Top = 300;
+        logo->Width = logo->Height = 1200;
+        logo->Stretch = true;
+        logo->Picture = QImage(500, 500, QImage::Format_ARGB32);
+        logo->Picture.fill(qRgba(30, 60, 200, 200));
+        Element* line = LoadShown(ElementKind::Line);
+        line->X1 = 300, line->Y1 = 2900, line->X2 = 4800, line->Y2 = 2900;
+        line->BorderStyle = 1;
+        Element* frame = LoadShown(ElementKind::Shape);
+        frame->Shape = 4;
+        frame->BorderStyle = 1;
+        frame->BorderWidth = 2;
+        frame->Left = frame->Top = 100;
+        frame->Width = card.Width - 200;
+        frame->Height = card.Height - 200;
         SheetLayout::SheetLayoutInput layout;
         layout.PaperWidth = 2100;
         layout.PaperHeight = 2970;
@@ -41,19 +69,25 @@ struct Sheet {
         layout.SheetCardHeight = card.Height / 5.67f;
         layout.HorizontalGapText = layout.VerticalGapText = QStringLiteral("30");
         const SheetLayout::SheetLayoutResult r = SheetLayout::ComputeSheetLayout(layout);
-        in.WholeCardCapture = CardPainter::Render(card);
-        CardPainter::Options noText;
-        noText.text = false;
-        in.TextlessCapture = CardPainter::Render(card, 1.0, noText);
-        const auto placed = SheetLayout::PlaceCards(r, in.WholeCardCapture.width() * 15.0f, in.WholeCardCapture.height() * 15.0f);
+        // the layout places the 96-dpi capture; printing paints the card itself at 600 dpi
+        const QImage capture = CardPainter::Render(card);
+        const auto placed = SheetLayout::PlaceCards(r, capture.width() * 15.0f, capture.height() * 15.0f);
         in.Cards = SheetOptions::CardImagesOnPage(placed, r.SheetRows, r.SheetColumns, false);
         in.SheetRows = r.SheetRows;
         in.SheetColumns = r.SheetColumns;
         in.Mode = mode;
         in.Card = &card;
+        in.DotsPerInch = 600;
         for (int i : {0, 1, 2}) in.Options.Ticked[size_t(i)] = true;
     }
 };
+
+// The peak resident memory of the process so far, in megabytes.
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
 
 void RenderAt600Dpi(benchmark::State& state) {
     Sheet sheet(SheetOptions::PrintMode(state.range(0)));
@@ -66,6 +100,7 @@ void RenderAt600Dpi(benchmark::State& state) {
         p.end();
         benchmark::DoNotOptimize(page.constBits());
     }
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(RenderAt600Dpi)->Arg(0)->Arg(1)->ArgNames({"picture_mode"})->Unit(benchmark::kMillisecond);
 
@@ -82,6 +117,7 @@ void PrintToPdf(benchmark::State& state) {
         SheetPrinting::PaintPrintedSheet(p, sheet.in);
         p.end();
     }
+    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
 BENCHMARK(PrintToPdf)->Arg(0)->Arg(1)->ArgNames({"picture_mode"})->Unit(benchmark::kMillisecond);
 

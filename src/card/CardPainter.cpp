@@ -26,10 +26,10 @@ Qt::PenStyle PenStyleFor(int32_t borderStyle) {
     }
 }
 
-QPen OutlinePen(const Element& e) {
+QPen OutlinePen(const Element& e, double twipsPerPixel) {
     // Wide outlines are always solid, as the original toolkit drew them.
     const int width = std::max<int>(1, e.BorderWidth);
-    QPen pen(Ole::ToQColor(e.BorderColor), width * Units::TwipsPerPixel);
+    QPen pen(Ole::ToQColor(e.BorderColor), width * twipsPerPixel);
     pen.setStyle(width > 1 && e.BorderStyle != 0 ? Qt::SolidLine : PenStyleFor(e.BorderStyle));
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -49,14 +49,14 @@ Qt::BrushStyle FillPattern(int16_t fillStyle) {
     }
 }
 
-void PaintShape(QPainter& p, const Element& e) {
+void PaintShape(QPainter& p, const Element& e, double twipsPerPixel) {
     QRectF r(e.Left, e.Top, e.Width, e.Height);
     if (e.Shape == 1 || e.Shape == 3 || e.Shape == 5) {  // square kinds keep the shorter side, centred
         const double side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
     QPainterPath path;
-    const double inset = e.BorderStyle != 0 ? std::max<int>(1, e.BorderWidth) * Units::TwipsPerPixel / 2.0 : 0;
+    const double inset = e.BorderStyle != 0 ? std::max<int>(1, e.BorderWidth) * twipsPerPixel / 2.0 : 0;
     const QRectF body = r.adjusted(inset, inset, -inset, -inset);
     switch (e.Shape) {
         case 2: case 3: path.addEllipse(body); break;
@@ -72,11 +72,11 @@ void PaintShape(QPainter& p, const Element& e) {
     if (pattern != Qt::NoBrush) {
         QBrush brush(Ole::ToQColor(e.BorderColor), pattern);
         // Hatch spacing in device pixels regardless of the twips transform.
-        brush.setTransform(QTransform::fromScale(Units::TwipsPerPixel, Units::TwipsPerPixel));
+        brush.setTransform(QTransform::fromScale(twipsPerPixel, twipsPerPixel));
         p.fillPath(path, brush);
     }
     if (e.BorderStyle != 0) {
-        p.setPen(OutlinePen(e));
+        p.setPen(OutlinePen(e, twipsPerPixel));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
     }
@@ -90,7 +90,7 @@ int AlignmentFlags(int32_t alignment) {
     }
 }
 
-void PaintLabel(QPainter& p, const Element& e) {
+void PaintLabel(QPainter& p, const Element& e, double twipsPerPixel) {
     const QRectF r(e.Left, e.Top, e.Width, e.Height);
     if (e.BackStyle == 1) p.fillRect(r, Ole::ToQColor(e.BackColor));
     if (!e.Caption.isEmpty()) {
@@ -105,11 +105,11 @@ void PaintLabel(QPainter& p, const Element& e) {
         p.restore();
     }
     if (e.BorderStyle == 1) {
-        QPen pen(Qt::black);
-        pen.setCosmetic(true);
+        // one pixel of the view wide at every scale
+        QPen pen(Qt::black, twipsPerPixel);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -Units::TwipsPerPixel, -Units::TwipsPerPixel));
+        p.drawRect(r.adjusted(0, 0, -twipsPerPixel, -twipsPerPixel));
     }
 }
 
@@ -151,32 +151,36 @@ QSizeF CaptionSizeTwips(const Element& e) {
     return {std::ceil(w), std::ceil(h)};
 }
 
-void PaintElement(QPainter& p, const Element& e) {
+void PaintElement(QPainter& p, const Element& e, double twipsPerPixel) {
     switch (e.Kind) {
         case ElementKind::Line: {
             if (e.BorderStyle == 0) break;
-            p.setPen(OutlinePen(e));
+            p.setPen(OutlinePen(e, twipsPerPixel));
             p.drawLine(QPointF(e.X1, e.Y1), QPointF(e.X2, e.Y2));
             break;
         }
-        case ElementKind::Shape: PaintShape(p, e); break;
+        case ElementKind::Shape: PaintShape(p, e, twipsPerPixel); break;
         case ElementKind::Picture:
             if (!e.Picture.isNull()) {
                 const QRectF r(e.Left, e.Top, e.Width, e.Height);
                 if (e.Stretch) p.drawImage(r, e.Picture);
-                else p.drawImage(QRectF(e.Left, e.Top, e.Picture.width() * Units::TwipsPerPixel, e.Picture.height() * Units::TwipsPerPixel), e.Picture);
+                else p.drawImage(QRectF(e.Left, e.Top, e.Picture.width() * twipsPerPixel, e.Picture.height() * twipsPerPixel), e.Picture);
             }
             break;
         case ElementKind::SymbolField:
         case ElementKind::TextLabel:
-        case ElementKind::ColorBlock: PaintLabel(p, e); break;
+        case ElementKind::ColorBlock: PaintLabel(p, e, twipsPerPixel); break;
         case ElementKind::None: break;
     }
 }
 
+double ShownZoom(const CardSurface& card) { return card.S.Zoomed ? double(card.S.ZoomFactor) : 1.0; }
+
 void Paint(QPainter& p, const CardSurface& card, double pixelsPerTwip, const Options& options) {
+    const double zoom = options.atZoomOne ? ShownZoom(card) : 1.0;
+    const double twipsPerPixel = Units::TwipsPerPixel * zoom;
     p.save();
-    p.scale(pixelsPerTwip, pixelsPerTwip);
+    p.scale(pixelsPerTwip / zoom, pixelsPerTwip / zoom);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -184,27 +188,37 @@ void Paint(QPainter& p, const CardSurface& card, double pixelsPerTwip, const Opt
     p.setClipRect(cardRect);
     if (options.background) {
         p.fillRect(cardRect, Ole::ToQColor(card.BackColor));
-        // The background picture lies at the card's corner at its own size, as a picture box shows it.
-        if (!card.Picture.isNull())
-            p.drawImage(QRectF(0, 0, card.Picture.width() * Units::TwipsPerPixel,
-                               card.Picture.height() * Units::TwipsPerPixel),
-                        card.Picture);
+        // The background picture lies at the card's corner at its own size, as a picture box shows
+        // it. On the screen that is the picture as shown; at any other scale the stored picture is
+        // drawn straight to the target, never resampled twice.
+        if (!card.Picture.isNull()) {
+            const QRectF shown(0, 0, card.Picture.width() * Units::TwipsPerPixel,
+                               card.Picture.height() * Units::TwipsPerPixel);
+            const bool atShownSize = std::abs(pixelsPerTwip / zoom * Units::TwipsPerPixel - 1.0) < 1e-9;
+            p.drawImage(shown, atShownSize || card.OriginalPicture.isNull() ? card.Picture : card.OriginalPicture);
+        }
     }
     for (const Element* e : card.ElementsInZOrder()) {
         if (!e->Visible && !options.hiddenToo) continue;
         if (!options.text && (e->Kind == ElementKind::TextLabel || e->Kind == ElementKind::SymbolField)) continue;
-        PaintElement(p, *e);
+        PaintElement(p, *e, twipsPerPixel);
     }
     p.restore();
 }
 
-QImage Render(const CardSurface& card, double scale, const Options& options) {
-    const double ppt = scale / Units::TwipsPerPixel;
-    QImage img(Units::PixelSizeOf(card.Width * scale, card.Height * scale), QImage::Format_RGB32);
+QImage Render(const CardSurface& card, QSize pixels, double pixelsPerTwip, const Options& options) {
+    QImage img(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    if (img.isNull()) return img;
     img.fill(Qt::white);
     QPainter p(&img);
-    Paint(p, card, ppt, options);
+    Paint(p, card, pixelsPerTwip, options);
     return img;
+}
+
+QImage Render(const CardSurface& card, double scale, const Options& options) {
+    const double zoom = options.atZoomOne ? ShownZoom(card) : 1.0;
+    return Render(card, Units::PixelSizeOf(card.Width / zoom * scale, card.Height / zoom * scale),
+                  scale / Units::TwipsPerPixel, options);
 }
 
 }  // namespace CardPainter

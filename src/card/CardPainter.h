@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSizeF>
 
+#include "platform/Units.h"
+
 class QPainter;
 class CardSurface;
 struct Element;
@@ -15,13 +17,24 @@ struct Options {
     bool background = true;  // card colour and background picture
     bool text = true;        // text labels and symbol fields
     bool hiddenToo = false;  // also elements whose Visible is false (never for output)
+    // The card as it is at zoom 1 whatever zoom the view shows: lengths lose the zoom, and what
+    // counts in pixels (line widths, hatching, pictures at their own size) counts pixels of zoom 1.
+    bool atZoomOne = false;
 };
 
-// Paints the card with its top-left at the painter's origin, `pixelsPerTwip` device pixels a twip.
+// The zoom the card's lengths carry now: the factor while zoomed, else 1.
+double ShownZoom(const CardSurface& card);
+
+// Paints the card with its top-left at the painter's origin, `pixelsPerTwip` device pixels a twip
+// (a twip of the card at zoom 1 with `atZoomOne`). Any scale: the screen, a 96-dpi capture, a
+// 600-dpi print; pictures are drawn from their own stored pixels at every scale.
 void Paint(QPainter& p, const CardSurface& card, double pixelsPerTwip, const Options& options = {});
 // The card as a picture at one pixel per 15 twips (times `scale`).
 QImage Render(const CardSurface& card, double scale = 1.0, const Options& options = {});
-void PaintElement(QPainter& p, const Element& e);  // painter already in twips
+// The card on a white picture of `pixels`, its top-left at the corner, `pixelsPerTwip` as Paint.
+QImage Render(const CardSurface& card, QSize pixels, double pixelsPerTwip, const Options& options = {});
+// Painter already in the card's twips; `twipsPerPixel` is one pixel of the view in those twips.
+void PaintElement(QPainter& p, const Element& e, double twipsPerPixel = Units::TwipsPerPixel);
 
 // The font of a label-based element, sized in twips (the painter's units).
 QFont FontInTwips(const Element& e);

@@ -74,7 +74,6 @@ struct DesignerState {
     bool Zoomed = false;
     bool AtOriginalSize = true;
     float ZoomFactor = 1;
-    bool PreviewZoomReset = false;  // the print preview zooms in again when it closes
     // The card size applied by the last OK of the card size dialog, twips as displayed.
     float AppliedCardWidth = 0, AppliedCardHeight = 0;
 

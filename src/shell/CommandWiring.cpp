@@ -150,10 +150,8 @@ void ConnectCommandArms(DesignerWindow& d) {
     a.ShowPrintPreview = [&d, session = std::make_shared<PrintSession>()] {
         PreviewCard card;
         card.WholeCardCapture = d.PrintCaptureWhole;
-        card.TextlessCapture = d.PrintCaptureNoText;
-        card.SurfaceImage = d.Card.Picture;
-        card.CardWidth = d.Card.Width;
-        card.CardHeight = d.Card.Height;
+        card.CardWidth = d.Card.UnzoomedWidth();
+        card.CardHeight = d.Card.UnzoomedHeight();
         card.Card = &d.Card;
         HoverHelp hover(d.S, {});
         PreviewHost host;

@@ -159,30 +159,19 @@ DesignerWindow::CommandEnd DesignerWindow::PrintCapture() {
         return CommandEnd::EndDispatch;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Guarded("PrintCapture: zoom back", [&] {
-        if (S.Zoomed) {
-            ActualSize_Click();
-            S.PreviewZoomReset = true;
-        }
-    });
-    // The captures are rendered from the card itself, so no repaint has to run in between.
+    // The capture is rendered from the card itself at zoom 1, whatever zoom the designer shows,
+    // so the card keeps its zoom (and its selection) and no repaint has to run in between. It
+    // serves the preview's layout and page and the sheet picture; printing paints the card anew
+    // at the printer's resolution.
     Guarded("PrintCapture: HideSelectionMarks", [&] { Card.HideSelectionMarks(); });
     Guarded("PrintCapture: HideGuides", [&] { Arms.HideGuides(); });
-    Guarded("PrintCapture: whole card", [&] { PrintCaptureWhole = CardPainter::Render(Card); });
-    Guarded("PrintCapture: card without text", [&] {
-        CardPainter::Options withoutText;
-        withoutText.text = false;
-        PrintCaptureNoText = CardPainter::Render(Card, 1.0, withoutText);
+    Guarded("PrintCapture: whole card", [&] {
+        CardPainter::Options atZoomOne;
+        atZoomOne.atZoomOne = true;
+        PrintCaptureWhole = CardPainter::Render(Card, 1.0, atZoomOne);
     });
     Card.Repaint();
     Guarded("ShowPrintPreview", [&] { Arms.ShowPrintPreview(); });
-    // The preview's closing: back to the zoom the card had.
-    Guarded("PrintCapture: zoom again", [&] {
-        if (S.PreviewZoomReset) {
-            ZoomIn_Click();
-            S.PreviewZoomReset = false;
-        }
-    });
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     return CommandEnd::FocusCard;
 }

@@ -108,7 +108,7 @@ public:
     // The status line's notice for a command whose work is not in the program yet.
     void NotYetAvailable();
     // The print command's two captures: Picture1(9), the whole card; Picture1(0), without text.
-    QImage PrintCaptureWhole, PrintCaptureNoText;
+    QImage PrintCaptureWhole;
 
     // Menu items.
     void NewBlankCard_Click();

@@ -48,21 +48,35 @@ protected:
     CardHooks hooks;
     CardSurface card{S, hooks};
 
-    // One sheet of one card 40 × 30 pixels at (990, 495) twips (66, 33 pixels): whole capture red, text-less green.
+    // One sheet of one card 40 × 30 pixels at (990, 495) twips (66, 33 pixels), white.
     PrintSheetInput OneCard() {
+        card.Width = 600;
+        card.Height = 450;
         PrintSheetInput in;
         in.SheetRows = 1;
         in.SheetColumns = 1;
         in.Cards = {{990, 495, 600, 450, true}};
-        in.WholeCardCapture = Filled(40, 30, Red);
-        in.TextlessCapture = Filled(40, 30, Green);
         in.Card = &card;
         return in;
     }
+    // A colour block, which both print modes paint with the card.
+    // An element of the card, loaded and visible.
+    Element& LoadShown(ElementKind kind) {
+        Element* e = card.LoadNext(kind);
+        e->Tag = QStringLiteral("0");
+        e->Visible = true;
+        return *e;
+    }
+    Element& AddBlock(float left, float top, float width, float height, OleColor colour) {
+        Element* e = &LoadShown(ElementKind::ColorBlock);
+        e->Left = left, e->Top = top, e->Width = width, e->Height = height;
+        e->BackStyle = 1;
+        e->BackColor = colour;
+        return *e;
+    }
 
     Element& AddLabel(const QString& caption, int32_t alignment) {
-        Element* e = card.LoadNext(ElementKind::TextLabel);
-        e->Visible = true;
+        Element* e = &LoadShown(ElementKind::TextLabel);
         e->Left = 300;
         e->Top = 200;
         e->Width = 1500;
@@ -89,6 +103,11 @@ TEST(SheetPrintingRules, CaptionLinesBreakOnlyAtCrLf) {
     for (const Case& c : cases) EXPECT_EQ(CaptionLines(QString::fromUtf8(c.text)), c.lines) << c.text;
 }
 
+TEST(SheetPrintingRules, CardsArePaintedAtThePrintersResolutionUpTo600Dpi) {
+    const std::pair<int, int> cases[] = {{300, 300}, {600, 600}, {1200, 600}, {2400, 600}, {0, 600}, {-1, 600}};
+    for (const auto& [printer, painted] : cases) EXPECT_EQ(CardDotsPerInch(printer), painted) << printer;
+}
+
 TEST(SheetPrintingRules, PageSetupFromColourAndOrientation) {
     SheetOptions::SheetOptionStates s;
     EXPECT_EQ(PageSetupFor(s, true), (PageSetup{1, -4, 1}));
@@ -107,8 +126,9 @@ TEST(SheetPrintingRules, CopiesAndProgress) {
     EXPECT_EQ(PrintProgress(1, 0), 0);
 }
 
-TEST_F(SheetPrintingTest, PictureModeDrawsTheWholeCapture) {
+TEST_F(SheetPrintingTest, PictureModeDrawsTheWholeCardOverTheCardImage) {
     PrintSheetInput in = OneCard();
+    card.BackColor = Ole::RGB(255, 0, 0);
     in.Mode = PrintMode::Picture;
     const QImage page = Print(in);
     EXPECT_EQ(page.pixel(66, 33), Red);
@@ -117,14 +137,16 @@ TEST_F(SheetPrintingTest, PictureModeDrawsTheWholeCapture) {
     EXPECT_EQ(page.pixel(65, 32), White);
 }
 
-TEST_F(SheetPrintingTest, TextModeDrawsTheTextlessCaptureThenTheTexts) {
+TEST_F(SheetPrintingTest, TextModeDrawsTheCardWithoutTextsThenTheTexts) {
+    PrintSheetInput in = OneCard();
+    card.Width = 3000;
+    card.Height = 750;
+    in.Cards[0].Width = 3000;
+    in.Cards[0].Height = 750;
+    AddBlock(0, 0, 3000, 750, Ole::RGB(0, 255, 0));
     Element& label = AddLabel("II", 0);
     label.BackStyle = 1;
     label.BackColor = Ole::RGB(0, 0, 255);
-    PrintSheetInput in = OneCard();
-    in.Cards[0].Width = 3000;
-    in.WholeCardCapture = Filled(200, 50, Red);
-    in.TextlessCapture = Filled(200, 50, Green);
     const QImage page = Print(in);
     EXPECT_EQ(page.pixel(66, 33), Green);
     // the opaque box covers the label's whole size from (1290, 695) twips
@@ -141,8 +163,6 @@ TEST_F(SheetPrintingTest, TextsFollowTheirAlignment) {
         card.LabelCount = 0;
         AddLabel("II", c.alignment);
         PrintSheetInput in = OneCard();
-        in.TextlessCapture = QImage();
-        in.WholeCardCapture = QImage();
         const QImage page = Print(in);
         // the label spans 1290..2790 twips: pixels 86..185
         EXPECT_EQ(Dark(page, QRect(87, 47, 25, 25)) > 0, c.left) << c.alignment;
@@ -154,13 +174,13 @@ TEST_F(SheetPrintingTest, TextsFollowTheirAlignment) {
 TEST_F(SheetPrintingTest, HiddenLabelsAndFieldsPrintNothing) {
     AddLabel("II", 0).Visible = false;
     PrintSheetInput in = OneCard();
-    in.TextlessCapture = QImage();
     EXPECT_EQ(Dark(Print(in), QRect(0, 0, 200, 120)), 0);
 }
 
 TEST_F(SheetPrintingTest, MirrorPrintsTheFlippedWholeCardEvenInTextMode) {
     PrintSheetInput in = OneCard();
-    in.WholeCardCapture.setPixel(0, 0, Black);
+    card.BackColor = Ole::RGB(255, 0, 0);
+    AddBlock(0, 0, 15, 15, Ole::RGB(0, 0, 0));
     in.Options[SheetOption::MirrorPrint] = true;
     in.Mode = PrintMode::Text;
     EXPECT_EQ(EffectiveMode(in), PrintMode::Picture);
@@ -182,6 +202,7 @@ TEST_F(SheetPrintingTest, CornerMarksOnThePrinterAreFourPixelsWide) {
 
 TEST_F(SheetPrintingTest, CountBeyondSixteenBitsPrintsNothing) {
     PrintSheetInput in = OneCard();
+    card.BackColor = Ole::RGB(255, 0, 0);
     in.SheetRows = 182;
     in.SheetColumns = 181;
     in.Mode = PrintMode::Picture;
@@ -193,6 +214,7 @@ TEST_F(SheetPrintingTest, CountBeyondSixteenBitsPrintsNothing) {
 
 TEST_F(SheetPrintingTest, NoCardFitsButSingleCardStillPrintsCardZero) {
     PrintSheetInput in = OneCard();
+    card.BackColor = Ole::RGB(255, 0, 0);
     in.SheetRows = 0;
     in.Mode = PrintMode::Picture;
     EXPECT_EQ(Print(in).pixel(66, 33), White);
@@ -204,7 +226,6 @@ TEST_F(SheetPrintingTest, EachCaptionLineStartsBelowTheLastAtTheSameEdge) {
     Element& label = AddLabel("I\r\nI", 0);
     const double lineHeight = QFontMetricsF(CardPainter::FontInTwips(label)).height() / 15;
     PrintSheetInput in = OneCard();
-    in.TextlessCapture = QImage();
     const QImage page = Print(in);
     const int top = 47, second = top + int(lineHeight) + 1;
     EXPECT_GT(Dark(page, QRect(86, top, 12, int(lineHeight) - 2)), 0);
@@ -223,6 +244,118 @@ TEST_F(SheetPrintingTest, FieldsPrintAfterLabelsSoAnOpaqueFieldCoversThem) {
     field->BackStyle = 1;
     field->BackColor = Ole::RGB(0, 255, 0);
     PrintSheetInput in = OneCard();
-    in.TextlessCapture = QImage();
     EXPECT_EQ(Dark(Print(in), QRect(86, 47, 100, 39)), 0);
+}
+
+// The card a sheet prints is painted for the page, not scaled up from its 96-dpi capture.
+class PrintedCardTest : public SheetPrintingTest {
+protected:
+    // 1-pixel stripes, black and white, in a picture of `w` × `h`.
+    static QImage Stripes(int w, int h) {
+        QImage img(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) img.setPixel(x, y, x % 2 ? White : Black);
+        return img;
+    }
+    // The standard card with a striped background, a striped logo, a frame, a line and two texts.
+    CutGuides::CardImage FullCard() {
+        card.Width = 5103;
+        card.Height = 3061.8f;
+        card.SetBackgroundPicture(Stripes(340, 204), false);
+        std::vector<Element*> stack;  // bottom to top
+        stack.push_back(&AddBlock(0, 1700, 5103, 1300, Ole::RGB(255, 255, 255)));  // plain ground under the line and the frame
+        stack.push_back(&AddBlock(0, 0, 2900, 1650, Ole::RGB(255, 255, 255)));     // and under the texts
+        Element* logo = &LoadShown(ElementKind::Picture);
+        logo->Left = 3000, logo->Top = 300, logo->Width = logo->Height = 1152;
+        logo->Stretch = true;
+        logo->Picture = Stripes(480, 480);
+        Element* line = &LoadShown(ElementKind::Line);
+        line->X1 = 300, line->Y1 = 2700, line->X2 = 4800, line->Y2 = 2700;
+        line->BorderStyle = 1;
+        Element* frame = &LoadShown(ElementKind::Shape);
+        frame->Left = 300, frame->Top = 1800, frame->Width = 2400, frame->Height = 600;
+        frame->BorderStyle = 1;
+        frame->BorderWidth = 2;
+        Element& name = AddLabel("张明远", 0);
+        name.FontSize = 14;
+        Element& title = AddLabel("总经理\r\nII", 0);
+        title.Top = 900;
+        card.LabelCount = 2;
+        for (Element* e : {logo, line, frame, &name, &title}) stack.push_back(e);
+        for (Element* e : stack) {
+            S.SelectedElement = e->Ref();
+            card.AddToZOrderList();
+        }
+        S.SelectedElement = ElementRef{};
+        return {990, 495, 5100, 3060, true};
+    }
+    // A sheet of that one card in `mode`, printed at 300 dpi.
+    QImage PrintAt300Dpi(const CutGuides::CardImage& image, PrintMode mode) {
+        PrintSheetInput in;
+        in.SheetRows = in.SheetColumns = 1;
+        in.Cards = {image};
+        in.Card = &card;
+        in.Mode = mode;
+        in.DotsPerInch = 300;
+        QImage page = Filled(1300, 820, White);
+        QPainter p(&page);
+        p.scale(300 / 1440.0, 300 / 1440.0);
+        PaintPrintedSheet(p, in);
+        p.end();
+        return page;
+    }
+};
+
+TEST_F(PrintedCardTest, ThePictureCoversTheCardImageAtTheResolution) {
+    const CutGuides::CardImage image = FullCard();
+    const std::pair<int, QSize> cases[] = {{600, {2125, 1275}}, {300, {1063, 638}}, {1200, {2125, 1275}}};
+    for (const auto& [dpi, size] : cases)
+        EXPECT_EQ(PrintedCardPicture(card, image, dpi, PrintMode::Picture, false).size(), size) << dpi;
+}
+
+TEST_F(PrintedCardTest, PicturesAreDrawnFromTheirOwnPixels) {
+    const CutGuides::CardImage image = FullCard();
+    const QImage picture = PrintedCardPicture(card, image, 600, PrintMode::Picture, false);
+    // the logo's 480 stripes over 1152 twips are 480 printer dots: every one keeps its ink
+    int flips = 0;
+    const int y = int(std::lround(900 * 600 / 1440.0));
+    for (int x = 1251 + 4; x < 1251 + 476; ++x)
+        flips += (qGray(picture.pixel(x, y)) < 128) != (qGray(picture.pixel(x + 1, y)) < 128);
+    EXPECT_GT(flips, 440);
+}
+
+TEST_F(PrintedCardTest, EdgesAreOneDotWideNotAScaledUpPixel) {
+    const CutGuides::CardImage image = FullCard();
+    const QImage picture = PrintedCardPicture(card, image, 600, PrintMode::Picture, false);
+    // down across the line at 2700 twips (one pixel of the view, 15 twips) and the frame's top edge
+    auto greyRun = [&](int x, int fromY, int toY) {
+        int n = 0;
+        for (int y = fromY; y <= toY; ++y) {
+            const int g = qGray(picture.pixel(x, y));
+            n += g > 40 && g < 215;
+        }
+        return n;
+    };
+    const int lineY = int(2700 * 600 / 1440.0);
+    EXPECT_LE(greyRun(1200, lineY - 10, lineY + 10), 2);
+    const int frameY = int(1800 * 600 / 1440.0);
+    EXPECT_LE(greyRun(600, frameY - 10, frameY + 10), 2);
+}
+
+TEST_F(PrintedCardTest, AZoomedCardPrintsAsAtZoomOne) {
+    const CutGuides::CardImage image = FullCard();
+    for (const PrintMode mode : {PrintMode::Text, PrintMode::Picture}) {
+        SCOPED_TRACE(int(mode));
+        const QImage atOne = PrintAt300Dpi(image, mode);
+        card.ZoomIn_Click();
+        ASSERT_TRUE(S.Zoomed);
+        const QImage zoomed = PrintAt300Dpi(image, mode);
+        card.ActualSize_Click();
+        int differ = 0;
+        for (int y = 0; y < atOne.height(); ++y)
+            for (int x = 0; x < atOne.width(); ++x)
+                differ += std::abs(qGray(atOne.pixel(x, y)) - qGray(zoomed.pixel(x, y))) > 96;
+        EXPECT_LT(differ, atOne.width() * atOne.height() / 500);
+        EXPECT_GT(Dark(zoomed, QRect(269, 145, 300, 120)), 100);  // the texts are there
+    }
 }

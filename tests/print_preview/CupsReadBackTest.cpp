@@ -1,79 +1,10 @@
 #include <QCheckBox>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QRadioButton>
-#include <QThread>
 
-#include "CupsQueue.h"
-#include "PdfReadBack.h"
-#include "PreviewFixture.h"
+#include "CupsReadBack.h"
 #include "print/layout/CutGuides.h"
 #include "print/preview/PreviewPage.h"
 
-namespace {
-
-constexpr double kDpi = 600;
-constexpr double kTenthMmPx = kDpi / 254;  // 0.1 mm in pixels of the read-back page
-
-double Px(double twips) { return twips * kDpi / 1440; }
-bool Dark(const QImage& page, int x, int y) {
-    return x >= 0 && y >= 0 && x < page.width() && y < page.height() && qGray(page.pixel(x, y)) < 128;
-}
-
-// The first dark pixel scanning from `from` in steps of (dx, dy), within `reach` pixels.
-double FirstDark(const QImage& page, double fromX, double fromY, int dx, int dy, int reach) {
-    for (int i = 0; i <= reach; ++i) {
-        const int x = int(std::lround(fromX)) + i * dx, y = int(std::lround(fromY)) + i * dy;
-        if (Dark(page, x, y)) return dx ? x : y;
-    }
-    return -1;
-}
-
-// A sheet of the standard card, black all over so its edges show on paper, printed to the PDF
-// queue of the private CUPS server and read back at 600 dpi.
-class CupsReadBack : public PreviewFixture {
-protected:
-    QByteArray home_ = qgetenv("HOME");
-    QString pdfDir = qEnvironmentVariable("VEXMORA_CUPS_PDF_DIR");
-    QStringList seen;
-
-    void SetUp() override {
-        if (!CupsQueueThere() || pdfDir.isEmpty()) return;
-        // the user's printer defaults go to a home of the test's own
-        qputenv("HOME", env.tempPath(QStringLiteral("home")).toLocal8Bit());
-        Element* block = card.LoadNext(ElementKind::ColorBlock);
-        block->Tag = QStringLiteral("0");
-        block->Visible = true;
-        block->Width = card.Width;
-        block->Height = card.Height;
-        block->BackStyle = 1;
-        block->BackColor = 0;
-        seen = Pdfs();
-    }
-    void TearDown() override { qputenv("HOME", home_); }
-
-    QStringList Pdfs() const { return QDir(pdfDir).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed); }
-
-    // The documents the queue writes from here on, once it has written `count` of them.
-    QStringList NewDocuments(int count) {
-        QElapsedTimer t;
-        t.start();
-        QStringList fresh;
-        while (t.elapsed() < 120000) {
-            fresh.clear();
-            for (const QString& f : Pdfs())
-                if (!seen.contains(f)) fresh << pdfDir + u'/' + f;
-            const bool idle = RunTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPdfQueue}).trimmed().isEmpty();
-            if (fresh.size() >= count && idle) break;
-            QThread::msleep(200);
-        }
-        for (const QString& f : fresh) seen << QFileInfo(f).fileName();
-        return fresh;
-    }
-    QImage ReadBack(const QString& pdf) { return PdfPage(pdf, int(kDpi), env.tempPath(QStringLiteral("pages"))); }
-};
-
-}  // namespace
 
 TEST_F(CupsReadBack, TheSheetOnPaperMatchesTheLayoutToATenthOfAMillimetre) {
     REQUIRE_CUPS_QUEUE();
@@ -91,20 +22,7 @@ TEST_F(CupsReadBack, TheSheetOnPaperMatchesTheLayoutToATenthOfAMillimetre) {
     EXPECT_NEAR(page.width(), Px(11906), 3);  // the whole A4 page
     const QPointF origin = f.Session().Printer.PrintableArea.topLeft();
     const std::vector<CutGuides::CardImage>& cards = f.Page()->Cards;
-    int checked = 0;
-    for (size_t k = 0; k < 10; ++k) {
-        SCOPED_TRACE(testing::Message() << "card " << k);
-        const CutGuides::CardImage& c = cards[k];
-        const double left = Px(origin.x() + c.Left), top = Px(origin.y() + c.Top);
-        const double right = Px(origin.x() + c.Left + c.Width), bottom = Px(origin.y() + c.Top + c.Height);
-        const double midX = (left + right) / 2, midY = (top + bottom) / 2;
-        EXPECT_NEAR(FirstDark(page, left - 20, midY, 1, 0, 40), left, kTenthMmPx);
-        EXPECT_NEAR(FirstDark(page, right + 20, midY, -1, 0, 40) + 1, right, kTenthMmPx);
-        EXPECT_NEAR(FirstDark(page, midX, top - 20, 0, 1, 40), top, kTenthMmPx);
-        EXPECT_NEAR(FirstDark(page, midX, bottom + 20, 0, -1, 40) + 1, bottom, kTenthMmPx);
-        ++checked;
-    }
-    EXPECT_EQ(checked, 10);
+    EXPECT_EQ(ExpectCardsWhereTheLayoutPutsThem(page, f, 10), 10);
     // the top-left corner mark of card 0: 28.35 twips outside the corner, 170.1 long
     const CutGuides::CardImage& c0 = cards[0];
     const double markX = Px(origin.x() + c0.Left - 28.35), markY = Px(origin.y() + c0.Top - 28.35);

@@ -27,12 +27,11 @@ protected:
 
     PreviewCard Captured() {
         PreviewCard c;
-        c.WholeCardCapture = CardPainter::Render(card);
-        CardPainter::Options noText;
-        noText.text = false;
-        c.TextlessCapture = CardPainter::Render(card, 1.0, noText);
-        c.CardWidth = card.Width;
-        c.CardHeight = card.Height;
+        CardPainter::Options atZoomOne;
+        atZoomOne.atZoomOne = true;
+        c.WholeCardCapture = CardPainter::Render(card, 1.0, atZoomOne);
+        c.CardWidth = card.UnzoomedWidth();
+        c.CardHeight = card.UnzoomedHeight();
         c.Card = &card;
         return c;
     }

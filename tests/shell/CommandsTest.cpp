@@ -561,7 +561,7 @@ TEST_F(Designer, PrintWithoutPrinterAsksAndEitherAnswerEndsTheCommand) {
     }
 }
 
-TEST_F(Designer, PrintCapturesTheCardAtZoomOneWithAndWithoutTextAndZoomsBackIn) {
+TEST_F(Designer, PrintCapturesAZoomedCardAtZoomOneAndLeavesItsZoomAlone) {
     Element* text = d->Card.LoadNext(ElementKind::TextLabel);
     ASSERT_NE(text, nullptr);
     text->Tag = "0";
@@ -579,25 +579,9 @@ TEST_F(Designer, PrintCapturesTheCardAtZoomOneWithAndWithoutTextAndZoomsBackIn) 
     S.ZoomFactor = 1.5f;
     d->Card.Width = 5103 * 1.5f;
     d->Card.Height = 3061.8f * 1.5f;
-    auto scale = [this, text](float f) {
-        d->Card.Width *= f;
-        d->Card.Height *= f;
-        text->Left *= f;
-        text->Top *= f;
-        text->Width *= f;
-        text->Height *= f;
-    };
-    d->Arms.ZoomOriginal = [&] {
-        log << "ZoomOriginal";
-        scale(1 / 1.5f);
-        S.Zoomed = false;
-    };
-    d->Arms.ZoomIn = [&] {
-        log << "ZoomIn";
-        scale(1.5f);
-        S.Zoomed = true;
-    };
-    bool zoomedDuringPreview = true, waitCursor = false;
+    d->Arms.ZoomOriginal = [&] { log << "ZoomOriginal"; };
+    d->Arms.ZoomIn = [&] { log << "ZoomIn"; };
+    bool zoomedDuringPreview = false, waitCursor = false;
     d->Arms.ShowPrintPreview = [&] {
         log << "ShowPrintPreview";
         zoomedDuringPreview = S.Zoomed;
@@ -605,17 +589,20 @@ TEST_F(Designer, PrintCapturesTheCardAtZoomOneWithAndWithoutTextAndZoomsBackIn) 
     };
     d->Card.Grip[0].Visible = true;
     Run(3);
-    EXPECT_EQ(log, (QStringList{"ZoomOriginal", "HideGuides", "ShowPrintPreview", "ZoomIn"}));
-    EXPECT_FALSE(zoomedDuringPreview);
+    // the painter takes the card at zoom 1 as it is: the designer's zoom is never touched
+    EXPECT_EQ(log, (QStringList{"HideGuides", "ShowPrintPreview"}));
+    EXPECT_TRUE(zoomedDuringPreview);
     EXPECT_TRUE(waitCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(S.Zoomed);
-    EXPECT_FALSE(S.PreviewZoomReset);
+    EXPECT_FLOAT_EQ(d->Card.Width, 5103 * 1.5f);
+    EXPECT_FLOAT_EQ(text->Left, 150 * 1.5f);
     EXPECT_FALSE(d->Card.Grip[0].Visible);  // the marks stay hidden
+    // the capture is the card at zoom 1: 340 × 204 pixels, the label at 10..29 pixels
     EXPECT_EQ(d->PrintCaptureWhole.size(), QSize(340, 204));
-    EXPECT_EQ(d->PrintCaptureNoText.size(), QSize(340, 204));
     EXPECT_EQ(QColor(d->PrintCaptureWhole.pixel(20, 20)), QColor(255, 0, 0));
-    EXPECT_EQ(QColor(d->PrintCaptureNoText.pixel(20, 20)), QColor(255, 255, 255));
+    EXPECT_EQ(QColor(d->PrintCaptureWhole.pixel(29, 29)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(d->PrintCaptureWhole.pixel(31, 31)), QColor(255, 255, 255));
     EXPECT_TRUE(text->Visible);
     EXPECT_FALSE(hidden->Visible);
 }

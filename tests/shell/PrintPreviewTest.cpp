@@ -9,9 +9,9 @@
 #include "support/FakePrinters.h"
 #include "support/TestEnv.h"
 
-// The print command opens the real preview over the card at zoom 1, and the card is zoomed
-// again once the preview has closed.
-TEST(PrintPreview, AZoomedCardIsPreviewedAtZoomOneAndZoomedAgainOnClose) {
+// The print command opens the real preview over the card at zoom 1, while the designer keeps
+// showing the card at its zoom throughout.
+TEST(PrintPreview, AZoomedCardIsPreviewedAtZoomOneAndStaysZoomed) {
     TestEnv env;
     FakePrinters printers;
     printers.Add(QStringLiteral("P"), {FakePrinters::Paper(QStringLiteral("A4"), QPageSize::A4)}, QPageSize(QPageSize::A4));
@@ -21,9 +21,10 @@ TEST(PrintPreview, AZoomedCardIsPreviewedAtZoomOneAndZoomedAgainOnClose) {
     d.Form_Load();
     d.ZoomIn_Click();
     ASSERT_TRUE(S.Zoomed);
+    const float zoomedWidth = d.Card.Width;
     float cardWidth = 0;
     int cards = 0;
-    bool zoomed = true;
+    bool zoomed = false;
     QTimer::singleShot(0, [&] {
         auto* preview = qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(preview, nullptr);
@@ -34,9 +35,9 @@ TEST(PrintPreview, AZoomedCardIsPreviewedAtZoomOneAndZoomedAgainOnClose) {
     });
     int16_t print = 3;
     d.RunDesignCommand(print);
-    EXPECT_FALSE(zoomed);
+    EXPECT_TRUE(zoomed);
     EXPECT_FLOAT_EQ(cardWidth, 900);
     EXPECT_EQ(cards, 10);
     EXPECT_TRUE(S.Zoomed);
-    EXPECT_FALSE(S.PreviewZoomReset);
+    EXPECT_FLOAT_EQ(d.Card.Width, zoomedWidth);
 }

@@ -8,6 +8,7 @@
 #include "card/CardSurface.h"
 #include "platform/OleColor.h"
 #include "platform/Runtime.h"
+#include "platform/Units.h"
 #include "print/layout/PrintCapture.h"
 #include "print/layout/SheetPicture.h"
 
@@ -27,26 +28,37 @@ double LineLeft(const Element& e, double x, double lineWidth) {
     }
 }
 
+// The texts lie on the card at the zoom the designer shows; on paper they are at zoom 1.
 void PaintTexts(QPainter& p, float x, float y, const CardSurface& card) {
+    const double zoom = CardPainter::ShownZoom(card);
+    p.save();
+    p.translate(x, y);
+    p.scale(1 / zoom, 1 / zoom);
     const PrintCapture::CollectedText texts = PrintCapture::CollectVisibleTextElements(card);
     for (const int16_t i : texts.VisibleLabelIndexes)
-        if (const Element* e = card.Label.At(i)) PaintTextElement(p, x, y, *e);
+        if (const Element* e = card.Label.At(i)) PaintTextElement(p, 0, 0, *e);
     for (const int16_t i : texts.VisibleFieldIndexes)
-        if (const Element* e = card.Field.At(i)) PaintTextElement(p, x, y, *e);
-}
-
-void PaintCard(QPainter& p, const CutGuides::CardImage& image, const PrintSheetInput& in, PrintMode mode,
-               const QImage& wholeCard) {
-    if (mode == PrintMode::Picture) {
-        SheetPicture::DrawAtOwnSize(p, image.Left, image.Top, wholeCard);
-        return;
-    }
-    SheetPicture::DrawAtOwnSize(p, image.Left, image.Top, in.CardSurfaceImage);
-    SheetPicture::DrawAtOwnSize(p, image.Left, image.Top, in.TextlessCapture);
-    if (in.Card) PaintTexts(p, image.Left, image.Top, *in.Card);
+        if (const Element* e = card.Field.At(i)) PaintTextElement(p, 0, 0, *e);
+    p.restore();
 }
 
 }  // namespace
+
+int CardDotsPerInch(int printerDpi) {
+    return printerDpi <= 0 ? MaxCardDotsPerInch : std::min(printerDpi, MaxCardDotsPerInch);
+}
+
+QImage PrintedCardPicture(const CardSurface& card, const CutGuides::CardImage& image, int dotsPerInch,
+                          PrintMode mode, bool mirrored) {
+    const double pixelsPerTwip = CardDotsPerInch(dotsPerInch) / double(Units::TwipsPerInch);
+    // the picture covers the card image as the layout places it, the card at its true size in it
+    const QSize pixels(std::max(1, int(std::lround(image.Width * pixelsPerTwip))),
+                       std::max(1, int(std::lround(image.Height * pixelsPerTwip))));
+    CardPainter::Options options;
+    options.text = mode == PrintMode::Picture;
+    options.atZoomOne = true;
+    return SheetOptions::MirroredCapture(CardPainter::Render(card, pixels, pixelsPerTwip, options), mirrored);
+}
 
 PageSetup PageSetupFor(const SheetOptions::SheetOptionStates& options, bool portrait) {
     return {options[SheetOption::ColourPrint] ? 2 : 1, -4, portrait ? 1 : 2};
@@ -79,10 +91,22 @@ bool PaintPrintedSheet(QPainter& p, const PrintSheetInput& in) {
     const auto count = SheetOptions::CardCount(in.SheetRows, in.SheetColumns);
     if (!count) return false;
     const PrintMode mode = EffectiveMode(in);
-    const QImage wholeCard =
-        SheetOptions::MirroredCapture(in.WholeCardCapture, in.Options[SheetOption::MirrorPrint]);
+    const bool mirrored = in.Options[SheetOption::MirrorPrint];
     const int last = SheetOptions::LastCardIndex(*count, in.Options[SheetOption::SingleCard]);
-    const auto paintCard = [&](const CutGuides::CardImage& image) { PaintCard(p, image, in, mode, wholeCard); };
+    // edges stay edges: a PDF keeps the picture as painted rather than as a JPEG of it
+    p.setRenderHint(QPainter::LosslessImageRendering, true);
+    QImage picture;
+    QSizeF pictureFor;
+    const auto paintCard = [&](const CutGuides::CardImage& image) {
+        if (!in.Card) return;
+        const QSizeF size(image.Width, image.Height);
+        if (picture.isNull() || pictureFor != size) {
+            picture = PrintedCardPicture(*in.Card, image, in.DotsPerInch, mode, mirrored);
+            pictureFor = size;
+        }
+        p.drawImage(QRectF(QPointF(image.Left, image.Top), size), picture);
+        if (mode == PrintMode::Text) PaintTexts(p, image.Left, image.Top, *in.Card);
+    };
     SheetPicture::PaintCardsAndGuides(p, in.Cards, in.SheetRows, in.SheetColumns, in.Options,
                                       GuideTarget::PrinterPage, last, paintCard);
     return true;

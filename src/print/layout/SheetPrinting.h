@@ -16,17 +16,27 @@ struct Element;
 // top-left of the printable area: the printer and the tests share the same drawing.
 namespace SheetPrinting {
 
+// Cards are painted for the printer at its own resolution, but at no more than this: one
+// sheet's pictures stay a few tens of megabytes, and finer dots show nothing more on a card.
+inline constexpr int MaxCardDotsPerInch = 600;
+
+// The resolution a card is painted at for a printer of `printerDpi` (0 when unknown).
+int CardDotsPerInch(int printerDpi);
+
 struct PrintSheetInput {
     int16_t SheetRows = 0;
     int16_t SheetColumns = 0;
     std::vector<CutGuides::CardImage> Cards;  // the card images of the preview page, row-major
     SheetOptions::SheetOptionStates Options;
     SheetOptions::PrintMode Mode = SheetOptions::PrintMode::Text;
-    QImage WholeCardCapture;                  // as captured, never flipped
-    QImage TextlessCapture;
-    QImage CardSurfaceImage;                  // the surface's own drawing layer, may be null
-    const CardSurface* Card = nullptr;         // the texts of text mode
+    const CardSurface* Card = nullptr;         // painted afresh for the page, at any zoom it shows
+    int DotsPerInch = MaxCardDotsPerInch;     // what CardDotsPerInch gives for the printer
 };
+
+// The picture one card of the sheet prints as: the card (without its texts in text mode) painted
+// at `dotsPerInch` over exactly the card image's size, flipped when the mirror is on.
+QImage PrintedCardPicture(const CardSurface& card, const CutGuides::CardImage& image, int dotsPerInch,
+                          SheetOptions::PrintMode mode, bool mirrored);
 
 // The device-mode values the page is set up with before the first card.
 struct PageSetup {
@@ -49,7 +59,8 @@ void PaintTextElement(QPainter& p, float x, float y, const Element& e);
 
 // Draws the sheet: every visible card (card 0 alone in single-card mode) in the print mode with
 // its corner marks, then the dividing lines and base marks that are ticked. False, with nothing
-// drawn, when the card count does not fit 16 bits.
+// drawn, when the card count does not fit 16 bits. The card is painted once for the sheet, so
+// a PDF carries its picture once however many cards the sheet holds.
 bool PaintPrintedSheet(QPainter& p, const PrintSheetInput& in);
 
 // Copies asked for by the copies box: the whole part of its number; an empty box prints none.

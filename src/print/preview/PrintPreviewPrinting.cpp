@@ -81,9 +81,6 @@ SheetPrinting::PrintSheetInput PrintPreviewWindow::SheetToPrint() const {
     in.Cards = page_->Cards;
     in.Options = OptionStates();
     in.Mode = Mode();
-    in.WholeCardCapture = card_.WholeCardCapture;
-    in.TextlessCapture = card_.TextlessCapture;
-    in.CardSurfaceImage = card_.SurfaceImage;
     in.Card = card_.Card;
     return in;
 }
@@ -134,11 +131,12 @@ std::unique_ptr<QPrinter> PrintPreviewWindow::OpenCurrentPrinter() {
 }
 
 bool PrintPreviewWindow::PrintSheet() {
-    const SheetPrinting::PrintSheetInput in = SheetToPrint();
+    SheetPrinting::PrintSheetInput in = SheetToPrint();
     // a card count beyond 16 bits prints nothing at all
     if (!SheetOptions::CardCount(in.SheetRows, in.SheetColumns)) return true;
     std::unique_ptr<QPrinter> printer = OpenCurrentPrinter();
     if (!printer) return false;
+    in.DotsPerInch = SheetPrinting::CardDotsPerInch(printer->resolution());
     const SheetPrinting::PageSetup setup = SheetPrinting::PageSetupFor(in.Options, Portrait());
     printer->setColorMode(setup.ColorMode == 2 ? QPrinter::Color : QPrinter::GrayScale);
     const QString failed = QStringLiteral("打印机") + session_.Printer.DeviceName + QStringLiteral("打印失败！请检查打印机是否正常。");

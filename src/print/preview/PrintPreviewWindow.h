@@ -30,12 +30,10 @@ class ShapedButton;
 
 // The card as the print command captured it.
 struct PreviewCard {
-    QImage WholeCardCapture;     // every element as drawn
-    QImage TextlessCapture;      // without text labels and symbol fields
-    QImage SurfaceImage;         // the card surface's own drawing layer, may be null
+    QImage WholeCardCapture;     // every element as drawn, at zoom 1 and 96 dpi: layout, page, sheet picture
     float CardWidth = 0;         // twips, at zoom 1
     float CardHeight = 0;
-    const CardSurface* Card = nullptr;  // the texts that text mode prints
+    const CardSurface* Card = nullptr;  // what printing paints at the printer's resolution
 };
 
 // What the preview takes from the program around it.
