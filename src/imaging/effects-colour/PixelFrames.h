@@ -57,24 +57,36 @@ inline void storeSpare(PixelPipeline& P, const Span& planes, Kernel& kernel) {
         }
 }
 
+// Pixels per block of a row: the block's plane values stay in the first-level cache between
+// the three passes over it.
+constexpr int Block = 256;
+
 // The visited pixels inside the picture read their values from Pic1 (the colours BeginEffect
 // would have put into the planes), run the kernel and store all three values; pixels beyond
 // the picture but inside the planes (the spare column and row) run it on the planes.
+// Each block of a row takes three passes of one kind of work each (bytes to plane values, the
+// kernel on plane values, plane values to pixels), so that the compiler can turn each into
+// vector code; a pixel's steps and their order stay the same.
 template <Draw D, typename Kernel>
 inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel) {
     const Span planes = visit.Clip(P.PlaneSpan().x2 + 1, P.PlaneSpan().y2 + 1);
     if (planes.Empty()) return;
     const Span pic = planes.Clip(P.Width(), P.Height());
     forRows(P, pic, [&](QRgb* row, double* r, double* g, double* b) {
-        const int xa = pic.x1, xb = pic.x2;  // bounds in registers: the stores cannot move them
-        for (int x = xa; x <= xb; ++x) {
-            const QRgb p = row[x];
-            double R = qRed(p), G = qGreen(p), B = qBlue(p);
-            kernel(R, G, B);
-            r[x] = R;
-            g[x] = G;
-            b[x] = B;
-            row[x] = D == Draw::Planes ? PixelRows::ComposeOr(R, G, B, p) : PixelRows::ComposeOr(R, R, R, p);
+        for (int x0 = pic.x1; x0 <= pic.x2; x0 += Block) {
+            const int n = std::min(Block, pic.x2 - x0 + 1);
+            QRgb* __restrict const px = row + x0;
+            double* __restrict const R = r + x0;
+            double* __restrict const G = g + x0;
+            double* __restrict const B = b + x0;
+            for (int k = 0; k < n; ++k) {
+                const QRgb p = px[k];
+                R[k] = qRed(p);
+                G[k] = qGreen(p);
+                B[k] = qBlue(p);
+            }
+            for (int k = 0; k < n; ++k) kernel(R[k], G[k], B[k]);
+            PixelRows::ComposeRow<D == Draw::GreyFromRed>(R, G, B, px, n);
         }
     });
     storeSpare(P, planes, kernel);
@@ -293,8 +305,7 @@ inline void DrawFromPlanes(PixelPipeline& P, const Span& span) {
     const Span s = span.Clip(std::min(P.Width(), P.PlaneStride()),
                              std::min(P.Height(), P.PlaneSpan().y2 + 1));
     detail::forRows(P, s, [&](QRgb* row, const double* r, const double* g, const double* b) {
-        const int xa = s.x1, xb = s.x2;
-        for (int x = xa; x <= xb; ++x) row[x] = PixelRows::ComposeOr(r[x], g[x], b[x], row[x]);
+        PixelRows::ComposeRow(r + s.x1, g + s.x1, b + s.x1, row + s.x1, s.x2 - s.x1 + 1);
     });
 }
 
