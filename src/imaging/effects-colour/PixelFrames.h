@@ -67,8 +67,10 @@ constexpr int Block = 256;
 // Each block of a row takes three passes of one kind of work each (bytes to plane values, the
 // kernel on plane values, plane values to pixels), so that the compiler can turn each into
 // vector code; a pixel's steps and their order stay the same.
-template <Draw D, typename Kernel>
-inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel) {
+// onBytes runs on the pixels inside the picture, whose values are whole numbers 0..255; it must
+// give there what kernel gives (a shorter form that holds for such values only).
+template <Draw D, typename Kernel, typename OnBytes>
+inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel, OnBytes& onBytes) {
     const Span planes = visit.Clip(P.PlaneSpan().x2 + 1, P.PlaneSpan().y2 + 1);
     if (planes.Empty()) return;
     const Span pic = planes.Clip(P.Width(), P.Height());
@@ -85,11 +87,16 @@ inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel) {
                 G[k] = qGreen(p);
                 B[k] = qBlue(p);
             }
-            for (int k = 0; k < n; ++k) kernel(R[k], G[k], B[k]);
+            for (int k = 0; k < n; ++k) onBytes(R[k], G[k], B[k]);
             PixelRows::ComposeRow<D == Draw::GreyFromRed>(R, G, B, px, n);
         }
     });
     storeSpare(P, planes, kernel);
+}
+
+template <Draw D, typename Kernel>
+inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel) {
+    storeOwn<D>(P, visit, kernel, kernel);
 }
 
 }  // namespace detail
@@ -214,6 +221,21 @@ void ColumnsWithoutRed(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int
 
 // Rows y1..y2-1 outside, columns x1..x2-1 inside; perRow() runs at the start of each row (also
 // when the row has no columns) and gives the kernel of that row. Progress (row - y1) of (y2 - y1).
+// onBytes: the kernel's shorter form for values 0..255, run inside the picture.
+template <typename PerRow, typename OnBytes>
+void Rows(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, PerRow perRow,
+          OnBytes onBytes) {
+    P.BeginEffect(Span{});
+    for (int y = y1; y <= y2 - 1; ++y) {
+        P.PixelY = int16_t(y);
+        auto kernel = perRow();
+        detail::storeOwn<Draw::Planes>(P, {x1, y, x2 - 1, y}, kernel, onBytes);
+    }
+    P.LeaveCounters(P.PixelY, P.PixelX, y1, y2 - 1, x1, x2 - 1);
+    P.ReportProgressSteps(y1, y2 - 1, y1, y2 - y1);
+    P.EndEffect();
+}
+
 template <typename PerRow>
 void Rows(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, PerRow perRow) {
     P.BeginEffect(Span{});
@@ -276,17 +298,23 @@ void ColumnsDrawing(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
                 double* const g = pg + size_t(y) * S;
                 double* const b = pb + size_t(y) * S;
                 int x = cx1;
-                if (y < H && base) {
-                    QRgb* const row = base + size_t(y) * stride;
-                    for (; x <= inPicture; ++x) {
-                        const QRgb p = row[x];
-                        double R = qRed(p), G = qGreen(p), B = qBlue(p);
-                        kernel(R, G, B, u + (x - bx) * N);
-                        r[x] = R;
-                        g[x] = G;
-                        b[x] = B;
-                        row[x] = PixelRows::ComposeOr(R, G, B, p);
+                if (y < H && base && x <= inPicture) {
+                    // Bytes to plane values, the kernel, plane values to pixels: one pass each.
+                    const int m = inPicture - x + 1;
+                    QRgb* __restrict const px = base + size_t(y) * stride + x;
+                    double* __restrict const R = r + x;
+                    double* __restrict const G = g + x;
+                    double* __restrict const B = b + x;
+                    const float* __restrict const draws = u + (x - bx) * N;
+                    for (int k = 0; k < m; ++k) {
+                        const QRgb p = px[k];
+                        R[k] = qRed(p);
+                        G[k] = qGreen(p);
+                        B[k] = qBlue(p);
                     }
+                    for (int k = 0; k < m; ++k) kernel(R[k], G[k], B[k], draws + k * N);
+                    PixelRows::ComposeRow(R, G, B, px, m);
+                    x = inPicture + 1;
                 }
                 for (; x <= cx2; ++x) kernel(r[x], g[x], b[x], u + (x - bx) * N);
             }
