@@ -249,6 +249,13 @@ void Rows(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, PerR
     P.EndEffect();
 }
 
+// A pixel's draws of the generator, u[0] first, lying Stride apart.
+template <int Stride>
+struct Draws {
+    const float* first;
+    float operator[](int d) const { return first[d * Stride]; }
+};
+
 // As Columns, for kernels that take N draws of the shared generator per pixel, in the stated
 // order (columns left to right, rows top to bottom): kernel(R, G, B, u) with u[0..N-1]. Every
 // visited pixel takes its draws, also where it lies outside the planes. The rows are walked in
@@ -283,16 +290,14 @@ void ColumnsDrawing(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
             const int cx1 = std::max(bx, planes.x1), cx2 = std::min(bx + n - 1, planes.x2);
             const int inPicture = std::min(cx2, W - 1);  // columns cx1..inPicture lie in the picture
             for (int y = visit.y1; y <= visit.y2; ++y) {
+                // Draw d of column bx + k at u[d * Block + k]: each draw's pass runs over the
+                // columns side by side, as vectors.
                 float u[Block * N];
-                for (int k = 0; k < n; ++k) {
-                    uint32_t state = states[k];
-#pragma GCC unroll 4
-                    for (int d = 0; d < N; ++d) {
-                        state = Rnd::Step(state);
-                        u[k * N + d] = Rnd::Unit(state);
+                for (int d = 0; d < N; ++d)
+                    for (int k = 0; k < n; ++k) {
+                        states[k] = Rnd::Step(states[k]);
+                        u[d * Block + k] = Rnd::Unit(states[k]);
                     }
-                    states[k] = state;
-                }
                 if (y < planes.y1 || y > planes.y2) continue;  // the draws are taken all the same
                 double* const r = pr + size_t(y) * S;
                 double* const g = pg + size_t(y) * S;
@@ -305,18 +310,18 @@ void ColumnsDrawing(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
                     double* __restrict const R = r + x;
                     double* __restrict const G = g + x;
                     double* __restrict const B = b + x;
-                    const float* __restrict const draws = u + (x - bx) * N;
+                    const float* __restrict const draws = u + (x - bx);
                     for (int k = 0; k < m; ++k) {
                         const QRgb p = px[k];
                         R[k] = qRed(p);
                         G[k] = qGreen(p);
                         B[k] = qBlue(p);
                     }
-                    for (int k = 0; k < m; ++k) kernel(R[k], G[k], B[k], draws + k * N);
+                    for (int k = 0; k < m; ++k) kernel(R[k], G[k], B[k], Draws<Block>{draws + k});
                     PixelRows::ComposeRow(R, G, B, px, m);
                     x = inPicture + 1;
                 }
-                for (; x <= cx2; ++x) kernel(r[x], g[x], b[x], u + (x - bx) * N);
+                for (; x <= cx2; ++x) kernel(r[x], g[x], b[x], Draws<Block>{u + (x - bx)});
             }
         }
         Rnd::SetState(next);
