@@ -1,10 +1,16 @@
 // Save and open of a card of 20 elements, 10 of them pictures, with a background; the pictures
-// small (200 x 150) or large (1000 x 600).
+// small (200 x 150) or large (1000 x 600). The changed-card save and the open of the large card
+// print their yardsticks beside them: the same bytes written through QSaveFile, the file read.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <vector>
 
 #include "card/picSection.h"
 #include "document/CardDocument.h"
@@ -67,18 +73,48 @@ void BM_SaveCard(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+double MsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
 // Every picture changed before each save: nothing of the last save's bytes can be reused.
+// The yardstick: the same file's bytes written through QSaveFile, the two taking turns; the
+// counters give the medians of both sides (ms) and their ratio.
 void BM_SaveChangedCard(benchmark::State& state) {
     Card c(int(state.range(0)), int(state.range(1)));
     const QString path = Dir().filePath(QStringLiteral("bench-changed.jvk"));
+    const QString plain = Dir().filePath(QStringLiteral("bench-plain.bin"));
     c.S.CurrentFilePath = path;
+    c.S.DocumentSaved = false;
+    c.doc.SaveCardFile(false);
+    QFile written(path);
+    written.open(QIODevice::ReadOnly);
+    const QByteArray bytes = written.readAll();
+    std::vector<double> ours, yardstick;
     int n = 0;
     for (auto _ : state) {
         for (Element* e : c.card.Img.Loaded()) e->Picture.setPixel(0, 0, qRgb(n % 256, 0, 0));
         ++n;
         c.S.DocumentSaved = false;
+        auto t = std::chrono::steady_clock::now();
         if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
+        ours.push_back(MsSince(t));
+        state.PauseTiming();
+        t = std::chrono::steady_clock::now();
+        QSaveFile file(plain);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            state.SkipWithError("plain write failed");
+        yardstick.push_back(MsSince(t));
+        state.ResumeTiming();
     }
+    state.counters["save_ms"] = Median(ours);
+    state.counters["qsavefile_ms"] = Median(yardstick);
+    state.counters["ratio"] = Median(ours) / std::max(Median(yardstick), 1e-9);
+    state.counters["file_MB"] = double(bytes.size()) / 1e6;
 }
 BENCHMARK(BM_SaveChangedCard)->Args({1000, 600})->Unit(benchmark::kMillisecond);
 
@@ -102,6 +138,37 @@ void BM_OpenCard(benchmark::State& state) {
     OpenRepeatedly(state, QStringLiteral("bench-open.jvk"), int(state.range(0)), int(state.range(1)), [](Card&) {});
 }
 BENCHMARK(BM_OpenCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
+
+// Opening the card of ten changed 1000 x 600 pictures beside reading its file whole with QFile,
+// the two taking turns; the counters give both medians (ms) and their ratio.
+void BM_OpenCardBesideRead(benchmark::State& state) {
+    const QString path = Dir().filePath(QStringLiteral("bench-open-read.jvk"));
+    {
+        Card c(1000, 600);
+        c.S.CurrentFilePath = path;
+        c.S.DocumentSaved = false;
+        c.doc.SaveCardFile(false);
+    }
+    Card reader;
+    std::vector<double> ours, yardstick;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
+        ours.push_back(MsSince(t));
+        state.PauseTiming();
+        t = std::chrono::steady_clock::now();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("plain read failed");
+        const QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(bytes.constData());
+        yardstick.push_back(MsSince(t));
+        state.ResumeTiming();
+    }
+    state.counters["open_ms"] = Median(ours);
+    state.counters["read_ms"] = Median(yardstick);
+    state.counters["ratio"] = Median(ours) / std::max(Median(yardstick), 1e-9);
+}
+BENCHMARK(BM_OpenCardBesideRead)->Unit(benchmark::kMillisecond);
 
 // A card of 200 labels, each one line of 16,000 characters mixing Chinese and Latin letters
 // (a 4.8 MB file): opening fits every label to its text, which must stay well under a second.
