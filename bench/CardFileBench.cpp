@@ -77,13 +77,34 @@ double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
-double MsSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+
+// ours() and yardstick() in turns, once each an iteration, the benchmark timing ours() alone;
+// the counters give both medians (ms, named oursName and yardstickName) and their ratio.
+template <typename Ours, typename Yardstick>
+void TakingTurns(benchmark::State& state, const char* oursName, const char* yardstickName, Ours ours,
+                 Yardstick yardstick) {
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+    };
+    std::vector<double> a, b;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        ours();
+        a.push_back(msSince(t));
+        state.PauseTiming();
+        t = Clock::now();
+        yardstick();
+        b.push_back(msSince(t));
+        state.ResumeTiming();
+    }
+    state.counters[oursName] = Median(a);
+    state.counters[yardstickName] = Median(b);
+    state.counters["ratio"] = Median(a) / std::max(Median(b), 1e-9);
 }
 
 // Every picture changed before each save: nothing of the last save's bytes can be reused.
-// The yardstick: the same file's bytes written through QSaveFile, the two taking turns; the
-// counters give the medians of both sides (ms) and their ratio.
+// The yardstick: the same file's bytes written through QSaveFile, the two taking turns.
 void BM_SaveChangedCard(benchmark::State& state) {
     Card c(int(state.range(0)), int(state.range(1)));
     const QString path = Dir().filePath(QStringLiteral("bench-changed.jvk"));
@@ -94,41 +115,38 @@ void BM_SaveChangedCard(benchmark::State& state) {
     QFile written(path);
     written.open(QIODevice::ReadOnly);
     const QByteArray bytes = written.readAll();
-    std::vector<double> ours, yardstick;
     int n = 0;
-    for (auto _ : state) {
-        for (Element* e : c.card.Img.Loaded()) e->Picture.setPixel(0, 0, qRgb(n % 256, 0, 0));
-        ++n;
-        c.S.DocumentSaved = false;
-        auto t = std::chrono::steady_clock::now();
-        if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
-        ours.push_back(MsSince(t));
-        state.PauseTiming();
-        t = std::chrono::steady_clock::now();
-        QSaveFile file(plain);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            state.SkipWithError("plain write failed");
-        yardstick.push_back(MsSince(t));
-        state.ResumeTiming();
-    }
-    state.counters["save_ms"] = Median(ours);
-    state.counters["qsavefile_ms"] = Median(yardstick);
-    state.counters["ratio"] = Median(ours) / std::max(Median(yardstick), 1e-9);
+    TakingTurns(
+        state, "save_ms", "qsavefile_ms",
+        [&] {
+            for (Element* e : c.card.Img.Loaded()) e->Picture.setPixel(0, 0, qRgb(n % 256, 0, 0));
+            ++n;
+            c.S.DocumentSaved = false;
+            if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
+        },
+        [&] {
+            QSaveFile file(plain);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                state.SkipWithError("plain write failed");
+        });
     state.counters["file_MB"] = double(bytes.size()) / 1e6;
 }
 BENCHMARK(BM_SaveChangedCard)->Args({1000, 600})->Unit(benchmark::kMillisecond);
+
+// Saves the card `fill` leaves at path.
+void SaveOnce(const QString& path, int pictureWidth, int pictureHeight, const std::function<void(Card&)>& fill) {
+    Card c(pictureWidth, pictureHeight);
+    fill(c);
+    c.S.CurrentFilePath = path;
+    c.S.DocumentSaved = false;
+    c.doc.SaveCardFile(false);
+}
 
 // Saves the card `fill` leaves under `name`, then times opening that file.
 void OpenRepeatedly(benchmark::State& state, const QString& name, int pictureWidth, int pictureHeight,
                     const std::function<void(Card&)>& fill) {
     const QString path = Dir().filePath(name);
-    {
-        Card c(pictureWidth, pictureHeight);
-        fill(c);
-        c.S.CurrentFilePath = path;
-        c.S.DocumentSaved = false;
-        c.doc.SaveCardFile(false);
-    }
+    SaveOnce(path, pictureWidth, pictureHeight, fill);
     Card reader;
     for (auto _ : state)
         if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
@@ -139,34 +157,23 @@ void BM_OpenCard(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
 
-// Opening the card of ten changed 1000 x 600 pictures beside reading its file whole with QFile,
-// the two taking turns; the counters give both medians (ms) and their ratio.
+// Opening the card of ten 1000 x 600 pictures beside reading its file whole with QFile, the two
+// taking turns.
 void BM_OpenCardBesideRead(benchmark::State& state) {
     const QString path = Dir().filePath(QStringLiteral("bench-open-read.jvk"));
-    {
-        Card c(1000, 600);
-        c.S.CurrentFilePath = path;
-        c.S.DocumentSaved = false;
-        c.doc.SaveCardFile(false);
-    }
+    SaveOnce(path, 1000, 600, [](Card&) {});
     Card reader;
-    std::vector<double> ours, yardstick;
-    for (auto _ : state) {
-        auto t = std::chrono::steady_clock::now();
-        if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
-        ours.push_back(MsSince(t));
-        state.PauseTiming();
-        t = std::chrono::steady_clock::now();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("plain read failed");
-        const QByteArray bytes = file.readAll();
-        benchmark::DoNotOptimize(bytes.constData());
-        yardstick.push_back(MsSince(t));
-        state.ResumeTiming();
-    }
-    state.counters["open_ms"] = Median(ours);
-    state.counters["read_ms"] = Median(yardstick);
-    state.counters["ratio"] = Median(ours) / std::max(Median(yardstick), 1e-9);
+    TakingTurns(
+        state, "open_ms", "read_ms",
+        [&] {
+            if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
+        },
+        [&] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("plain read failed");
+            const QByteArray bytes = file.readAll();
+            benchmark::DoNotOptimize(bytes.constData());
+        });
 }
 BENCHMARK(BM_OpenCardBesideRead)->Unit(benchmark::kMillisecond);
 

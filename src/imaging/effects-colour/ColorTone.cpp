@@ -79,29 +79,18 @@ inline double Atan(double v) {
 // arguments are half-sums found in the table, and Pop's conversions all succeed on whole sums,
 // so each complement is the sum plus one. The same results as Tone, without its checks.
 [[gnu::always_inline]] inline void ToneOnBytes(ToneMode mode, double& R, double& G, double& B) {
+    // A strong tone: the pair becomes its half-sum, and the third channel is scaled by twice
+    // the arctangent of that.
     const auto& atanOfHalf = AtanOfHalves();
+    const auto strong = [&atanOfHalf](double& first, double& second, double& scaled) {
+        const double twice = first + second;
+        first = second = twice / 2;
+        scaled = scaled * (2 * atanOfHalf[size_t(twice)]);
+    };
     switch (mode) {
-    case ToneMode::StrongBlue: {
-        const double twice = R + G;
-        G = twice / 2;
-        R = G;
-        B = B * (2 * atanOfHalf[size_t(twice)]);
-        break;
-    }
-    case ToneMode::StrongRed: {
-        const double twice = B + G;
-        G = twice / 2;
-        B = G;
-        R = R * (2 * atanOfHalf[size_t(twice)]);
-        break;
-    }
-    case ToneMode::StrongGreen: {
-        const double twice = B + R;
-        B = twice / 2;
-        R = B;
-        G = G * (2 * atanOfHalf[size_t(twice)]);
-        break;
-    }
+    case ToneMode::StrongBlue: strong(R, G, B); break;
+    case ToneMode::StrongRed: strong(B, G, R); break;
+    case ToneMode::StrongGreen: strong(B, R, G); break;
     case ToneMode::Pop: {
         constexpr double twoTo52 = 4503599627370496.0;  // rounds a value 0..2^52 half to even
         const double t = ((R + G + B) / 12 + twoTo52) - twoTo52;
