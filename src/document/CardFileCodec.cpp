@@ -211,10 +211,12 @@ void ReadElement(Reader& rd, ElementRecord& r) {
 }
 
 // work(i) for i = 0..n-1, spread over a few threads (the calling one among them); each i is
-// worked on once, by one thread, and the results are the same as one after the other.
+// worked on once, by one thread, and the results are the same as one after the other. A thread
+// is worth starting for about half a megabyte of pixel bytes; small cards stay on one.
 template <typename Work>
-void OnThreads(size_t n, Work work) {
-    const size_t threads = std::min<size_t>({n, 8, std::max(1u, std::thread::hardware_concurrency())});
+void OnThreads(size_t n, qint64 bytes, Work work) {
+    const size_t worth = size_t(std::max<qint64>(bytes, 0) / (qint64(1) << 19)) + 1;
+    const size_t threads = std::min<size_t>({n, worth, 8, std::max(1u, std::thread::hardware_concurrency())});
     if (threads <= 1) {
         for (size_t i = 0; i < n; ++i) work(i);
         return;
@@ -291,7 +293,9 @@ QByteArray PictureField(const QImage& image) {
 
 std::vector<QByteArray> PictureFields(const std::vector<QImage>& images) {
     std::vector<QByteArray> fields(images.size());
-    OnThreads(images.size(), [&](size_t i) { fields[i] = PictureField(images[i]); });
+    qint64 bytes = 0;
+    for (const QImage& img : images) bytes += 3 * qint64(img.width()) * img.height();
+    OnThreads(images.size(), bytes, [&](size_t i) { fields[i] = PictureField(images[i]); });
     return fields;
 }
 
@@ -333,7 +337,9 @@ std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
         if (size.isValid()) planned += qint64(size.width()) * size.height();
     }
     std::vector<std::optional<QImage>> decoded(fields.size());
-    OnThreads(decodable, [&](size_t k) { decoded[k] = PictureOfField(*fields[k]); });
+    qint64 fieldBytes = 0;
+    for (size_t k = 0; k < decodable; ++k) fieldBytes += fields[k]->size();
+    OnThreads(decodable, fieldBytes, [&](size_t k) { decoded[k] = PictureOfField(*fields[k]); });
     size_t next = 0;
     qint64 pixels = 0;
     const auto withinBudget = [&pixels](const QImage& img) {
