@@ -118,19 +118,30 @@ void Recolour(PixelPipeline& P, const Span& visit, int origin, int total, F newP
 
 // Columns visit.x1..x2 outside, rows inside: kernel(R, G, B) on each pixel's values, stored
 // back, then the pixel drawn. Progress (column - origin) of total after each column.
+// onBytes: the kernel's shorter form for values 0..255, run inside the picture.
+template <Draw D = Draw::Planes, typename Kernel, typename OnBytes>
+void OwnColumns(PixelPipeline& P, const Span& visit, int origin, int total, Kernel kernel,
+                OnBytes onBytes) {
+    P.BeginEffect(Span{});
+    detail::storeOwn<D>(P, visit, kernel, onBytes);
+    detail::endColumns(P, visit, origin, total);
+}
 template <Draw D = Draw::Planes, typename Kernel>
 void OwnColumns(PixelPipeline& P, const Span& visit, int origin, int total, Kernel kernel) {
-    P.BeginEffect(Span{});
-    detail::storeOwn<D>(P, visit, kernel);
-    detail::endColumns(P, visit, origin, total);
+    OwnColumns<D>(P, visit, origin, total, kernel, kernel);
 }
 
 // The common frame of the effects that visit columns x1+inset..x2-1 and rows y1+inset..y2-1,
 // progress (column - x1) of (x2 - x1).
+template <Draw D = Draw::Planes, typename Kernel, typename OnBytes>
+void Columns(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int inset,
+             Kernel kernel, OnBytes onBytes) {
+    OwnColumns<D>(P, {x1 + inset, y1 + inset, x2 - 1, y2 - 1}, x1, x2 - x1, kernel, onBytes);
+}
 template <Draw D = Draw::Planes, typename Kernel>
 void Columns(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int inset,
              Kernel kernel) {
-    OwnColumns<D>(P, {x1 + inset, y1 + inset, x2 - 1, y2 - 1}, x1, x2 - x1, kernel);
+    Columns<D>(P, x1, y1, x2, y2, inset, kernel, kernel);
 }
 
 // As Columns, for formulas whose every channel depends on that channel's value alone:
