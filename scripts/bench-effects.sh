@@ -5,6 +5,8 @@
 # against the plain copy of the planes and the picture, neighbourhood effects against a plain
 # 3 x 3 or 5 x 5 running-sum pass (which also reads the picture into its planes and writes it
 # back, as every effect must).
+# "worst" and "best" are the highest and lowest ratio of one round's two sides; a round whose
+# ImageMagick operation took less time than the noise of its load (0 or less) is left out of them.
 # Both sides read the same 24-bit BMP. ImageMagick's time for an operation is that of a run with
 # it less that of a plain read of the picture in the same round (its memory-mapped cache file
 # would make the first operation after the load pay for the mapping, so the BMP is read as ours is).
@@ -106,7 +108,8 @@ awk '{ print $2 }' "$work/ours.txt" | awk '!seen[$0]++' | while read -r name; do
     # The ratio round by round: each round's two sides against each other.
     read -r worst best < <(join <(awk -v n="$name" '$2 == n { print $1, $3 }' "$work/ours.txt" | sort) \
       <(awk -v n="$name" '$2 == n { print $1, $3 }' "$work/magick.txt" | sort) |
-      awk '{ r = $2 / $3; if (NR == 1 || r > w) w = r; if (NR == 1 || r < b) b = r } END { printf "%.2f %.2f\n", w, b }')
+      awk '$3 > 0.001 { r = $2 / $3; if (!n++ || r > w) w = r; if (n == 1 || r < b) b = r }
+        END { if (n) printf "%.2f %.2f\n", w, b; else print "- -" }')
   fi
   awk -v n="$name" -v o="$o" -v m="$m" -v y="$yard" -v k="$kind" -v w="$worst" -v b="$best" 'BEGIN {
     printf "%-22s %9.2f %10s %8s %8s %8s %6.2f %s\n", n, o, (m == "" ? "-" : sprintf("%.2f", m)),
