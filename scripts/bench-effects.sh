@@ -11,7 +11,7 @@
 # it less that of a plain read of the picture in the same round (its memory-mapped cache file
 # would make the first operation after the load pay for the mapping, so the BMP is read as ours is).
 #   bash scripts/bench-effects.sh            (build dir: build/, or VEXMORA_BUILD_DIR)
-#   RUNS=9 MIN_TIME=0.3 bash scripts/bench-effects.sh
+#   RUNS=9 MIN_TIME=0.3 TRIES=3 bash scripts/bench-effects.sh
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,6 +19,7 @@ build=${VEXMORA_BUILD_DIR:-$root/build}
 bench=$build/bin/bench_EffectsBench
 runs=${RUNS:-7}
 min_time=${MIN_TIME:-0.2}
+tries=${TRIES:-3}
 
 if [ ! -x "$bench" ]; then
   echo "bench_EffectsBench is not built: cmake --build $build --target bench_EffectsBench" >&2
@@ -70,15 +71,27 @@ for ((round = 1; round <= runs; round++)); do
   for p in "${pairs[@]}"; do
     name=${p%%|*}
     read -r -a args <<<"${p#*|}"
-    # The load and the operation back to back, so that the subtraction sees the same machine.
-    l=$(wall magick_run)
-    t=$(wall magick_run "${args[@]}")
+    # The load and the operation back to back, so that the subtraction sees the same machine;
+    # the quicker of $tries tries of each, as a process start on a busy machine varies.
+    l="" t=""
+    for ((k = 0; k < tries; k++)); do
+      a=$(wall magick_run)
+      b=$(wall magick_run "${args[@]}")
+      if [ -z "$l" ] || [ "$a" -lt "$l" ]; then l=$a; fi
+      if [ -z "$t" ] || [ "$b" -lt "$t" ]; then t=$b; fi
+    done
     echo "$round $name $l $t" | awk '{ d = ($4 - $3) / 1000; if (d < 0.001) d = 0.001; printf "%s %s %.3f\n", $1, $2, d }' \
       >>"$work/magick.txt"
     echo "$round $l" | awk '{ printf "%s %.3f\n", $1, $2 / 1000 }' >>"$work/load.txt"
   done
+  # Ours likewise: the quickest of $tries repetitions of each benchmark in the round.
   VEXMORA_BENCH_PICTURE="$work/pic.bmp" "$bench" --benchmark_format=csv --benchmark_min_time="$min_time" \
-    2>/dev/null | tail -n +2 | awk -F, -v r="$round" '{ gsub(/"/, "", $1); print r, $1, $3 }' >>"$work/ours.txt"
+    --benchmark_repetitions="$tries" 2>/dev/null | tail -n +2 | awk -F, -v r="$round" '
+      { gsub(/"/, "", $1) }
+      $1 ~ /_(mean|median|stddev|cv)$/ { next }
+      !($1 in best) { order[++n] = $1; best[$1] = $3 }
+      $3 < best[$1] { best[$1] = $3 }
+      END { for (i = 1; i <= n; i++) print r, order[i], best[order[i]] }' >>"$work/ours.txt"
 done
 echo "at the end: load average $(cut -d' ' -f1-3 /proc/loadavg)"
 
