@@ -1,10 +1,16 @@
 // Save and open of a card of 20 elements, 10 of them pictures, with a background; the pictures
-// small (200 x 150) or large (1000 x 600).
+// small (200 x 150) or large (1000 x 600). The changed-card save and the open of the large card
+// print their yardsticks beside them: the same bytes written through QSaveFile, the file read.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <vector>
 
 #include "card/CardSurface.h"
 #include "document/CardDocument.h"
@@ -67,32 +73,80 @@ void BM_SaveCard(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// ours() and yardstick() in turns, once each an iteration, the benchmark timing ours() alone;
+// the counters give both medians (ms, named oursName and yardstickName) and their ratio.
+template <typename Ours, typename Yardstick>
+void TakingTurns(benchmark::State& state, const char* oursName, const char* yardstickName, Ours ours,
+                 Yardstick yardstick) {
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+    };
+    std::vector<double> a, b;
+    for (auto _ : state) {
+        auto t = Clock::now();
+        ours();
+        a.push_back(msSince(t));
+        state.PauseTiming();
+        t = Clock::now();
+        yardstick();
+        b.push_back(msSince(t));
+        state.ResumeTiming();
+    }
+    state.counters[oursName] = Median(a);
+    state.counters[yardstickName] = Median(b);
+    state.counters["ratio"] = Median(a) / std::max(Median(b), 1e-9);
+}
+
 // Every picture changed before each save: nothing of the last save's bytes can be reused.
+// The yardstick: the same file's bytes written through QSaveFile, the two taking turns.
 void BM_SaveChangedCard(benchmark::State& state) {
     Card c(int(state.range(0)), int(state.range(1)));
     const QString path = Dir().filePath(QStringLiteral("bench-changed.jvk"));
+    const QString plain = Dir().filePath(QStringLiteral("bench-plain.bin"));
     c.S.CurrentFilePath = path;
+    c.S.DocumentSaved = false;
+    c.doc.SaveCardFile(false);
+    QFile written(path);
+    written.open(QIODevice::ReadOnly);
+    const QByteArray bytes = written.readAll();
     int n = 0;
-    for (auto _ : state) {
-        for (Element* e : c.card.Img.Loaded()) e->Picture.setPixel(0, 0, qRgb(n % 256, 0, 0));
-        ++n;
-        c.S.DocumentSaved = false;
-        if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
-    }
+    TakingTurns(
+        state, "save_ms", "qsavefile_ms",
+        [&] {
+            for (Element* e : c.card.Img.Loaded()) e->Picture.setPixel(0, 0, qRgb(n % 256, 0, 0));
+            ++n;
+            c.S.DocumentSaved = false;
+            if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
+        },
+        [&] {
+            QSaveFile file(plain);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+                state.SkipWithError("plain write failed");
+        });
+    state.counters["file_MB"] = double(bytes.size()) / 1e6;
 }
 BENCHMARK(BM_SaveChangedCard)->Args({1000, 600})->Unit(benchmark::kMillisecond);
+
+// Saves the card `fill` leaves at path.
+void SaveOnce(const QString& path, int pictureWidth, int pictureHeight, const std::function<void(Card&)>& fill) {
+    Card c(pictureWidth, pictureHeight);
+    fill(c);
+    c.S.CurrentFilePath = path;
+    c.S.DocumentSaved = false;
+    c.doc.SaveCardFile(false);
+}
 
 // Saves the card `fill` leaves under `name`, then times opening that file.
 void OpenRepeatedly(benchmark::State& state, const QString& name, int pictureWidth, int pictureHeight,
                     const std::function<void(Card&)>& fill) {
     const QString path = Dir().filePath(name);
-    {
-        Card c(pictureWidth, pictureHeight);
-        fill(c);
-        c.S.CurrentFilePath = path;
-        c.S.DocumentSaved = false;
-        c.doc.SaveCardFile(false);
-    }
+    SaveOnce(path, pictureWidth, pictureHeight, fill);
     Card reader;
     for (auto _ : state)
         if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
@@ -102,6 +156,26 @@ void BM_OpenCard(benchmark::State& state) {
     OpenRepeatedly(state, QStringLiteral("bench-open.jvk"), int(state.range(0)), int(state.range(1)), [](Card&) {});
 }
 BENCHMARK(BM_OpenCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
+
+// Opening the card of ten 1000 x 600 pictures beside reading its file whole with QFile, the two
+// taking turns.
+void BM_OpenCardBesideRead(benchmark::State& state) {
+    const QString path = Dir().filePath(QStringLiteral("bench-open-read.jvk"));
+    SaveOnce(path, 1000, 600, [](Card&) {});
+    Card reader;
+    TakingTurns(
+        state, "open_ms", "read_ms",
+        [&] {
+            if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
+        },
+        [&] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) state.SkipWithError("plain read failed");
+            const QByteArray bytes = file.readAll();
+            benchmark::DoNotOptimize(bytes.constData());
+        });
+}
+BENCHMARK(BM_OpenCardBesideRead)->Unit(benchmark::kMillisecond);
 
 // A card of 200 labels, each one line of 16,000 characters mixing Chinese and Latin letters
 // (a 4.8 MB file): opening fits every label to its text, which must stay well under a second.

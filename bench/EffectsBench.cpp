@@ -1,6 +1,7 @@
 // Every colour and neighbourhood effect on a 2000 x 1200 picture, beside the yardsticks the
 // effects are measured against: a plain copy of the three colour planes and the picture, and
-// plain 3 x 3 and 5 x 5 running-sum passes over the three planes.
+// plain 3 x 3 and 5 x 5 running-sum passes over the three planes, the picture read into them
+// and written back.
 // VEXMORA_BENCH_PICTURE names a picture file to use instead of the built-in one
 // (scripts/bench-effects.sh passes the picture it also gives ImageMagick).
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "imaging/effects-colour/SpecialColour.h"
 #include "BenchPicture.h"
 #include "imaging/pipeline/PixelPipeline.h"
+#include "imaging/pipeline/PixelRows.h"
 #include "platform/Runtime.h"
 
 namespace {
@@ -62,22 +64,32 @@ void Register(const char* name, Effect effect) {
 // The floor of a point effect: the three planes and the picture copied once.
 BENCHMARK(BM_Floor_PlainCopy)->Unit(benchmark::kMillisecond);
 
-// The floor of a neighbourhood effect: a plain box mean of radius R over the three planes,
-// column sums kept running down the rows and a running sum along each row, into new planes.
+// The floor of a neighbourhood effect: the picture read into three planes, a plain box mean of
+// radius R over them (column sums kept running down the rows and a running sum along each row)
+// into new planes, and the picture written back from those, as every effect reads and writes.
 void RunningSum(benchmark::State& state, int R) {
     const int S = W + 1;
     const size_t n = size_t(S) * size_t(H + 1);
     std::vector<double> src[3], dst[3];
-    const QImage& pic = Picture();
     for (int c = 0; c < 3; ++c) {
         src[c].assign(n, 0.0);
         dst[c].assign(n, 0.0);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) src[c][size_t(y) * S + x] = (pic.pixel(x, y) >> (8 * c)) & 0xFF;
     }
+    QImage pic = Picture().copy();
     const double count = (2 * R + 1) * (2 * R + 1);
     std::vector<double> colSum(static_cast<size_t>(S), 0.0);
     for (auto _ : state) {
+        for (int y = 0; y < H; ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(pic.constScanLine(y));
+            double* r = src[0].data() + size_t(y) * S;
+            double* g = src[1].data() + size_t(y) * S;
+            double* b = src[2].data() + size_t(y) * S;
+            for (int x = 0; x < W; ++x) {
+                r[x] = qRed(row[x]);
+                g[x] = qGreen(row[x]);
+                b[x] = qBlue(row[x]);
+            }
+        }
         for (int c = 0; c < 3; ++c) {
             const double* in = src[c].data();
             double* out = dst[c].data();
@@ -99,7 +111,12 @@ void RunningSum(benchmark::State& state, int R) {
                 for (int x = 0; x < W; ++x) colSum[x] -= drop[x];
             }
         }
-        benchmark::DoNotOptimize(dst[0].data());
+        for (int y = R; y < H - R; ++y) {
+            const size_t o = size_t(y) * S + size_t(R);
+            PixelRows::ComposeRow(dst[0].data() + o, dst[1].data() + o, dst[2].data() + o,
+                                  reinterpret_cast<QRgb*>(pic.scanLine(y)) + R, W - 2 * R);
+        }
+        benchmark::DoNotOptimize(pic.constBits());
     }
 }
 void BM_Floor_RunningSum3x3(benchmark::State& state) { RunningSum(state, 1); }

@@ -86,6 +86,8 @@ void CardDocument::BuildCardRecord() {
 
     // A picture unchanged since the last record keeps its bytes: saving again encodes only what changed.
     std::unordered_map<qint64, QByteArray> fields;
+    std::vector<QImage> changed;  // encoded together below, side by side
+    std::vector<size_t> changedRecord;
     for (const ZOrderEntry& entry : Card.ZOrderList) {
         const Element* e = Card.Find(entry);
         // Hidden elements (cut to the element clipboard) are not part of the card.
@@ -96,10 +98,20 @@ void CardDocument::BuildCardRecord() {
         if (e->Kind == ElementKind::Picture) {
             const qint64 key = e->Picture.cacheKey();
             const auto known = pictureFields_.find(key);
-            r.Picture = known != pictureFields_.end() ? known->second : CardFileCodec::PictureField(e->Picture);
-            fields[key] = r.Picture;
+            if (known != pictureFields_.end()) {
+                r.Picture = known->second;
+                fields[key] = r.Picture;
+            } else {
+                changed.push_back(e->Picture);
+                changedRecord.push_back(CurrentCard.Elements.size());
+            }
         }
         CurrentCard.Elements.push_back(std::move(r));
+    }
+    std::vector<QByteArray> encoded = CardFileCodec::PictureFields(changed);
+    for (size_t k = 0; k < changed.size(); ++k) {
+        CurrentCard.Elements[changedRecord[k]].Picture = encoded[k];
+        fields[changed[k].cacheKey()] = encoded[k];
     }
     pictureFields_ = std::move(fields);
 

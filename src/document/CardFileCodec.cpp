@@ -2,8 +2,10 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "platform/BitmapFile.h"
 #include "platform/Cp936.h"
@@ -208,6 +210,27 @@ void ReadElement(Reader& rd, ElementRecord& r) {
     r.DataField = rd.Text();
 }
 
+// work(i) for i = 0..n-1, spread over a few threads (the calling one among them); each i is
+// worked on once, by one thread, and the results are the same as one after the other. A thread
+// is worth starting for about half a megabyte of pixel bytes; small cards stay on one.
+template <typename Work>
+void OnThreads(size_t n, qint64 bytes, Work work) {
+    const size_t worth = size_t(std::max<qint64>(bytes, 0) / (qint64(1) << 19)) + 1;
+    const size_t threads = std::min<size_t>({n, worth, 8, std::max(1u, std::thread::hardware_concurrency())});
+    if (threads <= 1) {
+        for (size_t i = 0; i < n; ++i) work(i);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t i = next++; i < n; i = next++) work(i);
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool) t.join();
+}
+
 }  // namespace
 
 QByteArray Write(const CardRecord& card) { return WritePieces(card).join(); }
@@ -268,6 +291,14 @@ QByteArray PictureField(const QImage& image) {
     return field;
 }
 
+std::vector<QByteArray> PictureFields(const std::vector<QImage>& images) {
+    std::vector<QByteArray> fields(images.size());
+    qint64 bytes = 0;
+    for (const QImage& img : images) bytes += 3 * qint64(img.width()) * img.height();
+    OnThreads(images.size(), bytes, [&](size_t i) { fields[i] = PictureField(images[i]); });
+    return fields;
+}
+
 std::optional<QImage> PictureOfField(const QByteArray& field) {
     // The picture file is the field less its closing byte 0, read in place.
     const qsizetype n = field.endsWith('\0') ? field.size() - 1 : field.size();
@@ -290,7 +321,26 @@ std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
     }
     CheckedCard out;
     out.Pictures.resize(record->Elements.size());
+    // The fields to decode: the pictures in record order (only picture elements show their
+    // Picture bytes), then the background.
+    std::vector<const QByteArray*> fields;
+    for (size_t i = 1; i < record->Elements.size(); ++i)
+        if (record->Elements[i].Kind == 6) fields.push_back(&record->Elements[i].Picture);
+    if (!record->Elements.empty()) fields.push_back(&record->Elements.back().Background);
     // Small files can describe large pictures; all of them together stay within one budget.
+    // The headers are weighed first, so that the fields decoded side by side never hold more
+    // than the budget and one picture; the decoded pictures are then checked in order as ever.
+    qint64 planned = 0;
+    size_t decodable = 0;
+    for (; decodable < fields.size() && planned <= MaxTotalPixels; ++decodable) {
+        const QSize size = BitmapFile::SizeOf(*fields[decodable]);
+        if (size.isValid()) planned += qint64(size.width()) * size.height();
+    }
+    std::vector<std::optional<QImage>> decoded(fields.size());
+    qint64 fieldBytes = 0;
+    for (size_t k = 0; k < decodable; ++k) fieldBytes += fields[k]->size();
+    OnThreads(decodable, fieldBytes, [&](size_t k) { decoded[k] = PictureOfField(*fields[k]); });
+    size_t next = 0;
     qint64 pixels = 0;
     const auto withinBudget = [&pixels](const QImage& img) {
         pixels += qint64(img.width()) * img.height();
@@ -298,8 +348,8 @@ std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
     };
     for (size_t i = 1; i < record->Elements.size(); ++i) {
         const ElementRecord& r = record->Elements[i];
-        if (r.Kind != 6) continue;  // only picture elements show their Picture bytes
-        std::optional<QImage> img = PictureOfField(r.Picture);
+        if (r.Kind != 6) continue;
+        std::optional<QImage> img = std::move(decoded[next++]);
         if (!img || !withinBudget(*img)) {
             if (why) *why = QStringLiteral("record %1 holds no readable picture").arg(i);
             return std::nullopt;
@@ -307,7 +357,7 @@ std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
         out.Pictures[i] = *img;
     }
     if (!record->Elements.empty()) {
-        std::optional<QImage> bg = PictureOfField(record->Elements.back().Background);
+        std::optional<QImage> bg = std::move(decoded[next]);
         if (!bg || !withinBudget(*bg)) {
             if (why) *why = QStringLiteral("the background is no readable picture");
             return std::nullopt;

@@ -48,6 +48,8 @@ qint64 PixelsWhenOpen(qint64 picturePixels, QSize storedBackground, float cardWi
 
 // A picture field: a bitmap file of the image and one byte 0; one byte 0 alone for no image.
 QByteArray PictureField(const QImage& image);
+// PictureField of each image, encoded side by side on a few threads; the same bytes.
+std::vector<QByteArray> PictureFields(const std::vector<QImage>& images);
 // The picture of a field: nullopt when its bytes are no picture, a null image when it holds none.
 std::optional<QImage> PictureOfField(const QByteArray& field);
 

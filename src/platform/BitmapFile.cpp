@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QtEndian>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 
 namespace BitmapFile {
@@ -247,7 +248,30 @@ QImage DecodeBmp(const QByteArray& b) {
     return img;
 }
 
+QSize OtherSize(const QByteArray& bytes, const char* format) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer, format).size();
+}
+
 }  // namespace
+
+QSize SizeOf(const QByteArray& b) {
+    if (b.startsWith("BM")) {
+        if (b.size() < kFileHeader + 12) return {};
+        const qint64 headerSize = U32(b, 14);
+        if (headerSize == 12) return QSize(U16(b, 18), std::abs(int(int16_t(U16(b, 20)))));
+        if (b.size() < kFileHeader + 12 + 4) return {};
+        const int64_t w = int32_t(U32(b, 18)), h = int32_t(U32(b, 22));
+        if (w <= 0 || w > MaxPixels || h == 0 || std::abs(h) > MaxPixels) return {};
+        return QSize(int(w), int(std::abs(h)));
+    }
+    if (b.startsWith("\x89PNG\r\n\x1a\n")) return OtherSize(b, "PNG");
+    if (b.startsWith("\xFF\xD8\xFF")) return OtherSize(b, "JPEG");
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a")) return OtherSize(b, "GIF");
+    return {};
+}
 
 QByteArray Encode(const QImage& image) { return EncodeBits(image, 24); }
 QByteArray Encode32(const QImage& image) { return EncodeBits(image, 32); }

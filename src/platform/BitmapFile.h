@@ -17,5 +17,8 @@ QByteArray Encode32(const QImage& image);
 // A picture from file bytes, told by content: BMP (1, 4, 8, 16, 24, 32 bits, bit fields, RLE),
 // PNG, JPEG or GIF. Damaged, truncated or absurdly large data gives a null image.
 QImage Decode(const QByteArray& bytes);
+// The size Decode would give, read from the header alone (an invalid size where it tells none),
+// so that a caller can weigh several pictures before decoding any.
+QSize SizeOf(const QByteArray& bytes);
 
 }  // namespace BitmapFile

@@ -271,3 +271,41 @@ TEST_F(DocumentTest, BackColourSlotsOneToFourSurviveAReadAndASave) {
     EXPECT_EQ(doc.CurrentCard.BackColors, want);
     EXPECT_TRUE(doc.CurrentCard.Visible);
 }
+
+// Pictures are encoded and decoded side by side: every record must still get its own picture's
+// bytes, in its own place, and the card must open with each picture where it was.
+TEST_F(DocumentTest, ManyPicturesKeepTheirOwnBytesAndPlaces) {
+    std::vector<QImage> images;
+    for (int i = 0; i < 13; ++i) {
+        QImage img(7 + i, 5 + (i % 4), QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb(i * 19, x * 9, y * 31));
+        images.push_back(img);
+        Element* pic = Make(ElementKind::Picture);
+        pic->Picture = img;
+        pic->Left = float(100 * i);
+    }
+    // One picture changed after a first record: only it is encoded again.
+    doc.BuildCardRecord();
+    images[4].setPixel(0, 0, qRgb(1, 2, 3));
+    card.Img.At(5)->Picture = images[4];
+    doc.BuildCardRecord();
+    std::vector<QByteArray> fields;
+    for (const ElementRecord& r : doc.CurrentCard.Elements)
+        if (r.Kind == int16_t(ElementKind::Picture)) fields.push_back(r.Picture);
+    ASSERT_EQ(fields.size(), images.size());
+    for (size_t i = 0; i < images.size(); ++i)
+        EXPECT_EQ(fields[i], CardFileCodec::PictureField(images[i])) << "picture " << i;
+    EXPECT_EQ(CardFileCodec::PictureFields(images), fields);
+
+    const std::optional<CardFileCodec::CheckedCard> read = CardFileCodec::Check(CardFileCodec::Write(doc.CurrentCard));
+    ASSERT_TRUE(read);
+    size_t k = 0;
+    for (size_t i = 0; i < read->Record.Elements.size(); ++i)
+        if (read->Record.Elements[i].Kind == int16_t(ElementKind::Picture)) {
+            ASSERT_LT(k, images.size());
+            EXPECT_EQ(read->Pictures[i], images[k]) << "record " << i;
+            ++k;
+        }
+    EXPECT_EQ(k, images.size());
+}

@@ -20,12 +20,17 @@ namespace {
 
 // atan of a value; the half-sums of two channels 0..255 (the strong tones' arguments) come
 // from a table of the same results.
-inline double Atan(double v) {
+const std::array<double, 511>& AtanOfHalves() {
     static const auto table = [] {
         std::array<double, 511> t{};
         for (int k = 0; k < 511; ++k) t[size_t(k)] = std::atan(k / 2.0);
         return t;
     }();
+    return table;
+}
+
+inline double Atan(double v) {
+    const auto& table = AtanOfHalves();
     const double twice = v * 2;
     if (twice >= 0 && twice <= 510) {
         const int k = int(twice);
@@ -70,6 +75,34 @@ inline double Atan(double v) {
     }
 }
 
+// Tone on channels that are whole numbers 0..255, as inside the picture: the strong tones'
+// arguments are half-sums found in the table, and Pop's conversions all succeed on whole sums,
+// so each complement is the sum plus one. The same results as Tone, without its checks.
+[[gnu::always_inline]] inline void ToneOnBytes(ToneMode mode, double& R, double& G, double& B) {
+    // A strong tone: the pair becomes its half-sum, and the third channel is scaled by twice
+    // the arctangent of that.
+    const auto& atanOfHalf = AtanOfHalves();
+    const auto strong = [&atanOfHalf](double& first, double& second, double& scaled) {
+        const double twice = first + second;
+        first = second = twice / 2;
+        scaled = scaled * (2 * atanOfHalf[size_t(twice)]);
+    };
+    switch (mode) {
+    case ToneMode::StrongBlue: strong(R, G, B); break;
+    case ToneMode::StrongRed: strong(B, G, R); break;
+    case ToneMode::StrongGreen: strong(B, R, G); break;
+    case ToneMode::Pop: {
+        constexpr double twoTo52 = 4503599627370496.0;  // rounds a value 0..2^52 half to even
+        const double t = ((R + G + B) / 12 + twoTo52) - twoTo52;
+        B = G + t + 1;
+        R = B + t + 1;
+        G = R + t + 1;
+        break;
+    }
+    default: Tone(mode, R, G, B); break;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -77,9 +110,10 @@ namespace {
 // One frame per tone, so that each pixel runs its tone's steps without choosing them again.
 template <int M>
 void RunTone(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-    PixelFrames::Rows(P, x1, y1, x2, y2, [] {
-        return [](double& R, double& G, double& B) { Tone(ToneMode(M), R, G, B); };
-    });
+    PixelFrames::Rows(
+        P, x1, y1, x2, y2,
+        [] { return [](double& R, double& G, double& B) { Tone(ToneMode(M), R, G, B); }; },
+        [](double& R, double& G, double& B) { ToneOnBytes(ToneMode(M), R, G, B); });
 }
 
 // The two tones whose every channel depends on that channel alone: the same steps, one call

@@ -57,27 +57,46 @@ inline void storeSpare(PixelPipeline& P, const Span& planes, Kernel& kernel) {
         }
 }
 
+// Pixels per block of a row: the block's plane values stay in the first-level cache between
+// the three passes over it.
+constexpr int Block = 256;
+
 // The visited pixels inside the picture read their values from Picture (the colours BeginEffect
 // would have put into the planes), run the kernel and store all three values; pixels beyond
 // the picture but inside the planes (the spare column and row) run it on the planes.
-template <Draw D, typename Kernel>
-inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel) {
+// Each block of a row takes three passes of one kind of work each (bytes to plane values, the
+// kernel on plane values, plane values to pixels), so that the compiler can turn each into
+// vector code; a pixel's steps and their order stay the same.
+// onBytes runs on the pixels inside the picture, whose values are whole numbers 0..255; it must
+// give there what kernel gives (a shorter form that holds for such values only).
+template <Draw D, typename Kernel, typename OnBytes>
+inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel, OnBytes& onBytes) {
     const Span planes = visit.Clip(P.PlaneSpan().x2 + 1, P.PlaneSpan().y2 + 1);
     if (planes.Empty()) return;
     const Span pic = planes.Clip(P.Width(), P.Height());
     forRows(P, pic, [&](QRgb* row, double* r, double* g, double* b) {
-        const int xa = pic.x1, xb = pic.x2;  // bounds in registers: the stores cannot move them
-        for (int x = xa; x <= xb; ++x) {
-            const QRgb p = row[x];
-            double R = qRed(p), G = qGreen(p), B = qBlue(p);
-            kernel(R, G, B);
-            r[x] = R;
-            g[x] = G;
-            b[x] = B;
-            row[x] = D == Draw::Planes ? PixelRows::ComposeOr(R, G, B, p) : PixelRows::ComposeOr(R, R, R, p);
+        for (int x0 = pic.x1; x0 <= pic.x2; x0 += Block) {
+            const int n = std::min(Block, pic.x2 - x0 + 1);
+            QRgb* __restrict const px = row + x0;
+            double* __restrict const R = r + x0;
+            double* __restrict const G = g + x0;
+            double* __restrict const B = b + x0;
+            for (int k = 0; k < n; ++k) {
+                const QRgb p = px[k];
+                R[k] = qRed(p);
+                G[k] = qGreen(p);
+                B[k] = qBlue(p);
+            }
+            for (int k = 0; k < n; ++k) onBytes(R[k], G[k], B[k]);
+            PixelRows::ComposeRow<D == Draw::GreyFromRed>(R, G, B, px, n);
         }
     });
     storeSpare(P, planes, kernel);
+}
+
+template <Draw D, typename Kernel>
+inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel) {
+    storeOwn<D>(P, visit, kernel, kernel);
 }
 
 }  // namespace detail
@@ -99,19 +118,30 @@ void Recolour(PixelPipeline& P, const Span& visit, int origin, int total, F newP
 
 // Columns visit.x1..x2 outside, rows inside: kernel(R, G, B) on each pixel's values, stored
 // back, then the pixel drawn. Progress (column - origin) of total after each column.
+// onBytes: the kernel's shorter form for values 0..255, run inside the picture.
+template <Draw D = Draw::Planes, typename Kernel, typename OnBytes>
+void OwnColumns(PixelPipeline& P, const Span& visit, int origin, int total, Kernel kernel,
+                OnBytes onBytes) {
+    P.BeginEffect(Span{});
+    detail::storeOwn<D>(P, visit, kernel, onBytes);
+    detail::endColumns(P, visit, origin, total);
+}
 template <Draw D = Draw::Planes, typename Kernel>
 void OwnColumns(PixelPipeline& P, const Span& visit, int origin, int total, Kernel kernel) {
-    P.BeginEffect(Span{});
-    detail::storeOwn<D>(P, visit, kernel);
-    detail::endColumns(P, visit, origin, total);
+    OwnColumns<D>(P, visit, origin, total, kernel, kernel);
 }
 
 // The common frame of the effects that visit columns x1+inset..x2-1 and rows y1+inset..y2-1,
 // progress (column - x1) of (x2 - x1).
+template <Draw D = Draw::Planes, typename Kernel, typename OnBytes>
+void Columns(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int inset,
+             Kernel kernel, OnBytes onBytes) {
+    OwnColumns<D>(P, {x1 + inset, y1 + inset, x2 - 1, y2 - 1}, x1, x2 - x1, kernel, onBytes);
+}
 template <Draw D = Draw::Planes, typename Kernel>
 void Columns(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int inset,
              Kernel kernel) {
-    OwnColumns<D>(P, {x1 + inset, y1 + inset, x2 - 1, y2 - 1}, x1, x2 - x1, kernel);
+    Columns<D>(P, x1, y1, x2, y2, inset, kernel, kernel);
 }
 
 // As Columns, for formulas whose every channel depends on that channel's value alone:
@@ -202,6 +232,21 @@ void ColumnsWithoutRed(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int
 
 // Rows y1..y2-1 outside, columns x1..x2-1 inside; perRow() runs at the start of each row (also
 // when the row has no columns) and gives the kernel of that row. Progress (row - y1) of (y2 - y1).
+// onBytes: the kernel's shorter form for values 0..255, run inside the picture.
+template <typename PerRow, typename OnBytes>
+void Rows(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, PerRow perRow,
+          OnBytes onBytes) {
+    P.BeginEffect(Span{});
+    for (int y = y1; y <= y2 - 1; ++y) {
+        P.PixelY = int16_t(y);
+        auto kernel = perRow();
+        detail::storeOwn<Draw::Planes>(P, {x1, y, x2 - 1, y}, kernel, onBytes);
+    }
+    P.LeaveCounters(P.PixelY, P.PixelX, y1, y2 - 1, x1, x2 - 1);
+    P.ReportProgressSteps(y1, y2 - 1, y1, y2 - y1);
+    P.EndEffect();
+}
+
 template <typename PerRow>
 void Rows(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, PerRow perRow) {
     P.BeginEffect(Span{});
@@ -214,6 +259,13 @@ void Rows(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_t y2, PerR
     P.ReportProgressSteps(y1, y2 - 1, y1, y2 - y1);
     P.EndEffect();
 }
+
+// A pixel's draws of the generator, u[0] first, lying Stride apart.
+template <int Stride>
+struct Draws {
+    const float* first;
+    float operator[](int d) const { return first[d * Stride]; }
+};
 
 // As Columns, for kernels that take N draws of the shared generator per pixel, in the stated
 // order (columns left to right, rows top to bottom): kernel(R, G, B, u) with u[0..N-1]. Every
@@ -249,34 +301,38 @@ void ColumnsDrawing(PixelPipeline& P, int16_t x1, int16_t y1, int16_t x2, int16_
             const int cx1 = std::max(bx, planes.x1), cx2 = std::min(bx + n - 1, planes.x2);
             const int inPicture = std::min(cx2, W - 1);  // columns cx1..inPicture lie in the picture
             for (int y = visit.y1; y <= visit.y2; ++y) {
+                // Draw d of column bx + k at u[d * Block + k]: each draw's pass runs over the
+                // columns side by side, as vectors.
                 float u[Block * N];
-                for (int k = 0; k < n; ++k) {
-                    uint32_t state = states[k];
-#pragma GCC unroll 4
-                    for (int d = 0; d < N; ++d) {
-                        state = Rnd::Step(state);
-                        u[k * N + d] = Rnd::Unit(state);
+                for (int d = 0; d < N; ++d)
+                    for (int k = 0; k < n; ++k) {
+                        states[k] = Rnd::Step(states[k]);
+                        u[d * Block + k] = Rnd::Unit(states[k]);
                     }
-                    states[k] = state;
-                }
                 if (y < planes.y1 || y > planes.y2) continue;  // the draws are taken all the same
                 double* const r = pr + size_t(y) * S;
                 double* const g = pg + size_t(y) * S;
                 double* const b = pb + size_t(y) * S;
                 int x = cx1;
-                if (y < H && base) {
-                    QRgb* const row = base + size_t(y) * stride;
-                    for (; x <= inPicture; ++x) {
-                        const QRgb p = row[x];
-                        double R = qRed(p), G = qGreen(p), B = qBlue(p);
-                        kernel(R, G, B, u + (x - bx) * N);
-                        r[x] = R;
-                        g[x] = G;
-                        b[x] = B;
-                        row[x] = PixelRows::ComposeOr(R, G, B, p);
+                if (y < H && base && x <= inPicture) {
+                    // Bytes to plane values, the kernel, plane values to pixels: one pass each.
+                    const int m = inPicture - x + 1;
+                    QRgb* __restrict const px = base + size_t(y) * stride + x;
+                    double* __restrict const R = r + x;
+                    double* __restrict const G = g + x;
+                    double* __restrict const B = b + x;
+                    const float* __restrict const draws = u + (x - bx);
+                    for (int k = 0; k < m; ++k) {
+                        const QRgb p = px[k];
+                        R[k] = qRed(p);
+                        G[k] = qGreen(p);
+                        B[k] = qBlue(p);
                     }
+                    for (int k = 0; k < m; ++k) kernel(R[k], G[k], B[k], Draws<Block>{draws + k});
+                    PixelRows::ComposeRow(R, G, B, px, m);
+                    x = inPicture + 1;
                 }
-                for (; x <= cx2; ++x) kernel(r[x], g[x], b[x], u + (x - bx) * N);
+                for (; x <= cx2; ++x) kernel(r[x], g[x], b[x], Draws<Block>{u + (x - bx)});
             }
         }
         Rnd::SetState(next);
@@ -293,8 +349,7 @@ inline void DrawFromPlanes(PixelPipeline& P, const Span& span) {
     const Span s = span.Clip(std::min(P.Width(), P.PlaneStride()),
                              std::min(P.Height(), P.PlaneSpan().y2 + 1));
     detail::forRows(P, s, [&](QRgb* row, const double* r, const double* g, const double* b) {
-        const int xa = s.x1, xb = s.x2;
-        for (int x = xa; x <= xb; ++x) row[x] = PixelRows::ComposeOr(r[x], g[x], b[x], row[x]);
+        PixelRows::ComposeRow(r + s.x1, g + s.x1, b + s.x1, row + s.x1, s.x2 - s.x1 + 1);
     });
 }
 

@@ -90,7 +90,8 @@ void InvertChannel(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int1
 }
 
 void Grayscale(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
-    PixelFrames::OwnColumns(P, Whole(x1, y1, x2, y2), x1, x2 - x1,
+    // All three channels end as the grey: the pixel is drawn from red alone.
+    PixelFrames::OwnColumns<PixelFrames::Draw::GreyFromRed>(P, Whole(x1, y1, x2, y2), x1, x2 - x1,
                             [](double& R, double& G, double& B) {
                                 double g = 0.3 * R + 0.59 * G + 0.11 * B;
                                 if (g > 255) g = 255;

@@ -44,7 +44,7 @@ void Diffuse(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y
              int16_t& amount) {
     const int16_t range = Times(amount, 10).value_or(0);
     PixelFrames::ColumnsDrawing<1>(P, x1, y1, x2, y2, 0,
-                                   [range](double& R, double& G, double& B, const float* u) {
+                                   [range](double& R, double& G, double& B, const auto& u) {
                                        AddToChannels(R, G, B, OffsetOf(u[0], range));
                                    });
 }
@@ -86,7 +86,7 @@ void AddSmoke(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& 
 
 void AddNoise(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
     PixelFrames::ColumnsDrawing<3>(P, x1, y1, x2, y2, 1,
-                                   [](double& R, double& G, double& B, const float* u) {
+                                   [](double& R, double& G, double& B, const auto& u) {
                                        R = (double(u[0]) * R + R) / 2;
                                        G = (double(u[1]) * G + G) / 2;
                                        B = (double(u[2]) * B + B) / 2;

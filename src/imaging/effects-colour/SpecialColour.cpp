@@ -73,10 +73,19 @@ void DarkGray(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& 
     if (x2 - 1 < P.Width() && y2 - 1 < P.Height()) {
         // Inside the picture the channels are 0..255, so the three products stay below 19000
         // and every conversion succeeds: each pixel's colour is its own, whatever the order.
+        // The channels are 0 or more, so each byte of the colour is its channel capped at 255
+        // and rounded (the two commute), with no conversion in between.
         PixelFrames::Columns<PixelFrames::Draw::GreyFromRed>(
             P, x1, y1, x2, y2, 0, [](double& R, double& G, double& B) {
-                int32_t colour = 0;
-                DarkGrayPixel(R, G, B, colour);
+                R = std::abs(R * ((G - B) + G + R)) / 256;
+                G = std::abs(R * ((B - G) + B + R)) / 256;
+                B = std::abs(G * ((B - G) + B + R)) / 256;
+                constexpr double twoTo52 = 4503599627370496.0;
+                auto byte = [](double v) { return (std::min(v, 255.0) + twoTo52) - twoTo52; };
+                R = byte(R);
+                G = byte(G);
+                B = byte(B);
+                R = (R + G + B) / 3;
             });
         return;
     }
@@ -136,7 +145,7 @@ void Fantasy(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y
 }
 
 void Flame(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
-    Run(P, x1, y1, x2, y2, [](double& R, double& G, double& B) {
+    const auto flame = [](double& R, double& G, double& B) {
         // The average made a whole number; where it cannot be, or red does not exceed blue,
         // nothing changes. As selects, so that the pixels can run as vectors.
         const double average = Runtime::RoundHalfEven((R + G + B) / 3);
@@ -144,7 +153,18 @@ void Flame(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2)
         const double r = std::abs(R + average), b = std::abs(B - average);
         R = change ? r : R;
         B = change ? b : B;
-    });
+    };
+    // Inside the picture the average of three bytes always becomes a whole number 0..255, and
+    // adding and removing 2^52 rounds a value that is 0 or more.
+    const auto onBytes = [](double& R, double& G, double& B) {
+        constexpr double twoTo52 = 4503599627370496.0;
+        const double average = ((R + G + B) / 3 + twoTo52) - twoTo52;
+        const bool change = R > B;
+        const double r = R + average, b = std::abs(B - average);
+        R = change ? r : R;
+        B = change ? b : B;
+    };
+    PixelFrames::Columns(P, x1, y1, x2, y2, 0, flame, onBytes);
 }
 
 void Fog(PixelPipeline& P, int16_t& x1, int16_t& y1, int16_t& x2, int16_t& y2) {
