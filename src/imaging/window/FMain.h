@@ -2,8 +2,10 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "controls/dlgss.h"
 #include "imaging/window/ImageState.h"
@@ -26,6 +28,7 @@ struct EffectMenuItem;
 namespace ImageWindow {
 class PictureView;
 class ProgressStrip;
+class WorkPaints;
 }  // namespace ImageWindow
 
 // The picture editor: the card background or the selected picture element in a scrolled
@@ -103,6 +106,7 @@ private:
     void layoutScrollBars();
     void showPicture();  // Pic1 takes its picture's size and shows it
     void setBusy(bool busy);
+    QPixmap thumbnailOf(const QImage& picture);
     bool picturePermitted(const QSize& size);
 
     dlgss dialogs_;
@@ -115,6 +119,7 @@ private:
     QLabel* infoLabel_ = nullptr;
     QWidget* picX_ = nullptr;
     ImageWindow::PictureView* pic1_ = nullptr;
+    std::unique_ptr<ImageWindow::WorkPaints> paints_;
     ImageWindow::ProgressStrip* progress_ = nullptr;
     QScrollBar* hs1_ = nullptr;
     QScrollBar* vs1_ = nullptr;
@@ -124,4 +129,5 @@ private:
     FColor* color_ = nullptr;
     FEcho* echo_ = nullptr;
     FPicture* picture_ = nullptr;
+    QHash<qint64, QPixmap> thumbnails_;
 };

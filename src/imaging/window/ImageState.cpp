@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "platform/Runtime.h"
@@ -79,13 +80,22 @@ QImage ImageState::blankSquare() const {
 }
 
 void ImageState::PushImageUndo() {
+    // The step falling off the ring lends its memory to the new one when nothing else holds it:
+    // copying into pages already in use costs far less than a fresh allocation of the picture.
+    QImage dropped = std::move(UndoPictures[UndoSlots - 1]);
     for (int i = UndoSlots - 1; i >= 1; --i) {
         P.TempMem = UndoPictures[size_t(i - 1)].isNull() ? blankSquare()
                                                           : UndoPictures[size_t(i - 1)];
         UndoPictures[size_t(i)] = P.TempMem;
     }
     // QImage copies on write, so drawing on Pic1 or TempMem later leaves the slot alone.
-    P.TempMem = P.Pic1.copy();
+    if (dropped.isDetached() && dropped.size() == P.Pic1.size() && dropped.format() == P.Pic1.format() &&
+        dropped.bytesPerLine() == P.Pic1.bytesPerLine() && !P.Pic1.isNull()) {
+        std::memcpy(dropped.bits(), P.Pic1.constBits(), size_t(P.Pic1.sizeInBytes()));
+        P.TempMem = std::move(dropped);
+    } else {
+        P.TempMem = P.Pic1.copy();
+    }
     UndoPictures[0] = P.TempMem;
     UndoCount = int16_t(std::min<int>(UndoCount + 1, UndoSlots));
     RefreshImageUndo();
@@ -104,9 +114,12 @@ bool ImageState::PopImageUndo() {
 }
 
 void ImageState::RefreshImageUndo() {
-    CallHook(hooks.SetUndoEnabled, false);
+    // Nothing runs between the thumbnails and the end state, so undo is only switched off
+    // when it stays off: each switch redraws the button at once.
+    const bool undo = UndoCount > 0;
+    if (!undo) CallHook(hooks.SetUndoEnabled, false);
     for (int i = 0; i < UndoSlots; ++i) CallHook(hooks.SetThumbnail, i, UndoPictures[size_t(i)]);
-    if (UndoCount > 0) CallHook(hooks.SetUndoEnabled, true);
+    if (undo) CallHook(hooks.SetUndoEnabled, true);
 }
 
 void ImageState::ClearImageUndo() {
