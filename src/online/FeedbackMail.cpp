@@ -3,10 +3,12 @@
 #include <curl/curl.h>
 
 #include <QDateTime>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
 #include <cstring>
+#include <type_traits>
 
 QString FeedbackKindCaption(FeedbackKind kind) {
     switch (kind) {
@@ -68,7 +70,51 @@ MailTransport MailTransportFor(const OnlineSettings::MailSettings& s) {
     return t;
 }
 
+namespace {
+
+// libcurl is opened when the first mail is sent, not when the program starts: it and the
+// libraries it needs would otherwise all load with the designer.
+struct CurlLibrary {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    bool loaded = false;
+
+    static const CurlLibrary& Get() {
+        static const CurlLibrary library = [] {
+            CurlLibrary l;
+            QLibrary lib(QStringLiteral("curl"), 4);
+            if (!lib.load()) return l;
+            const auto take = [&lib](auto& f, const char* name) {
+                f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(lib.resolve(name));
+                return f != nullptr;
+            };
+            l.loaded = take(l.global_init, "curl_global_init") && take(l.multi_init, "curl_multi_init") &&
+                       take(l.easy_init, "curl_easy_init") && take(l.multi_remove_handle, "curl_multi_remove_handle") &&
+                       take(l.easy_cleanup, "curl_easy_cleanup") && take(l.multi_cleanup, "curl_multi_cleanup") &&
+                       take(l.slist_append, "curl_slist_append") && take(l.slist_free_all, "curl_slist_free_all") &&
+                       take(l.easy_setopt, "curl_easy_setopt") && take(l.multi_add_handle, "curl_multi_add_handle") &&
+                       take(l.multi_perform, "curl_multi_perform") && take(l.multi_info_read, "curl_multi_info_read");
+            if (l.loaded) l.loaded = l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+            return l;  // the library stays loaded: QLibrary does not unload on destruction
+        }();
+        return library;
+    }
+};
+
+}  // namespace
+
 struct SmtpSender::Curl {
+    const CurlLibrary& api = CurlLibrary::Get();
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* recipients = nullptr;
@@ -77,16 +123,15 @@ struct SmtpSender::Curl {
     char error[CURL_ERROR_SIZE] = {};
 
     Curl() {
-        static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        (void)initialised;
-        multi = curl_multi_init();
-        easy = curl_easy_init();
+        if (!api.loaded) return;
+        multi = api.multi_init();
+        easy = api.easy_init();
     }
     ~Curl() {
-        if (multi && easy) curl_multi_remove_handle(multi, easy);
-        if (easy) curl_easy_cleanup(easy);
-        if (multi) curl_multi_cleanup(multi);
-        curl_slist_free_all(recipients);
+        if (multi && easy) api.multi_remove_handle(multi, easy);
+        if (easy) api.easy_cleanup(easy);
+        if (multi) api.multi_cleanup(multi);
+        if (recipients) api.slist_free_all(recipients);
         password.fill('\0');
     }
     static size_t Read(char* buffer, size_t size, size_t count, void* self) {
@@ -132,30 +177,31 @@ bool SmtpSender::Start(const OnlineSettings::MailSettings& s, const QByteArray& 
     c.message = message;
     c.url = transport.Url.toUtf8();
     c.from = "<" + s.Mailbox.toLatin1() + ">";
-    c.recipients = curl_slist_append(nullptr, c.from.constData());
-    curl_easy_setopt(c.easy, CURLOPT_URL, c.url.constData());
-    curl_easy_setopt(c.easy, CURLOPT_MAIL_FROM, c.from.constData());
-    curl_easy_setopt(c.easy, CURLOPT_MAIL_RCPT, c.recipients);
-    curl_easy_setopt(c.easy, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c.easy, CURLOPT_READFUNCTION, &Curl::Read);
-    curl_easy_setopt(c.easy, CURLOPT_READDATA, &c);
-    curl_easy_setopt(c.easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
-    curl_easy_setopt(c.easy, CURLOPT_ERRORBUFFER, c.error);
-    curl_easy_setopt(c.easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c.easy, CURLOPT_CONNECTTIMEOUT, long(ConnectTimeoutSeconds));
-    curl_easy_setopt(c.easy, CURLOPT_TIMEOUT, long(TotalTimeoutSeconds));
-    curl_easy_setopt(c.easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    const CurlLibrary& api = c.api;
+    c.recipients = api.slist_append(nullptr, c.from.constData());
+    api.easy_setopt(c.easy, CURLOPT_URL, c.url.constData());
+    api.easy_setopt(c.easy, CURLOPT_MAIL_FROM, c.from.constData());
+    api.easy_setopt(c.easy, CURLOPT_MAIL_RCPT, c.recipients);
+    api.easy_setopt(c.easy, CURLOPT_UPLOAD, 1L);
+    api.easy_setopt(c.easy, CURLOPT_READFUNCTION, &Curl::Read);
+    api.easy_setopt(c.easy, CURLOPT_READDATA, &c);
+    api.easy_setopt(c.easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
+    api.easy_setopt(c.easy, CURLOPT_ERRORBUFFER, c.error);
+    api.easy_setopt(c.easy, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(c.easy, CURLOPT_CONNECTTIMEOUT, long(ConnectTimeoutSeconds));
+    api.easy_setopt(c.easy, CURLOPT_TIMEOUT, long(TotalTimeoutSeconds));
+    api.easy_setopt(c.easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     // credentials never cross the network in the clear, except to this machine
-    curl_easy_setopt(c.easy, CURLOPT_USE_SSL, long(transport.TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-    curl_easy_setopt(c.easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c.easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easy_setopt(c.easy, CURLOPT_USE_SSL, long(transport.TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    api.easy_setopt(c.easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easy_setopt(c.easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!s.UserName.isEmpty()) {
         c.user = s.UserName.toUtf8();
         c.password = s.Password.toUtf8();
-        curl_easy_setopt(c.easy, CURLOPT_USERNAME, c.user.constData());
-        curl_easy_setopt(c.easy, CURLOPT_PASSWORD, c.password.constData());
+        api.easy_setopt(c.easy, CURLOPT_USERNAME, c.user.constData());
+        api.easy_setopt(c.easy, CURLOPT_PASSWORD, c.password.constData());
     }
-    curl_multi_add_handle(c.multi, c.easy);
+    api.multi_add_handle(c.multi, c.easy);
     running_ = true;
     timer_.start();
     Poll();
@@ -165,11 +211,11 @@ bool SmtpSender::Start(const OnlineSettings::MailSettings& s, const QByteArray& 
 void SmtpSender::Poll() {
     if (!curl_) return;
     int still = 0;
-    curl_multi_perform(curl_->multi, &still);
+    curl_->api.multi_perform(curl_->multi, &still);
     if (still > 0) return;
     CURLcode result = CURLE_FAILED_INIT;
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(curl_->multi, &queued))
+    while (CURLMsg* msg = curl_->api.multi_info_read(curl_->multi, &queued))
         if (msg->msg == CURLMSG_DONE) result = msg->data.result;
     switch (result) {
     case CURLE_OK: break;

@@ -16,8 +16,8 @@ class QProgressBar;
 class QPushButton;
 
 // The update window. It is loaded hidden at start-up; loading clears what an earlier update left
-// in the program folder and starts the update check in the background, so start-up never waits on
-// the network. When the update host offers a newer version and the user agrees, the window shows
+// in the program folder and starts the update check in the background (its request goes out when
+// the event loop next runs), so start-up never waits on the network. When the update host offers a newer version and the user agrees, the window shows
 // the installer's download; the installer runs only when its SHA-256 matches the version file,
 // from a script that waits for the program to end. The window refuses to close while busy.
 class Frmmm : public QWidget {
