@@ -3,6 +3,8 @@
 #include <QLabel>
 
 #include "card/widgets/CardView.h"
+#include "controls/zrButtons_H.h"
+#include "shell/DesignCommand.h"
 #include "shell/DesignerLayout.h"
 #include "shell/frmDesign.h"
 #include "shell/mGlobals.h"
@@ -182,4 +184,17 @@ TEST_F(DesignerWindow, HiddenStripsMoveTheCard) {
     w->Picture2()->hide();
     w->Form_Resize();
     EXPECT_EQ(w->CardSurface()->pos(), QPoint(34, 34));
+}
+
+// Every setting of a button used to draw its face again (four to seven times each while the
+// designer was built). The control draws its default face when it is made; the command
+// button's own face is then drawn once.
+TEST_F(DesignerWindow, CommandButtonFacesAreDrawnOnce) {
+    for (const CommandRow& row : CommandTable()) {
+        SCOPED_TRACE(row.Index);
+        const auto* b = qobject_cast<zrButtons_H*>(w->cool(row.Index));
+        ASSERT_TRUE(b);
+        EXPECT_LE(b->RedrawCount(), 2);
+        EXPECT_EQ(b->ScreenImage().size(), b->size());
+    }
 }
