@@ -74,19 +74,15 @@ namespace {
 
 // libcurl is opened when the first mail is sent, not when the program starts: it and the
 // libraries it needs would otherwise all load with the designer.
+// The functions of libcurl this file calls, each named once.
+#define VEXMORA_CURL_FUNCTIONS(X)                                                                  \
+    X(global_init) X(multi_init) X(easy_init) X(multi_remove_handle) X(easy_cleanup) X(multi_cleanup) \
+    X(slist_append) X(slist_free_all) X(easy_setopt) X(multi_add_handle) X(multi_perform) X(multi_info_read)
+
 struct CurlLibrary {
-    decltype(&curl_global_init) global_init = nullptr;
-    decltype(&curl_multi_init) multi_init = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
-    decltype(&curl_slist_append) slist_append = nullptr;
-    decltype(&curl_slist_free_all) slist_free_all = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&curl_multi_perform) multi_perform = nullptr;
-    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+#define VEXMORA_CURL_MEMBER(name) decltype(&curl_##name) name = nullptr;
+    VEXMORA_CURL_FUNCTIONS(VEXMORA_CURL_MEMBER)
+#undef VEXMORA_CURL_MEMBER
     bool loaded = false;
 
     static const CurlLibrary& Get() {
@@ -98,12 +94,10 @@ struct CurlLibrary {
                 f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(lib.resolve(name));
                 return f != nullptr;
             };
-            l.loaded = take(l.global_init, "curl_global_init") && take(l.multi_init, "curl_multi_init") &&
-                       take(l.easy_init, "curl_easy_init") && take(l.multi_remove_handle, "curl_multi_remove_handle") &&
-                       take(l.easy_cleanup, "curl_easy_cleanup") && take(l.multi_cleanup, "curl_multi_cleanup") &&
-                       take(l.slist_append, "curl_slist_append") && take(l.slist_free_all, "curl_slist_free_all") &&
-                       take(l.easy_setopt, "curl_easy_setopt") && take(l.multi_add_handle, "curl_multi_add_handle") &&
-                       take(l.multi_perform, "curl_multi_perform") && take(l.multi_info_read, "curl_multi_info_read");
+            l.loaded = true;
+#define VEXMORA_CURL_RESOLVE(name) l.loaded = take(l.name, "curl_" #name) && l.loaded;
+            VEXMORA_CURL_FUNCTIONS(VEXMORA_CURL_RESOLVE)
+#undef VEXMORA_CURL_RESOLVE
             if (l.loaded) l.loaded = l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
             return l;  // the library stays loaded: QLibrary does not unload on destruction
         }();
