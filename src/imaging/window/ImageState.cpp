@@ -4,13 +4,41 @@
 
 #include <QColor>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 
 #include "platform/Runtime.h"
 
 namespace {
 
+
+// A copy whose stores bypass the cache: the step is kept for undo, not read again soon, and
+// the picture the effect is about to work on stays in the cache.
+void StreamCopy(uchar* to, const uchar* from, size_t bytes) {
+#if defined(__SSE2__)
+    size_t i = 0;
+    if ((reinterpret_cast<uintptr_t>(to) & 15) == 0) {
+        for (; i + 64 <= bytes; i += 64) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 16));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 32));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 48));
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i), a);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 16), b);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 32), c);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 48), d);
+        }
+        _mm_sfence();
+    }
+    std::memcpy(to + i, from + i, bytes - i);
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
 
 bool FitsInt16(int v) {
     return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
@@ -91,7 +119,7 @@ void ImageState::PushImageUndo() {
     // QImage copies on write, so drawing on Pic1 or TempMem later leaves the slot alone.
     if (dropped.isDetached() && dropped.size() == P.Pic1.size() && dropped.format() == P.Pic1.format() &&
         dropped.bytesPerLine() == P.Pic1.bytesPerLine() && !P.Pic1.isNull()) {
-        std::memcpy(dropped.bits(), P.Pic1.constBits(), size_t(P.Pic1.sizeInBytes()));
+        StreamCopy(dropped.bits(), P.Pic1.constBits(), size_t(P.Pic1.sizeInBytes()));
         P.TempMem = std::move(dropped);
     } else {
         P.TempMem = P.Pic1.copy();
