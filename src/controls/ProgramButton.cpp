@@ -8,19 +8,22 @@
 #include "platform/Units.h"
 
 ShapedButton* MakeProgramButtonPx(QWidget* parent, int index, const QString& caption, const QString& toolTip,
-                                 const QRect& pixels) {
+                                 const QRect& pixels, FirstDraw draw) {
     auto* b = new ShapedButton(parent, int16_t(index));
+    // every setting below would draw the face again
+    b->DelayDrawing(true);
     b->setObjectName(QStringLiteral("cool(%1)").arg(index));
     b->setGeometry(pixels);
     ApplyProgramButtonStyle(*b);
     b->setCaption(caption);
     b->setToolTip(toolTip);
+    if (draw == FirstDraw::Now) b->DelayDrawing(false);
     return b;
 }
 
 ShapedButton* MakeProgramButton(QWidget* parent, int index, const QString& caption, const QString& toolTip,
-                               const QRect& twips) {
-    return MakeProgramButtonPx(parent, index, caption, toolTip, Units::WholePixels(QRectF(twips)));
+                               const QRect& twips, FirstDraw draw) {
+    return MakeProgramButtonPx(parent, index, caption, toolTip, Units::WholePixels(QRectF(twips)), draw);
 }
 
 QString PaddedCaption(const QString& caption) {

@@ -90,6 +90,7 @@ public:
     void Refresh();
     // While True no redraw happens, so several changes can be drawn once.
     void DelayDrawing(bool delay);
+    bool DrawingDelayed() const { return delayRedraw_; }
 
     // --- stored settings ---
     void WriteProperties(ShapedButton_PropertyBag& bag) const;

@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 
 void ApplyProgramButtonStyle(ShapedButton& b, OleColor hoverBackColor) {
+    const bool held = b.DrawingDelayed();  // a caller setting up more keeps its own hold
     b.DelayDrawing(true);
     b.setFont(Fonts::Make(QStringLiteral("宋体"), 9));
     b.setButtonStyle(ButtonStyle::FlatHover);
@@ -16,5 +17,5 @@ void ApplyProgramButtonStyle(ShapedButton& b, OleColor hoverBackColor) {
     b.setHoverColorLocks(HoverColorLocks::BackColor);
     b.setShowFocusRect(false);
     b.setPictureSize(0);
-    b.DelayDrawing(false);
+    if (!held) b.DelayDrawing(false);
 }

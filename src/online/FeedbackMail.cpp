@@ -3,10 +3,12 @@
 #include <curl/curl.h>
 
 #include <QDateTime>
+#include <QLibrary>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
 #include <cstring>
+#include <type_traits>
 
 QString FeedbackKindCaption(FeedbackKind kind) {
     switch (kind) {
@@ -68,7 +70,45 @@ MailTransport MailTransportFor(const OnlineSettings::MailSettings& s) {
     return t;
 }
 
+namespace {
+
+// libcurl is opened when the first mail is sent, not when the program starts: it and the
+// libraries it needs would otherwise all load with the designer.
+// The functions of libcurl this file calls, each named once.
+#define VEXMORA_CURL_FUNCTIONS(X)                                                                  \
+    X(global_init) X(multi_init) X(easy_init) X(multi_remove_handle) X(easy_cleanup) X(multi_cleanup) \
+    X(slist_append) X(slist_free_all) X(easy_setopt) X(multi_add_handle) X(multi_perform) X(multi_info_read)
+
+struct CurlLibrary {
+#define VEXMORA_CURL_MEMBER(name) decltype(&curl_##name) name = nullptr;
+    VEXMORA_CURL_FUNCTIONS(VEXMORA_CURL_MEMBER)
+#undef VEXMORA_CURL_MEMBER
+    bool loaded = false;
+
+    static const CurlLibrary& Get() {
+        static const CurlLibrary library = [] {
+            CurlLibrary l;
+            QLibrary lib(QStringLiteral("curl"), 4);
+            if (!lib.load()) return l;
+            const auto take = [&lib](auto& f, const char* name) {
+                f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(lib.resolve(name));
+                return f != nullptr;
+            };
+            l.loaded = true;
+#define VEXMORA_CURL_RESOLVE(name) l.loaded = take(l.name, "curl_" #name) && l.loaded;
+            VEXMORA_CURL_FUNCTIONS(VEXMORA_CURL_RESOLVE)
+#undef VEXMORA_CURL_RESOLVE
+            if (l.loaded) l.loaded = l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+            return l;  // the library stays loaded: QLibrary does not unload on destruction
+        }();
+        return library;
+    }
+};
+
+}  // namespace
+
 struct SmtpSender::Curl {
+    const CurlLibrary& api = CurlLibrary::Get();
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* recipients = nullptr;
@@ -77,16 +117,15 @@ struct SmtpSender::Curl {
     char error[CURL_ERROR_SIZE] = {};
 
     Curl() {
-        static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        (void)initialised;
-        multi = curl_multi_init();
-        easy = curl_easy_init();
+        if (!api.loaded) return;
+        multi = api.multi_init();
+        easy = api.easy_init();
     }
     ~Curl() {
-        if (multi && easy) curl_multi_remove_handle(multi, easy);
-        if (easy) curl_easy_cleanup(easy);
-        if (multi) curl_multi_cleanup(multi);
-        curl_slist_free_all(recipients);
+        if (multi && easy) api.multi_remove_handle(multi, easy);
+        if (easy) api.easy_cleanup(easy);
+        if (multi) api.multi_cleanup(multi);
+        if (recipients) api.slist_free_all(recipients);
         password.fill('\0');
     }
     static size_t Read(char* buffer, size_t size, size_t count, void* self) {
@@ -132,30 +171,31 @@ bool SmtpSender::Start(const OnlineSettings::MailSettings& s, const QByteArray& 
     c.message = message;
     c.url = transport.Url.toUtf8();
     c.from = "<" + s.Mailbox.toLatin1() + ">";
-    c.recipients = curl_slist_append(nullptr, c.from.constData());
-    curl_easy_setopt(c.easy, CURLOPT_URL, c.url.constData());
-    curl_easy_setopt(c.easy, CURLOPT_MAIL_FROM, c.from.constData());
-    curl_easy_setopt(c.easy, CURLOPT_MAIL_RCPT, c.recipients);
-    curl_easy_setopt(c.easy, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c.easy, CURLOPT_READFUNCTION, &Curl::Read);
-    curl_easy_setopt(c.easy, CURLOPT_READDATA, &c);
-    curl_easy_setopt(c.easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
-    curl_easy_setopt(c.easy, CURLOPT_ERRORBUFFER, c.error);
-    curl_easy_setopt(c.easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c.easy, CURLOPT_CONNECTTIMEOUT, long(ConnectTimeoutSeconds));
-    curl_easy_setopt(c.easy, CURLOPT_TIMEOUT, long(TotalTimeoutSeconds));
-    curl_easy_setopt(c.easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    const CurlLibrary& api = c.api;
+    c.recipients = api.slist_append(nullptr, c.from.constData());
+    api.easy_setopt(c.easy, CURLOPT_URL, c.url.constData());
+    api.easy_setopt(c.easy, CURLOPT_MAIL_FROM, c.from.constData());
+    api.easy_setopt(c.easy, CURLOPT_MAIL_RCPT, c.recipients);
+    api.easy_setopt(c.easy, CURLOPT_UPLOAD, 1L);
+    api.easy_setopt(c.easy, CURLOPT_READFUNCTION, &Curl::Read);
+    api.easy_setopt(c.easy, CURLOPT_READDATA, &c);
+    api.easy_setopt(c.easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
+    api.easy_setopt(c.easy, CURLOPT_ERRORBUFFER, c.error);
+    api.easy_setopt(c.easy, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(c.easy, CURLOPT_CONNECTTIMEOUT, long(ConnectTimeoutSeconds));
+    api.easy_setopt(c.easy, CURLOPT_TIMEOUT, long(TotalTimeoutSeconds));
+    api.easy_setopt(c.easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     // credentials never cross the network in the clear, except to this machine
-    curl_easy_setopt(c.easy, CURLOPT_USE_SSL, long(transport.TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
-    curl_easy_setopt(c.easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c.easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    api.easy_setopt(c.easy, CURLOPT_USE_SSL, long(transport.TlsRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    api.easy_setopt(c.easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    api.easy_setopt(c.easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!s.UserName.isEmpty()) {
         c.user = s.UserName.toUtf8();
         c.password = s.Password.toUtf8();
-        curl_easy_setopt(c.easy, CURLOPT_USERNAME, c.user.constData());
-        curl_easy_setopt(c.easy, CURLOPT_PASSWORD, c.password.constData());
+        api.easy_setopt(c.easy, CURLOPT_USERNAME, c.user.constData());
+        api.easy_setopt(c.easy, CURLOPT_PASSWORD, c.password.constData());
     }
-    curl_multi_add_handle(c.multi, c.easy);
+    api.multi_add_handle(c.multi, c.easy);
     running_ = true;
     timer_.start();
     Poll();
@@ -165,11 +205,11 @@ bool SmtpSender::Start(const OnlineSettings::MailSettings& s, const QByteArray& 
 void SmtpSender::Poll() {
     if (!curl_) return;
     int still = 0;
-    curl_multi_perform(curl_->multi, &still);
+    curl_->api.multi_perform(curl_->multi, &still);
     if (still > 0) return;
     CURLcode result = CURLE_FAILED_INIT;
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(curl_->multi, &queued))
+    while (CURLMsg* msg = curl_->api.multi_info_read(curl_->multi, &queued))
         if (msg->msg == CURLMSG_DONE) result = msg->data.result;
     switch (result) {
     case CURLE_OK: break;

@@ -84,12 +84,17 @@ void UpdateWindow::Form_Load() {
         SetState(UpdateState::CheckFailed);
         return;
     }
-    network_ = std::make_unique<QNetworkAccessManager>();
-    download_ = std::make_unique<Download>(*network_, OnlineSettings::FileUrl(folder_, VersionFileName()),
-                                           kVersionFileLimit, CheckTimeoutMs);
-    connect(download_.get(), &Download::Finished, this, &UpdateWindow::OnVersionFile);
     SetState(UpdateState::Checking);
-    download_->Start();
+    // The network and TLS stack load when the event loop next runs: at start-up that is once
+    // the designer is on screen, so the window never waits for them.
+    QTimer::singleShot(0, this, [this] {
+        if (state_ != UpdateState::Checking || download_) return;
+        network_ = std::make_unique<QNetworkAccessManager>();
+        download_ = std::make_unique<Download>(*network_, OnlineSettings::FileUrl(folder_, VersionFileName()),
+                                               kVersionFileLimit, CheckTimeoutMs);
+        connect(download_.get(), &Download::Finished, this, &UpdateWindow::OnVersionFile);
+        download_->Start();
+    });
 }
 
 void UpdateWindow::OnVersionFile() {

@@ -17,12 +17,13 @@ class QPushButton;
 class QTemporaryDir;
 
 // The update window. It is loaded hidden at start-up; loading clears what an earlier version left
-// in the program folder and starts the update check in the background, so start-up never waits on
-// the network. When the update host offers a newer version and the user agrees, the window shows
-// the installer's download into a private temporary folder; the installer runs only when its
-// SHA-256 matches the version file, from a script that waits for the program to end. A program
-// whose folders the user cannot write only tells of the new version: the system's package manager
-// installs it. The window refuses to close while busy.
+// in the program folder and starts the update check in the background (its request goes out when
+// the event loop next runs), so start-up never waits on the network. When the update host offers
+// a newer version and the user agrees, the window shows the installer's download into a private
+// temporary folder; the installer runs only when its SHA-256 matches the version file, from a
+// script that waits for the program to end. A program whose folders the user cannot write only
+// tells of the new version: the system's package manager installs it. The window refuses to close
+// while busy.
 class UpdateWindow : public QWidget {
     Q_OBJECT
 public:

@@ -7,7 +7,9 @@
 
 ShapedButton* MakeCommandButton(const CommandRow& row, QWidget* parent) {
     const QRect twips(int(row.Left), int(row.Top), int(row.Width), int(row.Height));
-    ShapedButton* b = MakeProgramButton(parent, row.Index, row.CaptionText(), row.ToolTipText(), twips);
+    // The face is drawn once, when everything below is set.
+    ShapedButton* b =
+        MakeProgramButton(parent, row.Index, row.CaptionText(), row.ToolTipText(), twips, FirstDraw::ByCaller);
     // The toolbar's backdrops, grips and the parts-box title light up in the gradient colour,
     // the ornament in its own; the two backdrops do not keep a hover colour.
     const int i = row.Index;
@@ -18,6 +20,7 @@ ShapedButton* MakeCommandButton(const CommandRow& row, QWidget* parent) {
     if (!icon.isNull())
         b->setPicture(ButtonPicture::Icon(icon.pixmap(CommandIconSize, CommandIconSize).toImage()));
     b->setEnabled(row.Starts != CommandStart::Disabled);
+    b->DelayDrawing(false);
     // The dot buttons stay hidden until the background panel's mode shows them.
     if (row.Starts == CommandStart::Hidden) b->setVisible(false);
     return b;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 
 namespace {
 
@@ -43,7 +44,9 @@ struct Pen {
         p.drawPolygon(head);
     }
     void text(const QRectF& r, const QString& s, int px, bool bold = true, const QColor& c = kInk) {
-        QFont f = p.font();
+        // Latin letters come from a Latin face: a bold Chinese face is a large file to open for one letter.
+        const bool latin = std::all_of(s.begin(), s.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+        QFont f = latin ? QFont(QStringLiteral("Arial")) : p.font();
         f.setPixelSize(px);
         f.setBold(bold);
         p.setFont(f);

@@ -4,6 +4,8 @@
 #include <QAbstractScrollArea>
 #include <QPainter>
 #include <QRegularExpression>
+#include <iterator>
+#include <vector>
 
 #include "card/DesignerState.h"
 #include "controls/ShapedButton.h"
@@ -66,12 +68,19 @@ HoverHelp* AttachDesignerHover(DesignerWindow& w) {
     auto* help = new HoverHelp(w.S, [&w](const QString& t) { CardHooks::Call(w.Hooks.SetStatusText, t); }, &w);
     help->setObjectName(QStringLiteral("DesignerHover"));
     const QPixmap info = InformationIcon();
+    // Compiled once for the whole window: the window has a few thousand named controls.
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> out;
+        for (const HoverRow& row : kRows)
+            out.emplace_back(QRegularExpression::anchoredPattern(QLatin1String(row.pattern)));
+        return out;
+    }();
     for (QWidget* control : w.findChildren<QWidget*>()) {
         const QString name = control->objectName();
         if (name.isEmpty()) continue;
-        for (const HoverRow& row : kRows) {
-            if (!QRegularExpression(QStringLiteral("^(?:%1)$").arg(QLatin1String(row.pattern))).match(name).hasMatch())
-                continue;
+        for (size_t r = 0; r < std::size(kRows); ++r) {
+            const HoverRow& row = kRows[r];
+            if (!patterns[r].match(name).hasMatch()) continue;
             HoverText t;
             switch (row.source) {
                 case Source::ToolTip: t.status = t.balloon = control->toolTip(); break;

@@ -1,17 +1,26 @@
 #include "sources/CameraFrameSource.h"
 
-#include <QCamera>
-#include <QCameraDevice>
-#include <QMediaDevices>
-#include <QVideoFrame>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
-CameraFrameSource::CameraFrameSource(QObject* parent) : FrameSource(parent) {
-    session_.setVideoSink(&sink_);
-    connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        const QImage picture = frame.toImage();
-        if (!picture.isNull()) emit FrameReady(picture);
-    });
+#include "sources/CameraBackend.h"
+
+namespace {
+
+// The backend from the module beside the executable; nothing when it cannot be loaded.
+std::unique_ptr<CameraBackend> LoadBackend() {
+    static const CreateCameraBackendFunction create = [] {
+        QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VEXMORA_CAMERA_MODULE)));
+        return module.load() ? reinterpret_cast<CreateCameraBackendFunction>(module.resolve(VEXMORA_CAMERA_ENTRY))
+                             : nullptr;  // a loaded module stays loaded
+    }();
+    return std::unique_ptr<CameraBackend>(create ? create() : nullptr);
 }
+
+}  // namespace
+
+CameraFrameSource::CameraFrameSource(QObject* parent) : FrameSource(parent) {}
 
 CameraFrameSource::~CameraFrameSource() { Stop(); }
 
@@ -19,27 +28,21 @@ QString CameraFrameSource::NoCameraMessage() { return QStringLiteral("没有找�
 QString CameraFrameSource::CameraFailedMessage() { return QStringLiteral("摄像头无法打开,请检查摄像头后再试."); }
 
 bool CameraFrameSource::Start(QString& message) {
-    if (QMediaDevices::videoInputs().isEmpty()) {
-        message = NoCameraMessage();
-        return false;
-    }
-    camera_ = std::make_unique<QCamera>(QMediaDevices::defaultVideoInput());
-    connect(camera_.get(), &QCamera::errorOccurred, this, [this](QCamera::Error error, const QString&) {
-        if (error != QCamera::NoError) emit Failed(CameraFailedMessage());
-    });
-    session_.setCamera(camera_.get());
-    camera_->start();
-    if (camera_->error() != QCamera::NoError) {
+    if (!backend_) backend_ = LoadBackend();
+    if (!backend_) {
         message = CameraFailedMessage();
-        Stop();
         return false;
     }
-    return true;
+    const auto result = backend_->Start([this](const QImage& frame) { emit FrameReady(frame); },
+                                        [this] { emit Failed(CameraFailedMessage()); });
+    switch (result) {
+        case CameraBackend::StartResult::Started: return true;
+        case CameraBackend::StartResult::NoCamera: message = NoCameraMessage(); return false;
+        case CameraBackend::StartResult::Failed: message = CameraFailedMessage(); return false;
+    }
+    return false;
 }
 
 void CameraFrameSource::Stop() {
-    if (!camera_) return;
-    camera_->stop();
-    session_.setCamera(nullptr);
-    camera_.reset();
+    if (backend_) backend_->Stop();
 }

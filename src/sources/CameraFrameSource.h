@@ -1,13 +1,13 @@
 #pragma once
-#include <QMediaCaptureSession>
-#include <QVideoSink>
 #include <memory>
 
 #include "sources/FrameSource.h"
 
-class QCamera;
+class CameraBackend;
+class QLibrary;
 
-// The system's default camera as a frame source.
+// The system's default camera as a frame source. The multimedia part is loaded when the
+// camera is first started.
 class CameraFrameSource : public FrameSource {
     Q_OBJECT
 public:
@@ -21,7 +21,5 @@ public:
     static QString CameraFailedMessage();
 
 private:
-    std::unique_ptr<QCamera> camera_;
-    QMediaCaptureSession session_;
-    QVideoSink sink_;
+    std::unique_ptr<CameraBackend> backend_;
 };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "EditorFixture.h"
 #include "platform/BitmapFile.h"
@@ -341,6 +344,45 @@ TEST(FMainBusy, ProgressShowsWhileAnEffectRunsAndNoCommandStartsUntilItEnds) {
     EXPECT_EQ(e.w->State.UndoCount, 2);
     EXPECT_TRUE(e.card.Picture.isNull());
     EXPECT_EQ(e.w->ProgressText(), QString());
+}
+
+// Paints of the progress strip while an effect runs: a synchronous paint at every percent
+// made a quick effect many times slower than its pixel work.
+TEST(FMainBusy, ProgressPaintsAtMostEvery40MsAndAlwaysAtTheEnd) {
+    Editor e;
+    e.card.Width = 600 * 15;  // 600 columns: every percent is a step of its own
+    e.card.Height = 4 * 15;
+    e.OpenBackground();
+    e.w->show();
+    QCoreApplication::processEvents();
+    auto* strip = e.w->findChild<QWidget*>(QStringLiteral("Picture2(1)"));
+    ASSERT_TRUE(strip);
+    struct PaintLog : QObject {
+        QWidget* strip;
+        PictureEditorWindow* w;
+        std::vector<QString> painted;
+        bool eventFilter(QObject* o, QEvent* ev) override {
+            if (o == strip && ev->type() == QEvent::Paint) painted.push_back(w->ProgressText());
+            return false;
+        }
+    } log;
+    log.strip = strip;
+    log.w = e.w.get();
+    strip->installEventFilter(&log);
+    QElapsedTimer clock;
+    clock.start();
+    e.Click("mnuCol", 9);
+    const qint64 elapsed = clock.elapsed();
+    // the colour reader's pass and the effect's: each may paint when it starts, every 40 ms and at its end
+    EXPECT_LE(qint64(log.painted.size()), 2 * (elapsed / 40 + 2)) << elapsed << " ms";
+    EXPECT_NE(std::find(log.painted.begin(), log.painted.end(), QStringLiteral("100")), log.painted.end());
+    EXPECT_EQ(e.w->ProgressText(), QString());
+    // the emptied strip is shown by the event loop
+    log.painted.clear();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(log.painted.empty());
+    EXPECT_EQ(log.painted.back(), QString());
+    strip->removeEventFilter(&log);
 }
 
 TEST(PictureEditorWindow, GeometryEffectsRunFromTheirMenusAndPanels) {

@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "card/widgets/CardView.h"
+#include "controls/ShapedButton.h"
+#include "shell/DesignCommand.h"
 #include "shell/DesignerLayout.h"
 #include "shell/DesignerWindow.h"
 #include "shell/Startup.h"
@@ -215,5 +217,18 @@ TEST(Startup, AnUpdateAcceptedWhileTheChooserIsUpEndsTheProgram) {
         EXPECT_EQ(p.Ended, c.ends);
         EXPECT_EQ(env.asked().size(), c.changed ? 1u : 0u);
         if (c.changed) EXPECT_EQ(env.asked()[0].title, "保存名片");
+    }
+}
+
+// Every setting of a button used to draw its face again (four to seven times each while the
+// designer was built). The control draws its default face when it is made; the command
+// button's own face is then drawn once.
+TEST_F(DesignerStart, CommandButtonFacesAreDrawnOnce) {
+    for (const CommandRow& row : CommandTable()) {
+        SCOPED_TRACE(row.Index);
+        const auto* b = qobject_cast<ShapedButton*>(w->CommandButton(row.Index));
+        ASSERT_TRUE(b);
+        EXPECT_LE(b->RedrawCount(), 2);
+        EXPECT_EQ(b->ScreenImage().size(), b->size());
     }
 }

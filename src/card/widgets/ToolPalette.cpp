@@ -56,7 +56,7 @@ void DrawFace(QPainter& p, ElementKind kind, double size) {
             break;
         }
         case ElementKind::TextLabel: {
-            QFont f = p.font();
+            QFont f(QStringLiteral("Arial"));  // a Latin face for the letter: no bold Chinese face to open
             f.setPixelSize(int(s * 0.7));
             f.setBold(true);
             p.setFont(f);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -79,22 +80,45 @@ private:
     PictureEditorWindow& w_;
 };
 
-// The progress strip Picture2(1): a bar as wide as the percentage, the number centred.
+// No window events run while an effect works, so what it shows meanwhile is painted at once.
+// A paint costs more than a step of a small effect, though: while working the window paints
+// at most every 40 ms (and whenever a caller insists), leaving the rest to the event loop.
+class WorkPaints {
+public:
+    static constexpr int IntervalMs = 40;
+
+    void Paint(QWidget* w, bool always = false) {
+        if (always || !painted_.isValid() || painted_.hasExpired(IntervalMs)) {
+            w->repaint();  // paints whatever else of the window waits, too
+            painted_.start();
+        } else {
+            w->update();
+        }
+    }
+
+private:
+    QElapsedTimer painted_;
+};
+
+// The progress strip Picture2(1): a bar as wide as the percentage, the number centred. The
+// end of a pass is always shown.
 class ProgressStrip : public QWidget {
 public:
-    explicit ProgressStrip(QWidget* parent) : QWidget(parent) {
+    ProgressStrip(WorkPaints& paints, QWidget* parent) : QWidget(parent), paints_(paints) {
         setObjectName(QStringLiteral("Picture2(1)"));
+        setAttribute(Qt::WA_OpaquePaintEvent);  // the strip fills itself: nothing behind it is painted
         Fill(this, kBackColor);
     }
     void Show(const QString& percent) {
         if (percent == text_) return;  // redrawn only when the number changes
         text_ = percent;
-        repaint();  // painted at once: no window events run during an effect
+        paints_.Paint(this, percent == QLatin1String("100"));
     }
+    // Emptied after a pass: the next paint shows it, whoever makes it.
     void Clear() {
         if (text_.isEmpty()) return;
         text_.clear();
-        repaint();
+        update();
     }
     QString Text() const { return text_; }
 
@@ -111,6 +135,7 @@ protected:
     }
 
 private:
+    WorkPaints& paints_;
     QString text_;
 };
 
@@ -127,7 +152,8 @@ bool WriteBitmap(const QImage& picture, const QString& path, QString* error) {
 
 using namespace ImageWindow;
 
-PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card, QWidget* parent) : QDialog(parent), S(state), Card(card) {
+PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card, QWidget* parent)
+    : QDialog(parent), S(state), Card(card), paints_(std::make_unique<WorkPaints>()) {
     setObjectName(QStringLiteral("FMain"));
     setWindowTitle(QStringLiteral("图像处理"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
@@ -219,7 +245,7 @@ PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card
     status_->setAlignment(Qt::AlignCenter);
     status_->setFrameStyle(QFrame::Box | QFrame::Plain);
     status_->setStyleSheet(QStringLiteral("color: #C00000; background: #C4DBFB;"));
-    progress_ = new ProgressStrip(body);
+    progress_ = new ProgressStrip(*paints_, body);
     progress_->setGeometry(0, 367, 664, 21);
 
     buildMenus();
@@ -295,7 +321,7 @@ void PictureEditorWindow::buildMenu(QMenu* menu, const char* array) {
 void PictureEditorWindow::connectHooks() {
     P.hooks.SetStatus = [this](const QString& text) {
         status_->setText(text);
-        status_->repaint();
+        paints_->Paint(status_);
     };
     P.hooks.SetBusy = [this](bool busy) { setBusy(busy); };
     P.hooks.ShowProgress = [this](const QString& percent) { progress_->Show(percent); };
@@ -319,8 +345,17 @@ void PictureEditorWindow::connectHooks() {
         if (picture.isNull())
             thumbs_[size_t(slot)]->clear();
         else
-            thumbs_[size_t(slot)]->setPixmap(QPixmap::fromImage(picture.scaled(49, 49)));
+            thumbs_[size_t(slot)]->setPixmap(thumbnailOf(picture));
     };
+}
+
+QPixmap PictureEditorWindow::thumbnailOf(const QImage& picture) {
+    // Every step moves each picture of the ring one slot on: one already shown keeps its
+    // thumbnail. A picture's key changes whenever its pixels do.
+    const qint64 key = picture.cacheKey();
+    if (const auto it = thumbnails_.constFind(key); it != thumbnails_.cend()) return *it;
+    if (thumbnails_.size() >= 2 * ImageState::UndoSlots) thumbnails_.clear();
+    return *thumbnails_.insert(key, QPixmap::fromImage(picture.scaled(49, 49)));
 }
 
 void PictureEditorWindow::setBusy(bool busy) {

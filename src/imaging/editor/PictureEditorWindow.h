@@ -2,8 +2,10 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
+#include <QPixmap>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "controls/CommonDialogs.h"
 #include "imaging/pipeline/ImageState.h"
@@ -26,6 +28,7 @@ struct EffectMenuItem;
 namespace ImageWindow {
 class PictureView;
 class ProgressStrip;
+class WorkPaints;
 }  // namespace ImageWindow
 
 // The picture editor: the card background or the selected picture element in a scrolled
@@ -103,6 +106,7 @@ private:
     void layoutScrollBars();
     void showPicture();  // Picture takes its picture's size and shows it
     void setBusy(bool busy);
+    QPixmap thumbnailOf(const QImage& picture);
     bool picturePermitted(const QSize& size);
 
     CommonDialogs dialogs_;
@@ -115,6 +119,7 @@ private:
     QLabel* infoLabel_ = nullptr;
     QWidget* picX_ = nullptr;
     ImageWindow::PictureView* pictureBox_ = nullptr;
+    std::unique_ptr<ImageWindow::WorkPaints> paints_;
     ImageWindow::ProgressStrip* progress_ = nullptr;
     QScrollBar* horizontalBar_ = nullptr;
     QScrollBar* verticalBar_ = nullptr;
@@ -124,4 +129,5 @@ private:
     EffectParameterPanel* color_ = nullptr;
     EchoPanel* echo_ = nullptr;
     BlendPanel* picture_ = nullptr;
+    QHash<qint64, QPixmap> thumbnails_;
 };

@@ -137,10 +137,14 @@ void PixelPipeline::ReportEffectProgress(int16_t done, int16_t total) {
     if (total == 0) return;  // the division fails, so this step draws nothing
     if (!hooks.ShowProgress) return;
     const float p = float(done) / float(total) * 100.0f;
-    const double n = Runtime::RoundHalfAway(p);
-    QString text = QString::number(std::abs(int(n))).rightJustified(2, QLatin1Char('0'));
-    if (n < 0) text.prepend(QLatin1Char('-'));
-    call(hooks.ShowProgress, text);
+    const int n = int(Runtime::RoundHalfAway(p));
+    // Most steps repeat the last percentage: its text is written once.
+    if (progressText_.isEmpty() || n != progressNumber_) {
+        progressNumber_ = n;
+        progressText_ = QString::number(std::abs(n)).rightJustified(2, QLatin1Char('0'));
+        if (n < 0) progressText_.prepend(QLatin1Char('-'));
+    }
+    call(hooks.ShowProgress, progressText_);
 }
 
 void PixelPipeline::ReportProgressSteps(int first, int last, int origin, int total) {

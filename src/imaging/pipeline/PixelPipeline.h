@@ -146,4 +146,6 @@ private:
 
     int planeW_ = 0, planeH_ = 0;
     std::vector<double> red_, green_, blue_;
+    int progressNumber_ = 0;
+    QString progressText_;
 };

@@ -1,0 +1,244 @@
+// Start-up of the designer beside a minimal Qt window started the same way, on the X display
+// the probe runs on (Xvfb: xvfb-run -s "-screen 0 1600x1000x24" startup-probe).
+//
+// The two sides take turns. Each run starts the program, waits for the map event of its frame
+// (a top-level window of that process whose title starts as expected) and takes the time from
+// just before the program is started; 4 s after the start it reads the process's resident
+// memory, then ends it. The medians of both sides and their ratios are printed, with the load
+// of the machine before and after.
+//
+//   startup-probe [--runs N] [--program path/to/vexmora]
+//   startup-probe --minimal-window     (the minimal side; the probe starts itself this way)
+#include <QApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr const char* kMinimalTitle = "startup-probe minimal window";
+constexpr const char* kDesignerTitle = "【Vexmora";  // the designer's caption starts so; the splash has none
+constexpr auto kMemoryAt = std::chrono::seconds(4);
+constexpr auto kMapTimeout = std::chrono::seconds(30);
+
+using Clock = std::chrono::steady_clock;
+
+int MinimalWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget w;
+    w.setWindowTitle(QString::fromUtf8(kMinimalTitle));
+    w.resize(640, 480);
+    w.show();
+    return QApplication::exec();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string LoadAverage() {
+    std::string s = ReadFile("/proc/loadavg");
+    while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+    return s;
+}
+
+// VmRSS of a process in MB, or -1.
+double ResidentMb(pid_t pid) {
+    const std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
+    const size_t at = status.find("VmRSS:");
+    if (at == std::string::npos) return -1;
+    return std::strtod(status.c_str() + at + 6, nullptr) / 1024.0;
+}
+
+class XDisplay {
+public:
+    XDisplay() {
+        c_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(c_)) {
+            std::fprintf(stderr, "startup-probe: no X display (run it under xvfb-run)\n");
+            std::exit(2);
+        }
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+        pidAtom_ = atom("_NET_WM_PID");
+        nameAtom_ = atom("_NET_WM_NAME");
+        utf8Atom_ = atom("UTF8_STRING");
+        xcb_flush(c_);
+    }
+    ~XDisplay() { xcb_disconnect(c_); }
+
+    // Waits for the map of a top-level window of `pid` whose title starts with `title`;
+    // the moment it arrived, or nothing on timeout or when the process ended first.
+    std::optional<Clock::time_point> WaitForMap(pid_t pid, const std::string& title, Clock::time_point deadline) {
+        const int fd = xcb_get_file_descriptor(c_);
+        while (Clock::now() < deadline) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                const Clock::time_point at = Clock::now();
+                const bool map = (e->response_type & 0x7f) == XCB_MAP_NOTIFY;
+                const xcb_window_t w = map ? reinterpret_cast<xcb_map_notify_event_t*>(e)->window : 0;
+                std::free(e);
+                if (map && pidOf(w) == uint32_t(pid) && titleOf(w).rfind(title, 0) == 0) return at;
+            }
+            if (waitpid(pid, nullptr, WNOHANG) == pid) return std::nullopt;
+            fd_set read;
+            FD_ZERO(&read);
+            FD_SET(fd, &read);
+            timeval tick{0, 2000};
+            select(fd + 1, &read, nullptr, nullptr, &tick);
+        }
+        return std::nullopt;
+    }
+
+    // Drops the events of earlier runs.
+    void Drain() {
+        xcb_flush(c_);
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) std::free(e);
+    }
+
+private:
+    xcb_atom_t atom(const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+    std::string property(xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, name, type, 0, 1024), nullptr);
+        std::string value;
+        if (r) value.assign(static_cast<const char*>(xcb_get_property_value(r)), size_t(xcb_get_property_value_length(r)));
+        std::free(r);
+        return value;
+    }
+    uint32_t pidOf(xcb_window_t w) {
+        const std::string v = property(w, pidAtom_, XCB_ATOM_CARDINAL);
+        uint32_t pid = 0;
+        if (v.size() >= 4) std::memcpy(&pid, v.data(), 4);
+        return pid;
+    }
+    std::string titleOf(xcb_window_t w) {
+        std::string t = property(w, nameAtom_, utf8Atom_);
+        return t.empty() ? property(w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : t;
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t root_ = 0;
+    xcb_atom_t pidAtom_ = 0, nameAtom_ = 0, utf8Atom_ = 0;
+};
+
+struct Sample {
+    double mapMs = -1;
+    double residentMb = -1;
+};
+
+Sample Run(XDisplay& display, const std::vector<std::string>& command, const std::string& title) {
+    display.Drain();
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        // the programs' own messages stay out of the probe's report
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Sample s;
+    if (const auto mapped = display.WaitForMap(pid, title, start + kMapTimeout))
+        s.mapMs = std::chrono::duration<double, std::milli>(*mapped - start).count();
+    std::this_thread::sleep_until(start + kMemoryAt);
+    s.residentMb = ResidentMb(pid);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return s;
+}
+
+double Median(std::vector<double> v) {
+    v.erase(std::remove(v.begin(), v.end(), -1.0), v.end());
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+std::string SelfPath() {
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, size_t(n)) : std::string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int runs = 7;
+    std::string program;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--minimal-window") return MinimalWindow(argc, argv);
+        if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--program" && i + 1 < argc) program = argv[++i];
+    }
+    const std::string self = SelfPath();
+    if (program.empty()) program = self.substr(0, self.rfind('/') + 1) + "vexmora";
+    if (access(program.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "startup-probe: %s is not a program\n", program.c_str());
+        return 2;
+    }
+    // The designer starts as on a user's first day: settings and data in a folder of the probe's
+    // own (seeded by the first, unmeasured run), on the X display, not the offscreen platform.
+    char home[] = "/tmp/startup-probe-XXXXXX";
+    if (!mkdtemp(home)) return 2;
+    setenv("HOME", home, 1);
+    setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (std::string(home) + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (std::string(home) + "/cache").c_str(), 1);
+    unsetenv("QT_QPA_PLATFORM");
+
+    XDisplay display;
+    const std::vector<std::string> designer{program}, minimal{self, "--minimal-window"};
+    std::printf("load before: %s\n", LoadAverage().c_str());
+    Run(display, designer, kDesignerTitle);  // warm-up: caches and the first start's seeding
+    Run(display, minimal, kMinimalTitle);
+    std::vector<double> dMap, dMem, mMap, mMem;
+    for (int i = 0; i < runs; ++i) {
+        const Sample m = Run(display, minimal, kMinimalTitle);
+        const Sample d = Run(display, designer, kDesignerTitle);
+        std::printf("run %d: minimal %.1f ms %.1f MB, designer %.1f ms %.1f MB\n", i + 1, m.mapMs, m.residentMb,
+                    d.mapMs, d.residentMb);
+        std::fflush(stdout);
+        mMap.push_back(m.mapMs);
+        mMem.push_back(m.residentMb);
+        dMap.push_back(d.mapMs);
+        dMem.push_back(d.residentMb);
+    }
+    std::printf("load after: %s\n", LoadAverage().c_str());
+    const double dm = Median(dMap), mm = Median(mMap), dr = Median(dMem), mr = Median(mMem);
+    std::printf("frame mapped   (median of %d): designer %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n", runs, dm,
+                mm, mm > 0 ? dm / mm : 0.0);
+    std::printf("resident at 4 s (median of %d): designer %.1f MB, minimal Qt window %.1f MB, ratio %.2f\n", runs, dr,
+                mr, mr > 0 ? dr / mr : 0.0);
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return dm > 0 && mm > 0 ? 0 : 1;
+}
