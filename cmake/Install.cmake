@@ -2,6 +2,8 @@
 # share/vexmora/ (where AppFolder finds it), the desktop entry, the icon and the card file type.
 include(GNUInstallDirs)
 install(TARGETS vexmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# the camera module, loaded on first use; the program looks for it in lib/vexmora beside bin/
+install(TARGETS vexmora-camera LIBRARY DESTINATION lib/vexmora)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmora)
 # the help's shortcut page is written by the build beside the shipped pages
 install(FILES ${VEXMORA_BIN_DIR}/help/keys.html DESTINATION ${CMAKE_INSTALL_DATADIR}/vexmora/help)

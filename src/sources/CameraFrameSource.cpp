@@ -8,12 +8,18 @@
 
 namespace {
 
-// The backend from the module beside the executable; nothing when it cannot be loaded.
+// The backend from the module beside the executable (the build tree) or in lib/vexmora of the
+// prefix (an installed program); nothing when it cannot be loaded.
 std::unique_ptr<CameraBackend> LoadBackend() {
-    static const CreateCameraBackendFunction create = [] {
-        QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(VEXMORA_CAMERA_MODULE)));
-        return module.load() ? reinterpret_cast<CreateCameraBackendFunction>(module.resolve(VEXMORA_CAMERA_ENTRY))
-                             : nullptr;  // a loaded module stays loaded
+    static const CreateCameraBackendFunction create = []() -> CreateCameraBackendFunction {
+        const QDir exe(QCoreApplication::applicationDirPath());
+        for (const QString& path : {exe.filePath(QStringLiteral(VEXMORA_CAMERA_MODULE)),
+                                    exe.filePath(QStringLiteral("../lib/vexmora/" VEXMORA_CAMERA_MODULE))}) {
+            QLibrary module(path);
+            if (module.load())  // a loaded module stays loaded
+                return reinterpret_cast<CreateCameraBackendFunction>(module.resolve(VEXMORA_CAMERA_ENTRY));
+        }
+        return nullptr;
     }();
     return std::unique_ptr<CameraBackend>(create ? create() : nullptr);
 }

@@ -21,7 +21,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 [ -x "$prefix/bin/vexmora" ] || fail "no bin/vexmora under the prefix"
 for f in share/vexmora/TIPOFDAY.TXT share/vexmora/help/keys.html share/applications/vexmora.desktop \
          share/mime/packages/vexmora.xml share/icons/hicolor/48x48/apps/vexmora.png \
-         share/icons/hicolor/256x256/apps/vexmora.png; do
+         share/icons/hicolor/256x256/apps/vexmora.png lib/vexmora/vexmora-camera.so; do
   [ -s "$prefix/$f" ] || fail "$f not installed"
 done
 [ -n "$(find "$prefix/share/vexmora/mycard" -name '*.jvk' | head -1)" ] || fail "no shipped templates"
