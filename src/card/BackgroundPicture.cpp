@@ -20,20 +20,24 @@ std::vector<QRectF> CardSurface::BackgroundTiles(float cardWidth, float cardHeig
 
 void CardSurface::SetBackground(const QImage& picture, BackgroundFit fit, BackgroundChange change) {
     if (picture.isNull()) return;
-    // The background is kept at the card's own size at zoom 1, opaque as a card file stores it;
-    // the view shows it fitted.
+    // The background is kept at the card's own size at zoom 1, and opaque as a card file stores
+    // it: tiles and the transparent parts of a picture lie on white. The view shows it fitted.
     const QSize size = UnzoomedPixelSize();
+    const QImage stretched = fit == BackgroundFit::Tile || picture.size() == size
+                                 ? picture
+                                 : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage bg(size, QImage::Format_RGB32);
-    if (fit == BackgroundFit::Tile) {
+    if (fit == BackgroundFit::Tile || picture.hasAlphaChannel()) {
         bg.fill(Qt::white);
         QPainter p(&bg);
-        for (const QRectF& t : BackgroundTiles(UnzoomedWidth(), UnzoomedHeight(), picture.size()))
-            p.drawImage(QRectF(Units::TwipsToPixels(float(t.x())), Units::TwipsToPixels(float(t.y())),
-                               Units::TwipsToPixels(float(t.width())), Units::TwipsToPixels(float(t.height()))),
-                        picture);
+        if (fit == BackgroundFit::Stretch) p.drawImage(0, 0, stretched);
+        else
+            for (const QRectF& t : BackgroundTiles(UnzoomedWidth(), UnzoomedHeight(), picture.size()))
+                p.drawImage(QRectF(Units::TwipsToPixels(float(t.x())), Units::TwipsToPixels(float(t.y())),
+                                   Units::TwipsToPixels(float(t.width())), Units::TwipsToPixels(float(t.height()))),
+                            picture);
     } else {
-        bg = (picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
-                 .convertToFormat(QImage::Format_RGB32);
+        bg = stretched.convertToFormat(QImage::Format_RGB32);
     }
     OriginalPicture = bg;
     Picture = bg;
