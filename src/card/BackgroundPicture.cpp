@@ -7,10 +7,10 @@
 std::vector<QRectF> CardSurface::BackgroundTiles(float cardWidth, float cardHeight, QSize picturePixels) {
     // A picture's size counts in hundredths of a millimetre at 96 dots per inch, and is laid out
     // as that many twips; neighbouring tiles overlap by 10, and the step is never under a pixel.
-    const double w = std::round(picturePixels.width() * 2540.0 / 96.0);
-    const double h = std::round(picturePixels.height() * 2540.0 / 96.0);
-    const double stepX = std::max<double>(w - 10, Units::TwipsPerPixel);
-    const double stepY = std::max<double>(h - 10, Units::TwipsPerPixel);
+    const double w = std::round(Units::PixelsToHundredthsMm(picturePixels.width()));
+    const double h = std::round(Units::PixelsToHundredthsMm(picturePixels.height()));
+    const double stepX = std::max<double>(w - 10, Units::PixelsToTwips(1));
+    const double stepY = std::max<double>(h - 10, Units::PixelsToTwips(1));
     std::vector<QRectF> tiles;
     if (w <= 0 || h <= 0) return tiles;
     for (double x = 0; x <= cardWidth; x += stepX)
@@ -18,25 +18,37 @@ std::vector<QRectF> CardSurface::BackgroundTiles(float cardWidth, float cardHeig
     return tiles;
 }
 
-void CardSurface::SetBackgroundPicture(const QImage& picture, bool tile) {
+void CardSurface::SetBackground(const QImage& picture, BackgroundFit fit, BackgroundChange change) {
     if (picture.isNull()) return;
-    // The background is kept at the card's own size at zoom 1; the view shows it fitted.
+    // The background is kept at the card's own size at zoom 1, and opaque as a card file stores
+    // it: tiles and the transparent parts of a picture lie on white. The view shows it fitted.
     const QSize size = UnzoomedPixelSize();
+    const QImage stretched = fit == BackgroundFit::Tile || picture.size() == size
+                                 ? picture
+                                 : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage bg(size, QImage::Format_RGB32);
-    if (tile) {
+    if (fit == BackgroundFit::Tile || picture.hasAlphaChannel()) {
         bg.fill(Qt::white);
         QPainter p(&bg);
-        for (const QRectF& t : BackgroundTiles(UnzoomedWidth(), UnzoomedHeight(), picture.size()))
-            p.drawImage(QRectF(Units::TwipsToPixels(float(t.x())), Units::TwipsToPixels(float(t.y())),
-                               Units::TwipsToPixels(float(t.width())), Units::TwipsToPixels(float(t.height()))),
-                        picture);
+        if (fit == BackgroundFit::Stretch) p.drawImage(0, 0, stretched);
+        else
+            for (const QRectF& t : BackgroundTiles(UnzoomedWidth(), UnzoomedHeight(), picture.size()))
+                p.drawImage(QRectF(Units::TwipsToPixels(float(t.x())), Units::TwipsToPixels(float(t.y())),
+                                   Units::TwipsToPixels(float(t.width())), Units::TwipsToPixels(float(t.height()))),
+                            picture);
     } else {
-        bg = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        bg = stretched.convertToFormat(QImage::Format_RGB32);
     }
     OriginalPicture = bg;
     Picture = bg;
     FitBackgroundTo(Width, Height);
-    Changed();
+    if (change == BackgroundChange::Edit) Changed();
+}
+
+void CardSurface::ClearBackground(BackgroundChange change) {
+    Picture = QImage();
+    OriginalPicture = QImage();
+    if (change == BackgroundChange::Edit) Changed();
 }
 
 QSize CardSurface::UnzoomedPixelSize() const { return Units::PixelSizeOf(UnzoomedWidth(), UnzoomedHeight()); }

@@ -10,6 +10,12 @@
 #include "card/DesignerState.h"
 #include "card/Element.h"
 
+// How a picture covers the card as its background.
+enum class BackgroundFit { Stretch, Tile };
+// A background set as an edit of the card, or as part of reading, resetting or previewing one
+// (which leaves the saved flag and the command states alone).
+enum class BackgroundChange { Edit, Load };
+
 // A small box of the selection aids: a grip, SelectBox, a guide.
 struct OverlayBox {
     float Left = 0, Top = 0, Width = 75, Height = 75;
@@ -32,6 +38,7 @@ public:
     float Width = 5103.0f;
     float Height = 3061.8f;
     OleColor BackColor = 0x00FFFFFF;
+    // The background. Only SetBackground, ClearBackground and the zoom write these.
     QImage Picture;          // background as shown (at the displayed size while zoomed)
     QImage OriginalPicture;  // the background as set, kept so zooming never resamples twice
     bool Visible = true;
@@ -263,8 +270,12 @@ public:
     // Shows the card's background at the given displayed size, stretched from the background
     // as set (OriginalPicture), so repeated resizing never resamples a resampled picture.
     void FitBackgroundTo(float width, float height);
-    // Makes a picture the card's background, tiled from the corner or stretched to the card.
-    void SetBackgroundPicture(const QImage& picture, bool tile);
+    // Makes a picture the card's background, tiled from the corner or stretched to the card. It is
+    // kept at the card's zoom-1 size (UnzoomedPixelSize) and shown fitted to the card as displayed;
+    // an edit marks the card changed. A null picture changes nothing.
+    void SetBackground(const QImage& picture, BackgroundFit fit, BackgroundChange change = BackgroundChange::Edit);
+    // The card without a background picture (its colour stays); an edit marks the card changed.
+    void ClearBackground(BackgroundChange change = BackgroundChange::Edit);
     // The card's size in whole pixels at zoom 1: the size its background is kept, saved and edited at.
     QSize UnzoomedPixelSize() const;
     // The background as the card shows it, stretched to UnzoomedPixelSize(); null without one.

@@ -11,7 +11,7 @@
 #include <QScreen>
 
 #include "controls/ShapedButton_Region.h"
-#include "platform/Runtime.h"
+#include "platform/Units.h"
 
 namespace {
 constexpr OleColor kButtonFace = 0x8000000F;
@@ -555,10 +555,10 @@ void ShapedButton::RebuildColorSet() {
 }
 
 void ShapedButton::RebuildCaptionFont() {
-    // the character height in pixels of the point size at 15 twips a pixel
+    // the character height in pixels of the point size
     QFont f = font();
     const double pt = f.pointSizeF() > 0 ? f.pointSizeF() : 9.0;
-    f.setPixelSize(std::max(1, int(Runtime::RoundHalfEven(20.0 * pt / 15.0))));
+    f.setPixelSize(std::max(1, Units::WholePixels(Units::PointsToTwips(float(pt)))));
     captionFont_ = f;
 }
 

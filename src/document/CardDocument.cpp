@@ -12,7 +12,6 @@
 #include "platform/BitmapFile.h"
 #include "platform/UserFolder.h"
 #include "platform/Runtime.h"
-#include "platform/Units.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -28,11 +27,6 @@ constexpr ElementKind kAllKinds[] = {ElementKind::SymbolField, ElementKind::Text
 QString UpToNul(const QString& name) {
     const qsizetype nul = name.indexOf(QChar(u'\0'));
     return nul < 0 ? name : name.left(nul);
-}
-
-QImage StretchTo(const QImage& img, QSize size) {
-    if (img.size() == size) return img;
-    return img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void UnloadEveryElement(CardSurface& card) {
@@ -306,8 +300,7 @@ void ApplyCheckedCard(CardSurface& Card, const CardFileCodec::CheckedCard& card)
     const float factor = S.Zoomed ? S.ZoomFactor : 1.0f;
     UnloadEveryElement(Card);
     Card.HideSelectionMarks();
-    Card.Picture = QImage();
-    Card.OriginalPicture = QImage();
+    Card.ClearBackground(BackgroundChange::Load);
     // The element clipboard's hidden members went with the other elements.
     S.GroupSelection.assign(1, GroupMember{});
     S.GroupLastIndex = -1;
@@ -324,10 +317,8 @@ void ApplyCheckedCard(CardSurface& Card, const CardFileCodec::CheckedCard& card)
 
     RebuildElements(Card, card, factor);
 
-    if (!card.Background.isNull()) {
-        Card.OriginalPicture = card.Background;
-        Card.Picture = StretchTo(card.Background, Units::PixelSizeOf(Card.Width, Card.Height));
-    }
+    // Reading a card is no edit of it: the saved flag stays as the caller leaves it.
+    Card.SetBackground(card.Background, BackgroundFit::Stretch, BackgroundChange::Load);
     Card.Repaint();
 }
 
@@ -360,8 +351,7 @@ void CardDocument::ResetCard() {
     S.GroupLastIndex = -1;
     Card.Width = S.Zoomed ? 7654.5f : 5103.0f;
     Card.Height = S.Zoomed ? 4592.7f : 3061.8f;
-    Card.Picture = QImage();
-    Card.OriginalPicture = QImage();
+    Card.ClearBackground(BackgroundChange::Load);
     Card.BackColor = 0x00FFFFFF;
     CardHooks::Call(Hooks.CardGeometryChanged);
     Card.ClearZOrderList();

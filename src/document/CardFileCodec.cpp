@@ -9,6 +9,7 @@
 
 #include "platform/BitmapFile.h"
 #include "platform/Cp936.h"
+#include "platform/Units.h"
 
 namespace CardFileCodec {
 namespace {
@@ -279,7 +280,7 @@ qint64 PixelsWhenOpen(qint64 picturePixels, QSize storedBackground, float cardWi
     // Opening stretches the background to the card as shown, and saving stores it at the card's
     // own size: both count, so nothing after the check can run out once the old card is gone.
     const auto pixelsAt = [&](float zoom) {
-        const auto side = [zoom](float twips) { return qint64(std::ceil(twips * zoom / 15.0f)) + 1; };
+        const auto side = [zoom](float twips) { return qint64(std::ceil(Units::TwipsToPixels(twips * zoom))) + 1; };
         return side(cardWidth) * side(cardHeight);
     };
     return picturePixels + stored + std::max<qint64>(0, pixelsAt(1.0f) - stored) + pixelsAt(MaxZoomFactor);

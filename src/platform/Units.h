@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
@@ -11,12 +12,20 @@ inline constexpr float TwipsPerInch = 1440.0f;
 inline constexpr float TwipsPerMm = 56.7f;
 inline constexpr float TwipsPerHalfMm = 28.35f;
 inline constexpr float TwipsPerTenthMm = 5.67f;
+inline constexpr float TwipsPerPoint = 20.0f;
+// The scale a painter in pixels takes to draw in twips.
+inline constexpr double PixelsPerTwip = 1.0 / TwipsPerPixel;
 
 inline constexpr float PixelsToTwips(float px) { return px * TwipsPerPixel; }
 inline constexpr float TwipsToPixels(float tw) { return tw / TwipsPerPixel; }
 inline constexpr float MmToTwips(float mm) { return mm * TwipsPerMm; }
 inline constexpr float TwipsToMm(float tw) { return tw / TwipsPerMm; }
 inline constexpr float TenthMmToTwips(float t) { return t * TwipsPerTenthMm; }
+inline constexpr float PointsToTwips(float pt) { return pt * TwipsPerPoint; }
+// A point on a widget, in pixels, as twips; not rounded.
+inline QPointF PixelsToTwips(const QPointF& px) { return px * double(TwipsPerPixel); }
+// A picture's length at 96 dots per inch in hundredths of a millimetre, not rounded.
+inline constexpr double PixelsToHundredthsMm(double px) { return px * 2540.0 / 96.0; }
 
 // Twips as whole pixels, halves to even: the one rule every pixel size and position is taken with.
 int WholePixels(double twips);

@@ -89,7 +89,7 @@ void DesignerWindow::ConnectCard() {
     Hooks.ApplyBackgroundPicture = [this](const QImage& picture) {
         const MsgResult tile = MessageBox(QStringLiteral("当前效果为拉伸后,您决定平铺此图片做背景吗?(是--平铺,否--拉伸,)"),
                                           MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("询问"));
-        Card.SetBackgroundPicture(picture, tile == MsgResult::Yes);
+        Card.SetBackground(picture, tile == MsgResult::Yes ? BackgroundFit::Tile : BackgroundFit::Stretch);
     };
     Hooks.ShowPanel = [this](PropertyPanel p) {
         SetPanelsVisible(false);
@@ -181,15 +181,15 @@ void DesignerWindow::BuildWidgets() {
 
 DesignerLayoutInput DesignerWindow::LayoutInput() const {
     DesignerLayoutInput in;
-    in.W = client_->width() * Units::TwipsPerPixel;
-    in.H = client_->height() * Units::TwipsPerPixel;
-    in.T = toolbar_->isVisibleTo(client_) ? toolbar_->height() * Units::TwipsPerPixel : 0;
-    in.P = partsBox_->isVisibleTo(client_) ? partsBox_->width() * Units::TwipsPerPixel : 0;
-    in.partsBoxWidth = partsBox_->width() * Units::TwipsPerPixel;
+    in.W = Units::PixelsToTwips(client_->width());
+    in.H = Units::PixelsToTwips(client_->height());
+    in.T = toolbar_->isVisibleTo(client_) ? Units::PixelsToTwips(toolbar_->height()) : 0;
+    in.P = partsBox_->isVisibleTo(client_) ? Units::PixelsToTwips(partsBox_->width()) : 0;
+    in.partsBoxWidth = Units::PixelsToTwips(partsBox_->width());
     in.partsBoxHeight = std::max(0.0f, in.H - in.T) ;
     in.cardWidth = Card.Width;
     in.cardHeight = Card.Height;
-    in.statusLabelWidth = statusLine_->width() * Units::TwipsPerPixel;
+    in.statusLabelWidth = Units::PixelsToTwips(statusLine_->width());
     return in;
 }
 

@@ -15,7 +15,6 @@
 
 #include "card/CardHooks.h"
 #include "card/CardSurface.h"
-#include "platform/Units.h"
 #include "controls/GradientPainter.h"
 #include "platform/AppFolder.h"
 #include "platform/Desktop.h"
@@ -258,21 +257,15 @@ void BackgroundPanel::EnsurePainter() {
     if (!gradient) gradient = std::make_unique<GradientPainter>(Card.S.Gradient);
 }
 
-void BackgroundPanel::InstallPicture(const QImage& shown) {
-    Card.Picture = shown;
-    Card.OriginalPicture = shown;
-    CardEdit::Modified(Card);
-}
-
 void BackgroundPanel::RepaintGradient() {
     angleValue->setText(QStringLiteral("%1 度").arg(angleSlider->value()));
     EnsurePainter();
     gradient->setAngle(float(angleSlider->value()));
-    // Painted at the card's size as shown, zoom included.
-    QImage canvas(Units::PixelSizeOf(Card.Width, Card.Height), QImage::Format_RGB32);
+    // Painted at the size the card keeps its background, so storing it resamples nothing.
+    QImage canvas(Card.UnzoomedPixelSize(), QImage::Format_RGB32);
     canvas.fill(Qt::white);
     gradient->Draw(canvas);
-    InstallPicture(canvas);
+    Card.SetBackground(canvas, BackgroundFit::Stretch);
 }
 
 void BackgroundPanel::DrawGradient() {
@@ -319,11 +312,9 @@ void BackgroundPanel::modeOption_Click() {
             Colors.colourTargets[2]->setChecked(true);
             Colors.colourTarget_Click(2);
             angleGroup->setEnabled(false);
-            Card.Picture = QImage();
-            Card.OriginalPicture = QImage();
             Card.BackColor = Colors.SwatchColor(ColorSwatch::CardBackground);
             EnableGradientAngle(false);
-            CardEdit::Modified(Card);
+            Card.ClearBackground();
             break;
         case BackgroundMode::TwoColor:
             Colors.colourTargets[3]->setChecked(true);
@@ -376,13 +367,11 @@ void BackgroundPanel::ShowModeControls(BackgroundMode m) {
 }
 
 void BackgroundPanel::ClearBackground() {
-    Card.Picture = QImage();
-    Card.OriginalPicture = QImage();
     Card.BackColor = 0xFFFFFF;
     Colors.SetSwatch(ColorSwatch::CardBackground, 0xFFFFFF);
     const OleColor guide = ysqf(0xFFFFFF);
     Card.GuideColor = {guide, guide};
-    CardEdit::Modified(Card);
+    Card.ClearBackground();
 }
 
 void BackgroundPanel::EnableDotControls(bool enabled) {
@@ -397,11 +386,11 @@ void BackgroundPanel::GenerateDotBackground(DotPatternMode mode) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Dots.Strength = int16_t(dotStrengthSlider->value());
     Dots.CellSize = int16_t(dotCellSlider->value());
-    LastDots = GenerateDots(Units::PixelSizeOf(Card.Width, Card.Height), mode, Dots);
+    LastDots = GenerateDots(Card.UnzoomedPixelSize(), mode, Dots);
     // The random modes move the sliders; their captions follow.
     dotStrengthSlider->setValue(Dots.Strength);
     dotCellSlider->setValue(Dots.CellSize);
-    InstallPicture(LastDots.Picture);
+    Card.SetBackground(LastDots.Picture, BackgroundFit::Stretch);
     QApplication::restoreOverrideCursor();
     CardHooks::Call(Card.Hooks.SetStatusText, QStringLiteral("处理完毕"));
     EnableDotControls(true);
@@ -414,10 +403,10 @@ void BackgroundPanel::BackgroundFromFile() {
     const QImage picture = ReadPictureFileOrSay(path);
     if (picture.isNull()) return;
     // Shown stretched while the question is up.
-    Card.SetBackgroundPicture(picture, false);
+    Card.SetBackground(picture, BackgroundFit::Stretch);
     const MsgResult tile = MessageBox(QStringLiteral("当前效果为拉伸,您决定平铺此图片做背景吗?(是--平铺,否--拉伸,)"),
                                       MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("询问"));
-    if (tile == MsgResult::Yes) Card.SetBackgroundPicture(picture, true);
+    if (tile == MsgResult::Yes) Card.SetBackground(picture, BackgroundFit::Tile);
 }
 
 QUrl BackgroundPanel::SearchWebBackgroundsUrl() {

@@ -107,5 +107,4 @@ private:
     void EnsurePainter();
     // The controls each mode shows, hides, enables and disables.
     void ShowModeControls(BackgroundMode m);
-    void InstallPicture(const QImage& shown);
 };

@@ -292,8 +292,7 @@ void ColorPanels::ColorPicker_MouseDown(PaletteSlot slot, int x, int y) {
 }
 
 void ColorPanels::SetCardBackground(OleColor c) {
-    Card.Picture = QImage();
-    Card.OriginalPicture = QImage();
+    Card.ClearBackground();
     Card.BackColor = c;
     const OleColor guide = ysqf(int32_t(c));
     Card.GuideColor = {guide, guide};
@@ -303,8 +302,7 @@ void ColorPanels::SetCardBackground(OleColor c) {
 void ColorPanels::SetGradientColor(ColorSwatch swatch, OleColor c) {
     (swatch == ColorSwatch::GradientStart ? Card.S.Gradient.GradientStartColor : Card.S.Gradient.GradientEndColor) = c;
     SetSwatch(swatch, c);
-    Card.Picture = QImage();
-    Card.OriginalPicture = QImage();
+    Card.ClearBackground();
     if (RedrawGradient) RedrawGradient();
 }
 

@@ -1,11 +1,10 @@
 #include "styling/PanelLayout.h"
 
 #include <QLabel>
-#include <cmath>
 
 #include "platform/Units.h"
 
-int PanelPx(float twips) { return int(std::lround(Units::TwipsToPixels(twips))); }
+int PanelPx(float twips) { return Units::WholePixels(twips); }
 
 QLabel* MakePanelCaption(QWidget* panel, int index, const QString& text, float top) {
     auto* label = new QLabel(text, panel);

@@ -1,7 +1,6 @@
 #include "templates/SampleGallery.h"
 
 #include <QComboBox>
-#include <cmath>
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include "platform/BitmapFile.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
-#include "platform/Units.h"
 
 SampleGallery::SampleGallery(DesignerState& state, CardSurface& card, QWidget* parent) : QDialog(parent), S(state), card_(card) {
     setObjectName(QStringLiteral("Form3"));
@@ -105,13 +103,7 @@ void SampleGallery::CommandButton_Click(int index) {
             return;
         }
         // The picture scaled straight to the card: no screen grab, no clipboard.
-        const QSize px = Units::PixelSizeOf(card_.Width, card_.Height);
-        card_.Picture = chosen_.scaled(px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-        card_.OriginalPicture = S.Zoomed ? chosen_.scaled(QSize(int(std::lround(px.width() / S.ZoomFactor)),
-                                                                int(std::lround(px.height() / S.ZoomFactor))),
-                                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                         : card_.Picture;
-        card_.Changed();
+        card_.SetBackground(chosen_, BackgroundFit::Stretch);
     }
     accept();
 }

@@ -135,8 +135,7 @@ void TemplateChooser::PreviewTemplate() {
         return;
     }
     previewCard_->UnloadAllElements();
-    previewCard_->Picture = QImage();
-    previewCard_->OriginalPicture = QImage();
+    previewCard_->ClearBackground(BackgroundChange::Load);
     previewState_ = DesignerState{};
     // The designer's own reader, into the chooser's own card at zoom 1.
     QString why;

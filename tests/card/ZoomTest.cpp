@@ -167,7 +167,7 @@ TEST_F(Zoom, BackgroundPictureStretchedOrTiledAndKeptAtZoomOne) {
     QImage tile(20, 10, QImage::Format_RGB32);
     tile.fill(QColor(200, 10, 10));
     tile.setPixelColor(0, 0, QColor(0, 0, 255));
-    card.SetBackgroundPicture(tile, true);
+    card.SetBackground(tile, BackgroundFit::Tile);
     EXPECT_EQ(card.Picture.size(), QSize(340, 204));
     EXPECT_EQ(card.Picture.pixelColor(0, 0), QColor(0, 0, 255));
     // Tiles are the picture's size in hundredths of a millimetre laid out as twips (529 x 265),
@@ -176,9 +176,9 @@ TEST_F(Zoom, BackgroundPictureStretchedOrTiledAndKeptAtZoomOne) {
     EXPECT_EQ(card.Picture.pixelColor(37, 17), QColor(200, 10, 10));
     EXPECT_FALSE(S.DocumentSaved);
     card.ZoomIn_Click();
-    card.SetBackgroundPicture(tile, false);
+    card.SetBackground(tile, BackgroundFit::Stretch);
     EXPECT_EQ(card.OriginalPicture.size(), QSize(340, 204));  // at the card's own size
     EXPECT_EQ(card.Picture.size(), QSize(510, 306));          // shown zoomed
-    card.SetBackgroundPicture(QImage(), false);               // nothing to set: nothing changes
+    card.SetBackground(QImage(), BackgroundFit::Stretch);               // nothing to set: nothing changes
     EXPECT_EQ(card.Picture.size(), QSize(510, 306));
 }

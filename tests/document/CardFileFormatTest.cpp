@@ -1,10 +1,13 @@
+#include <QBuffer>
 #include <QtEndian>
 #include <cstring>
 
 #include "DocumentFixture.h"
+#include "card/CardPainter.h"
 #include "document/CardFileCodec.h"
 #include "platform/BitmapFile.h"
 #include "platform/Cp936.h"
+#include "platform/Units.h"
 
 namespace {
 
@@ -241,6 +244,40 @@ TEST_F(DocumentTest, ReadRebuildsInRecordOrderAndZoomsWhenZoomed) {
     EXPECT_EQ(card.Img.At(1)->Picture.pixel(1, 1), qRgb(200, 100, 50));
     EXPECT_EQ(card.Picture.size(), QSize(510, 306));  // the background at the zoomed size
     EXPECT_EQ(card.Label.At(2), nullptr);
+}
+
+// A background of another size than the card, partly transparent as a picture file may be,
+// opens kept at the card's own size and opaque, as the writer stores it: the card looks the
+// same after saving and opening it again, zoomed or not, and the opening is no change of it.
+TEST_F(DocumentTest, AnOpenedBackgroundLooksTheSameAfterSavingAndOpeningAgain) {
+    QImage bg(100, 60, QImage::Format_ARGB32);
+    for (int y = 0; y < bg.height(); ++y)
+        for (int x = 0; x < bg.width(); ++x) bg.setPixel(x, y, x < 50 ? qRgba(20, 120, 220, 255) : qRgba(200, 10, 10, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(bg.save(&buffer, "PNG"));
+    doc.BuildCardRecord();
+    CardRecord rec = doc.CurrentCard;
+    rec.BackColors[0] = 0x0000FF00;  // green, where a transparent part would show the card's colour
+    rec.Elements.back().Background = png + QByteArray(1, '\0');
+    WriteAll(env.tempPath("png.jvk"), CardFileCodec::Write(rec));
+    for (const bool zoomed : {false, true}) {
+        SCOPED_TRACE(zoomed);
+        S.Zoomed = zoomed;
+        S.ZoomFactor = zoomed ? 1.5f : 1.0f;
+        ASSERT_TRUE(doc.ReadCardFile(env.tempPath("png.jvk")));
+        EXPECT_TRUE(S.DocumentSaved);
+        EXPECT_EQ(card.OriginalPicture.size(), card.UnzoomedPixelSize());
+        EXPECT_EQ(card.Picture.size(), Units::PixelSizeOf(card.Width, card.Height));
+        const QImage first = CardPainter::Render(card);
+        EXPECT_EQ(first.pixel(first.width() - 5, first.height() / 2), qRgb(255, 255, 255));
+        EXPECT_EQ(first.pixel(5, first.height() / 2), qRgb(20, 120, 220));
+        const QString again = env.tempPath(zoomed ? "zoomed.jvk" : "again.jvk");
+        ASSERT_TRUE(SaveTo(again));
+        ASSERT_TRUE(doc.ReadCardFile(again));
+        EXPECT_EQ(CardPainter::Render(card), first);
+    }
 }
 
 TEST_F(DocumentTest, LabelComesOutTheSizeOfItsCaption) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <functional>
 
 #include "controls/GradientPainter.h"
 #include "platform/Runtime.h"
@@ -142,6 +143,34 @@ TEST(BackgroundPanel, GradientSurvivesZoom) {
     b.card.ActualSize_Click();
     EXPECT_EQ(b.card.Picture.size(), before.size());
     EXPECT_EQ(Pixel(b.card.Picture, 0, 10), Pixel(before, 0, 10));
+}
+
+// Painted on a zoomed card, a pattern is kept at the card's own size like every background, so
+// saving or editing it resamples nothing; the card shows it at the zoomed size.
+TEST(BackgroundPanel, PatternsOnAZoomedCardAreKeptAtTheCardsOwnSize) {
+    struct Case { const char* what; std::function<void(StylingBench&)> paint; };
+    const Case kCases[] = {
+        {"two colours", [](StylingBench& b) { ChooseMode(b, BackgroundMode::TwoColor); }},
+        {"preset", [](StylingBench& b) { ChooseMode(b, BackgroundMode::Preset); }},
+        {"dots", [](StylingBench& b) {
+             ChooseMode(b, BackgroundMode::Multicolor);
+             b.StartClean();
+             Runtime::Rnd::Seed(5);
+             Panel(b).GenerateDotBackground(DotPatternMode::RandomDotSize);
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        StylingBench b;
+        b.card.ZoomIn_Click();
+        b.StartClean();
+        c.paint(b);
+        EXPECT_EQ(b.card.OriginalPicture.size(), b.card.UnzoomedPixelSize());
+        EXPECT_EQ(b.card.UnzoomedBackground(), b.card.OriginalPicture);
+        EXPECT_EQ(b.card.Picture.size(), Units::PixelSizeOf(b.card.Width, b.card.Height));
+        EXPECT_FALSE(b.S.DocumentSaved);
+        EXPECT_EQ(b.undoSteps, 0);
+    }
 }
 
 TEST(DotBackground, FixedSeedGivesTheSamePicture) {

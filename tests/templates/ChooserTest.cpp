@@ -226,6 +226,46 @@ TEST(Gallery, BackgroundModeSetsTheCardBackground) {
     EXPECT_FALSE(S.BackgroundPickMode);  // closing leaves background mode
 }
 
+// The gallery keeps a chosen background as the card keeps every background: at the card's own
+// size, taken by the card's rounding. On a card 7659 twips wide shown zoomed (510.6 pixels, so
+// 511), dividing the shown size by the factor gives 341 pixels; the card's own 5106 twips are 340.
+TEST(Gallery, BackgroundIsSizedAsTheCardSizesEveryBackground) {
+    TestEnv env;
+    QImage pic(40, 20, QImage::Format_RGB32);
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x) pic.setPixel(x, y, qRgb(x * 6, y * 12, 90));
+    QDir().mkpath(AppFolder::File("lsbjt"));
+    ASSERT_TRUE(pic.save(AppFolder::File("lsbjt/ramp.bmp")));
+    struct Case { bool zoomed; float width; QSize own; };
+    for (const Case& c : {Case{false, 5103.0f, QSize(340, 204)}, Case{true, 7659.0f, QSize(340, 204)}}) {
+        SCOPED_TRACE(c.width);
+        DesignerState S;
+        S.Zoomed = c.zoomed;
+        S.ZoomFactor = c.zoomed ? 1.5f : 1.0f;
+        CardHooks hooks;
+        CardSurface card(S, hooks);
+        card.Width = c.width;
+        card.Height = c.zoomed ? 4592.7f : 3061.8f;
+        S.BackgroundPickMode = true;
+        SampleGallery w(S, card);
+        w.Form_Load();
+        ASSERT_EQ(w.Files()->count(), 1);
+        w.CommandButton_Click(1);
+        EXPECT_FALSE(S.DocumentSaved);
+        EXPECT_EQ(card.OriginalPicture.size(), c.own);
+        EXPECT_EQ(card.UnzoomedBackground(), card.OriginalPicture);  // saved and edited as kept
+        // The same picture given to the card the way a picture file or the editor gives it.
+        DesignerState S2 = S;
+        CardHooks hooks2;
+        CardSurface other(S2, hooks2);
+        other.Width = card.Width;
+        other.Height = card.Height;
+        other.SetBackground(QImage(AppFolder::File("lsbjt/ramp.bmp")), BackgroundFit::Stretch);
+        EXPECT_EQ(card.OriginalPicture, other.OriginalPicture);
+        EXPECT_EQ(card.Picture, other.Picture);
+    }
+}
+
 TEST(Gallery, SamplesFollowTheOrientation) {
     TestEnv env;
     QImage pic(30, 30, QImage::Format_RGB32);

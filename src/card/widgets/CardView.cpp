@@ -37,7 +37,7 @@ void CardView::SyncSize() {
 }
 
 QPointF CardView::ToTwips(const QPointF& pixels) {
-    return {pixels.x() * Units::TwipsPerPixel, pixels.y() * Units::TwipsPerPixel};
+    return Units::PixelsToTwips(pixels);
 }
 
 int16_t CardView::ButtonCode(Qt::MouseButtons buttons) {
@@ -58,8 +58,8 @@ int16_t CardView::ShiftCode(Qt::KeyboardModifiers modifiers) {
 
 void CardView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    CardPainter::Paint(p, card_, 1.0 / Units::TwipsPerPixel);
-    p.scale(1.0 / Units::TwipsPerPixel, 1.0 / Units::TwipsPerPixel);
+    CardPainter::Paint(p, card_, Units::PixelsPerTwip);
+    p.scale(Units::PixelsPerTwip, Units::PixelsPerTwip);
     for (const QRectF& r : card_.GroupMarks) p.fillRect(r, Ole::ToQColor(SysHighlight));
     for (size_t i = 0; i < card_.Guide.size(); ++i) {
         const OverlayBox& g = card_.Guide[i];

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kPixelsPerMm = Units::TwipsPerMm / Units::TwipsPerPixel;
+constexpr double kPixelsPerMm = Units::TwipsToPixels(Units::TwipsPerMm);
 constexpr double kCentimetreTick = 4;
 
 int RoundEven(double v) { return int(Runtime::RoundHalfEven(v)); }

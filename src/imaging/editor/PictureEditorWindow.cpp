@@ -487,7 +487,7 @@ void PictureEditorWindow::OK_Click() {
     if (busy_) return;
     if (S.EditingBackground) {
         // Setting the background marks the card unsaved and repaints it.
-        Card.SetBackgroundPicture(P.Picture, false);
+        Card.SetBackground(P.Picture, BackgroundFit::Stretch);
     } else if (S.SingleSelected) {
         Element* e = Card.Find(S.SelectedElement);
         if (e && e->Kind == ElementKind::Picture) {
