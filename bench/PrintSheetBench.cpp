@@ -34,7 +34,7 @@ struct Sheet {
         QImage background(340, 204, QImage::Format_RGB32);
         for (int y = 0; y < background.height(); ++y)
             for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, qRgb(200 + x % 56, 220, 180 + y % 76));
-        card.SetBackgroundPicture(background, false);
+        card.SetBackground(background, BackgroundFit::Stretch);
         for (int i = 0; i < 6; ++i) {
             Element* e = LoadShown(ElementKind::TextLabel);
             e->Left = 300;

@@ -13,8 +13,6 @@
 namespace CardPainter {
 namespace {
 
-constexpr float TwipsPerPoint = 20.0f;
-
 Qt::PenStyle PenStyleFor(int32_t borderStyle) {
     switch (borderStyle) {
         case 0: return Qt::NoPen;
@@ -117,7 +115,7 @@ void PaintLabel(QPainter& p, const Element& e, double twipsPerPixel) {
 
 QFont FontInTwips(const Element& e) {
     QFont f = Fonts::Make(e.FontName, 9, e.FontBold, e.FontItalic, e.FontUnderline);
-    f.setPixelSize(std::max(1, int(std::lround(e.FontSize * TwipsPerPoint))));
+    f.setPixelSize(std::max(1, int(std::lround(Units::PointsToTwips(e.FontSize)))));
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -178,7 +176,7 @@ double ShownZoom(const CardSurface& card) { return card.S.Zoomed ? double(card.S
 
 void Paint(QPainter& p, const CardSurface& card, double pixelsPerTwip, const Options& options) {
     const double zoom = options.atZoomOne ? ShownZoom(card) : 1.0;
-    const double twipsPerPixel = Units::TwipsPerPixel * zoom;
+    const double twipsPerPixel = Units::PixelsToTwips(1.0f) * zoom;
     p.save();
     p.scale(pixelsPerTwip / zoom, pixelsPerTwip / zoom);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -192,9 +190,8 @@ void Paint(QPainter& p, const CardSurface& card, double pixelsPerTwip, const Opt
         // it. On the screen that is the picture as shown; at any other scale the stored picture is
         // drawn straight to the target, never resampled twice.
         if (!card.Picture.isNull()) {
-            const QRectF shown(0, 0, card.Picture.width() * Units::TwipsPerPixel,
-                               card.Picture.height() * Units::TwipsPerPixel);
-            const bool atShownSize = std::abs(pixelsPerTwip / zoom * Units::TwipsPerPixel - 1.0) < 1e-9;
+            const QRectF shown(QPointF(0, 0), Units::PixelsToTwips(card.Picture.size()));
+            const bool atShownSize = std::abs(pixelsPerTwip / zoom / Units::PixelsPerTwip - 1.0) < 1e-9;
             p.drawImage(shown, atShownSize || card.OriginalPicture.isNull() ? card.Picture : card.OriginalPicture);
         }
     }
@@ -218,7 +215,7 @@ QImage Render(const CardSurface& card, QSize pixels, double pixelsPerTwip, const
 QImage Render(const CardSurface& card, double scale, const Options& options) {
     const double zoom = options.atZoomOne ? ShownZoom(card) : 1.0;
     return Render(card, Units::PixelSizeOf(card.Width / zoom * scale, card.Height / zoom * scale),
-                  scale / Units::TwipsPerPixel, options);
+                  scale * Units::PixelsPerTwip, options);
 }
 
 }  // namespace CardPainter

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <QSizeF>
 // Lengths on the card, pages and printers are twips. Nothing converts by hand: use these.
 
 namespace Units {
@@ -24,6 +25,12 @@ inline constexpr float TenthMmToTwips(float t) { return t * TwipsPerTenthMm; }
 inline constexpr float PointsToTwips(float pt) { return pt * TwipsPerPoint; }
 // A point on a widget, in pixels, as twips; not rounded.
 inline QPointF PixelsToTwips(const QPointF& px) { return px * double(TwipsPerPixel); }
+// A picture's size at 96 dots per inch, as twips.
+inline QSizeF PixelsToTwips(const QSize& px) { return QSizeF(px) * double(TwipsPerPixel); }
+// A box in twips as pixels; not rounded.
+inline QRectF TwipsToPixels(const QRectF& tw) {
+    return QRectF(tw.topLeft() / double(TwipsPerPixel), tw.size() / double(TwipsPerPixel));
+}
 // A picture's length at 96 dots per inch in hundredths of a millimetre, not rounded.
 inline constexpr double PixelsToHundredthsMm(double px) { return px * 2540.0 / 96.0; }
 

@@ -261,7 +261,7 @@ protected:
     CutGuides::CardImage FullCard() {
         card.Width = 5103;
         card.Height = 3061.8f;
-        card.SetBackgroundPicture(Stripes(340, 204), false);
+        card.SetBackground(Stripes(340, 204), BackgroundFit::Stretch);
         std::vector<Element*> stack;  // bottom to top
         stack.push_back(&AddBlock(0, 1700, 5103, 1300, Ole::RGB(255, 255, 255)));  // plain ground under the line and the frame
         stack.push_back(&AddBlock(0, 0, 2900, 1650, Ole::RGB(255, 255, 255)));     // and under the texts

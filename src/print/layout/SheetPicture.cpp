@@ -35,9 +35,7 @@ void DrawGuideLines(QPainter& p, const CutGuides::GuideLines& lines) {
 
 void DrawAtOwnSize(QPainter& p, float left, float top, const QImage& picture) {
     if (picture.isNull()) return;
-    const QRectF target(left, top, picture.width() * double(Units::TwipsPerPixel),
-                        picture.height() * double(Units::TwipsPerPixel));
-    p.drawImage(target, picture);
+    p.drawImage(QRectF(QPointF(left, top), Units::PixelsToTwips(picture.size())), picture);
 }
 
 void PaintCardsAndGuides(QPainter& p, const std::vector<CutGuides::CardImage>& cards, int16_t rows,
@@ -68,7 +66,7 @@ QImage RenderSheetPicture(const SheetPictureInput& in) {
     QImage picture(PixelsOf(in.PageWidth), PixelsOf(in.PageHeight), QImage::Format_RGB32);
     picture.fill(Ole::ToQColor(Background));
     QPainter p(&picture);
-    p.scale(1.0 / Units::TwipsPerPixel, 1.0 / Units::TwipsPerPixel);
+    p.scale(Units::PixelsPerTwip, Units::PixelsPerTwip);
     PaintSheetPicture(p, in);
     p.end();
     return picture;

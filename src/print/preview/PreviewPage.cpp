@@ -10,10 +10,7 @@
 
 namespace {
 
-int Pixels(float twips) {
-    const double px = Runtime::RoundHalfEven(double(twips) / Units::TwipsPerPixel);
-    return px < 0 ? 0 : int(px);
-}
+int Pixels(float twips) { return std::max(0, Units::WholePixels(twips)); }
 
 const QColor kFrameColour = Ole::ToQColor(0x00808080);
 
@@ -40,7 +37,7 @@ void PreviewPage::Clear() {
 void PreviewPage::DrawGuides(const CutGuides::GuideLines& lines) {
     if (layer_.isNull() || lines.empty()) return;
     QPainter p(&layer_);
-    p.scale(1.0 / Units::TwipsPerPixel, 1.0 / Units::TwipsPerPixel);
+    p.scale(Units::PixelsPerTwip, Units::PixelsPerTwip);
     SheetPicture::DrawGuideLines(p, lines);
     p.end();
     update();
@@ -49,7 +46,7 @@ void PreviewPage::DrawGuides(const CutGuides::GuideLines& lines) {
 void PreviewPage::PaintOn(QPainter& p) const {
     p.drawImage(0, 0, layer_);
     p.save();
-    p.scale(1.0 / Units::TwipsPerPixel, 1.0 / Units::TwipsPerPixel);
+    p.scale(Units::PixelsPerTwip, Units::PixelsPerTwip);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const CutGuides::CardImage& c : Cards)
         if (c.Visible && !CardPicture.isNull()) p.drawImage(QRectF(c.Left, c.Top, c.Width, c.Height), CardPicture);
@@ -60,10 +57,7 @@ void PreviewPage::PaintOn(QPainter& p) const {
         pen.setCosmetic(true);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        const QRectF f(PrintableFrame.x() / Units::TwipsPerPixel, PrintableFrame.y() / Units::TwipsPerPixel,
-                       PrintableFrame.width() / Units::TwipsPerPixel - 1,
-                       PrintableFrame.height() / Units::TwipsPerPixel - 1);
-        p.drawRect(f);
+        p.drawRect(Units::TwipsToPixels(PrintableFrame).adjusted(0, 0, -1, -1));
     }
 }
 

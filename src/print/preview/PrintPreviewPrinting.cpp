@@ -34,7 +34,7 @@ void ScaleToTwips(QPainter& p, const QPrinter& printer) {
 
 QFont PrinterFont(const QString& name, double points) {
     QFont f = Fonts::Make(name, 9, false, false, false);
-    f.setPixelSize(std::max(1, int(std::lround(points * 20))));
+    f.setPixelSize(std::max(1, int(std::lround(Units::PointsToTwips(float(points))))));
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }

@@ -438,8 +438,8 @@ void PrintPreviewWindow::RecomputeLayout() {
 
 void PrintPreviewWindow::PlaceCards() {
     page_->Clear();
-    const float w = card_.WholeCardCapture.width() * Units::TwipsPerPixel;
-    const float h = card_.WholeCardCapture.height() * Units::TwipsPerPixel;
+    const float w = Units::PixelsToTwips(float(card_.WholeCardCapture.width()));
+    const float h = Units::PixelsToTwips(float(card_.WholeCardCapture.height()));
     const std::vector<SheetLayout::CardPosition> placed = SheetLayout::PlaceCards(layout_, w, h);
     std::vector<CutGuides::CardImage>& cards = page_->Cards;
     // images once made stay for the life of the window; those the layout does not use are hidden
