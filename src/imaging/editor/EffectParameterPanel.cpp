@@ -224,7 +224,7 @@ void EffectParameterPanel::Form_Activate() {
 
 void EffectParameterPanel::PreviewEffect() {
     Session.PreviewEffect([this] {
-        if (PanelPreview run = PreviewOf(currentEffect_)) run(Session.S.P, *this);
+        if (PanelRoutine run = PreviewOf(currentEffect_)) run(Session.S.P, ControlsOf(*this));
     });
 }
 
