@@ -20,7 +20,8 @@ using PanelRoutine = void (*)(PixelPipeline& P, const PanelControls& c);
 
 // One effect of the parameter panel, the one row its menu item, the panel and the preview
 // read: where the item that opens it sits in the effect menus and its caption there, the
-// caption the panel then carries, the rectangle its preview passes, and its routine. The
+// caption the panel then carries, the rectangle its preview passes, the controls of its frame
+// and its routine. The
 // panel's sliders for the code are the runs of EffectSliders (a run of a control array serves
 // several codes, so it is kept by array, and SlidersOfEffect gives a code its sliders).
 struct EffectPanelEntry {
@@ -30,6 +31,13 @@ struct EffectPanelEntry {
     const char* menuItem;  // UTF-8
     const char* caption;   // UTF-8
     EffectArea area;
+    // What the panel's frame for the code shows beside its sliders, and what the routine reads:
+    // one-colour swatch Label9(swatch), start and end colours Ficolor(pair) and SColor(pair)
+    // with their strip, a check box; -1 or null where the frame has none.
+    int8_t swatch = -1;
+    int8_t pair = -1;
+    const char* check = nullptr;         // objectName, e.g. "Check3(0)"
+    const char* checkCaption = nullptr;  // UTF-8
     // Filled by RegisterPanelEffects; null while no effect library has given the routine, and
     // then the menu item shows disabled.
     PanelRoutine run = nullptr;
