@@ -25,7 +25,8 @@ Qt::PenStyle PenStyleFor(int32_t borderStyle) {
 }
 
 QPen OutlinePen(const Element& e, double twipsPerPixel) {
-    // Wide outlines are always solid, as the original toolkit drew them.
+    // Dashes and dots are for one-pixel borders: a wider one is solid whatever its style, on
+    // screen and in print alike.
     const int width = std::max<int>(1, e.BorderWidth);
     QPen pen(Ole::ToQColor(e.BorderColor), width * twipsPerPixel);
     pen.setStyle(width > 1 && e.BorderStyle != 0 ? Qt::SolidLine : PenStyleFor(e.BorderStyle));

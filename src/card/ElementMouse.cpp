@@ -146,7 +146,7 @@ void CardSurface::ydyd(ElementRef kj) {
     CardHooks::Call(Hooks.RulerMarkersChanged);
 }
 
-// Each array's three events, as the toolkit names them.
+// Each array's three mouse handlers, named for the array so the view and tests call them by name.
 #define ELEMENT_EVENTS(Array)                                                                   \
     void CardSurface::Array##_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y) { \
         if (Element* e = this->Array.At(Index)) ElementPress(*e, Button, Shift, X, Y);         \

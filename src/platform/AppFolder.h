@@ -19,7 +19,8 @@ QString InUsersPlace(const QString& set, const char* variable, QStandardPaths::S
                      const char* homeFallback);
 
 // "folder" + separator + "name", with no doubled separator when the folder already ends
-// with one (a root). Names given with the original's backslashes are translated.
+// with one (a root). Backslashes in a name, as card files and settings store paths, become
+// slashes.
 QString Join(const QString& folder, const QString& name);
 // A file or folder inside the program folder: AppFolder::File("mycard").
 inline QString File(const QString& name) { return Join(Path(), name); }

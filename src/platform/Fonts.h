@@ -7,7 +7,8 @@
 namespace Fonts {
 
 void InstallSubstitutions();
-// A font by the program's name and point size, as the original toolkit would make it.
+// A font by the name card files store and a point size (at least 1), with its styles; the
+// substitutions decide which installed family draws it.
 QFont Make(const QString& name, double pointSize, bool bold = false, bool italic = false, bool underline = false);
 // True when an installed family (or its substitute) can show Simplified Chinese.
 bool SupportsSimplifiedChinese(const QString& family);

@@ -2,7 +2,8 @@
 
 namespace Ole {
 namespace {
-// The classic desktop scheme: index -> RGB (red low), as the old toolkit reported it.
+// The system colours a stored colour may name by index, fixed to the classic desktop scheme
+// (index -> RGB, red low) so a card shows the same colours whatever the desktop's theme.
 constexpr OleColor kSystemColors[] = {
     RGB(212, 208, 200),  // 0 scroll bar
     RGB(58, 110, 165),   // 1 desktop

@@ -9,7 +9,7 @@ namespace Runtime {
 double RoundHalfAway(double v) { return std::round(v); }
 
 double Val(const QString& text) {
-    // Blanks anywhere in the number are passed over, as the original Val did.
+    // Blanks anywhere in the number are passed over, so "1 000" typed or stored reads as 1000.
     QString s;
     s.reserve(text.size());
     for (QChar c : text)

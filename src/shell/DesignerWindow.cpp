@@ -230,7 +230,7 @@ void DesignerWindow::UpdateCaption() { setWindowTitle(S.AppTitle + QStringLitera
 void DesignerWindow::Form_Resize() {
     const DesignerLayoutInput in = LayoutInput();
     const DesignerLayout l = ComputeDesignerLayout(in);
-    // The strips are docked by the toolkit: the toolbar across the top, the parts box down the left.
+    // The strips are docked by Qt's main window: the toolbar across the top, the parts box down the left.
     toolbar_->setGeometry(0, 0, client_->width(), toolbar_->height());
     partsBox_->setGeometry(0, Units::WholePixels(in.T), partsBox_->width(), std::max(0, client_->height() - Units::WholePixels(in.T)));
     hRuler_->setGeometry(Units::WholePixels(l.hRuler));
@@ -317,7 +317,7 @@ bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_) {
         switch (event->type()) {
             case QEvent::MouseButtonPress: Form_MouseDown(); break;
-            case QEvent::MouseButtonRelease: Form_MouseUp(); Form_Click(); break;  // the toolkit raised MouseUp before Click
+            case QEvent::MouseButtonRelease: Form_MouseUp(); Form_Click(); break;  // Click sees what MouseUp left
             case QEvent::MouseButtonDblClick: Form_DblClick(); break;
             case QEvent::MouseMove: Form_MouseMove(); break;
             default: break;

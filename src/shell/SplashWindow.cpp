@@ -70,7 +70,8 @@ QImage SplashWindow::DrawLightPoints(int width, int height, const std::vector<Li
                 sum[ch] = Runtime::RoundHalfEven(sum[ch] + 140.0 / (d / unit));
             }
             const QColor c(int(std::min(sum[1], 255.0)), int(std::min(sum[2], 255.0)), int(std::min(sum[3], 255.0)));
-            // the filled box includes both corners, as the old toolkit's box fill did
+            // each cell is filled corner to corner inclusive, 5 pixels on a 4-pixel grid, so neighbours
+            // overlap by a column and a row and no white seam shows between them
             p.fillRect(QRect(x, y, 5, 5), c);
         }
     }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <cmath>
 
 #include "card/CardSurface.h"
@@ -45,9 +46,7 @@ void TextPanel::Build(QWidget* panel) {
     captionBox->setToolTip(QStringLiteral("标签内容"));
     captionBox->setTabChangesFocus(true);
     captionBox->setGeometry(PanelPx(120), PanelPx(330), PanelPx(3045), PanelPx(570));
-    connect(captionBox, &QPlainTextEdit::textChanged, this, [this] {
-        if (!filling_) captionBox_Change();
-    });
+    connect(captionBox, &QPlainTextEdit::textChanged, this, [this] { captionBox_Change(); });
 
     MakePanelCaption(panel, 3, QStringLiteral("标签字体"), 1440);
     fontList = new QComboBox(panel);
@@ -82,9 +81,8 @@ void TextPanel::Build(QWidget* panel) {
         EndSizeTyping();
         cboFontSize_Click();
     });
-    connect(cboFontSize->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (!filling_) cboFontSize_Typed();
-    });
+    // textEdited comes from the user's keys only, never from a size the program sets.
+    connect(cboFontSize->lineEdit(), &QLineEdit::textEdited, this, [this] { cboFontSize_Typed(); });
     connect(cboFontSize->lineEdit(), &QLineEdit::editingFinished, this, [this] { EndSizeTyping(); });
     // Enter hands the keyboard back to the card.
     connect(cboFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] { CardEdit::FocusCard(Card); });
@@ -120,9 +118,10 @@ QString TextPanel::CaptionText() const {
 void TextPanel::SetText1Silently(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    filling_ = true;
+    // The caption's own signals are textChanged (which would apply the text to the label) and
+    // cursor and selection notices no one here listens to.
+    const QSignalBlocker quiet(captionBox);
     captionBox->setPlainText(t);
-    filling_ = false;
 }
 
 void TextPanel::SetCaptionText(const QString& text) {
@@ -135,9 +134,7 @@ QString TextPanel::FontSizeText() const { return cboFontSize->currentText(); }
 
 void TextPanel::SetFontSizeSilently(const QString& text) {
     EndSizeTyping();  // a size set by the program is no part of the user's typing
-    filling_ = true;
     cboFontSize->setEditText(text);
-    filling_ = false;
 }
 
 void TextPanel::SetFontSizeText(const QString& text) {

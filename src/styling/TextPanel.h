@@ -61,7 +61,6 @@ private:
     void Build(QWidget* panel);
     void SetText1Silently(const QString& text);
     void SetFontSizeSilently(const QString& text);
-    bool filling_ = false;     // the panel is being filled by code: the boxes' handlers stay quiet
     bool sizeTyping_ = false;  // keystrokes in the size box since its edit last ended
     QString typedSize_;        // the box's text after the last keystroke
 };

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QScopedValueRollback>
 
 #include "card/widgets/CardView.h"
 #include "controls/ProgramButton.h"
@@ -124,14 +125,15 @@ void TemplateChooser::templateList_Click() {
 }
 
 void TemplateChooser::PreviewTemplate() {
-    // A preview already being built is never interleaved with a second one.
+    // A preview already being built is never interleaved with a second one. The guard is on the
+    // routine, which the template list's click calls directly, so a signal blocker could not
+    // stand in for it; the rollback clears it on every way out.
     if (previewing_) return;
-    previewing_ = true;
+    const QScopedValueRollback building(previewing_, true);
     previewHint_->show();
     previewHint_->raise();
     if (!QFileInfo(designer_.TemplatePath).isFile()) {
         buttons_[0]->setEnabled(false);
-        previewing_ = false;
         return;
     }
     previewCard_->UnloadAllElements();
@@ -150,7 +152,6 @@ void TemplateChooser::PreviewTemplate() {
     buttons_[0]->setEnabled(true);
     if (read) previewHint_->hide();
     else previewHint_->setText(QStringLiteral("无法预览该模板"));
-    previewing_ = false;
 }
 
 void TemplateChooser::CommandButton_Click(int index) {

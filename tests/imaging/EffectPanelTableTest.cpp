@@ -3,6 +3,9 @@
 #include <QString>
 #include <iterator>
 
+#include "imaging/editor/EffectPreviews.h"
+#include "imaging/effects-colour/ColourPanelEffects.h"
+#include "imaging/effects-geometry/GeometryEffectTable.h"
 #include "imaging/pipeline/EffectPanelTable.h"
 
 TEST(EffectPanelTable, EveryUsableCodeHasOneEntryAndReservedOnesNone) {
@@ -55,4 +58,20 @@ TEST(EffectPanelTable, MenuItemsOfSomeCodes) {
     for (const Case& c : cases)
         EXPECT_EQ(QString::fromUtf8(FindEffectPanel(int(c.code))->menuItem),
                   QString::fromUtf8(c.item));
+}
+
+TEST(EffectPanelTable, EveryRowGetsItsRoutineFromExactlyOneEffectLibrary) {
+    for (const EffectPanelEntry& e : EffectPanelTable) {
+        SCOPED_TRACE(int(e.code));
+        PanelRoutine given = nullptr;
+        int offered = 0;
+        for (const PanelEffect& p : ColourPanelEffects)
+            if (p.code == int(e.code)) ++offered, given = p.run;
+        for (const PanelEffect& p : GeometryPanelEffects)
+            if (p.code == int(e.code)) ++offered, given = p.run;
+        EXPECT_EQ(offered, 1);
+        EXPECT_EQ(PreviewOf(int(e.code)), given);
+    }
+    EXPECT_EQ(PreviewOf(2), nullptr);
+    EXPECT_EQ(PreviewOf(48), nullptr);
 }

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <set>
 
 #include "EditorFixture.h"
+#include "PictureHelpers.h"
 #include "controls/ShapedButton.h"
 #include "imaging/editor/EffectParameterPanel.h"
 #include "imaging/editor/EchoPanel.h"
 #include "imaging/editor/BlendPanel.h"
+#include "imaging/editor/EffectPreviews.h"
+#include "imaging/pipeline/EffectPanelTable.h"
+#include "imaging/pipeline/PixelPipeline.h"
 #include "platform/AppFolder.h"
 
 TEST(FColorFrames, FirstShowingWritesTheValueLabelsOfTheActivationValues) {
@@ -101,4 +109,43 @@ TEST(FPicturePanel, PatternModeBrowsesThePatternsFolderAndKeepsItAfterwards) {
     panel->SetFolder(e.env.tempPath(QString()));
     EXPECT_FALSE(panel->CommandButton(0)->isEnabled());
     panel->CommandButton_Click(1);
+}
+
+// The frame of a code and its routine both follow the code's row: a slider, swatch or box the
+// routine reads but the frame lacks would feed it a constant, one the frame shows but the
+// routine ignores would do nothing.
+TEST(FColorFrames, EachFrameShowsExactlyTheControlsItsRoutineReads) {
+    Editor e;
+    EffectParameterPanel* panel = e.w->ParameterWindow();
+    const QRegularExpression swatch(QStringLiteral("^(Label9|Ficolor|SColor)\\(\\d+\\)$"));
+    for (const EffectPanelEntry& row : EffectPanelTable) {
+        SCOPED_TRACE(row.menuItem);
+        std::set<QString> read;
+        PanelControls c;
+        c.Value = [&read](const char* a, int i) {
+            read.insert(QStringLiteral("%1(%2)").arg(QLatin1String(a)).arg(i));
+            return int16_t(1);
+        };
+        c.Colour = [&read](const char* a, int i) {
+            read.insert(QStringLiteral("%1(%2)").arg(QLatin1String(a)).arg(i));
+            return int32_t(0x808080);
+        };
+        c.Checked = [&read](const char* name) {
+            read.insert(QString::fromLatin1(name));
+            return false;
+        };
+        PixelPipeline P;
+        P.SetPicture(FilledPicture(6, 4, 0x404040));
+        P.SelectWholeImage();
+        ASSERT_NE(PreviewOf(int(row.code)), nullptr);
+        PreviewOf(int(row.code))(P, c);
+
+        std::set<QString> shown;
+        QFrame* frame = panel->Frame(int(row.code));
+        for (QScrollBar* s : frame->findChildren<QScrollBar*>()) shown.insert(s->objectName());
+        for (QCheckBox* b : frame->findChildren<QCheckBox*>()) shown.insert(b->objectName());
+        for (QLabel* l : frame->findChildren<QLabel*>())
+            if (swatch.match(l->objectName()).hasMatch()) shown.insert(l->objectName());
+        EXPECT_EQ(shown, read);
+    }
 }

@@ -1,7 +1,7 @@
 #include "card/widgets/CardSizeDialog.h"
 
 #include "controls/ProgramButton.h"
-#include "controls/SharedRoutines.h"
+#include "controls/NumberBoxes.h"
 #include "controls/ShapedButton.h"
 
 #include <QGroupBox>
@@ -290,9 +290,9 @@ bool CardSizeDialog::eventFilter(QObject* watched, QEvent* event) {
         if (watched != box) continue;
         if (event->type() == QEvent::MouseMove) {
             OleColor shown = 0;
-            SharedRoutines::MarkBoxFocused(box, shown);
+            NumberBoxes::MarkBoxFocused(box, shown);
         } else if (event->type() == QEvent::FocusOut) {
-            SharedRoutines::MarkBoxUnfocused(box, 0, 6);
+            NumberBoxes::MarkBoxUnfocused(box, 0, 6);
         }
         if (event->type() != QEvent::KeyPress) continue;
         auto* key = static_cast<QKeyEvent*>(event);

@@ -60,6 +60,8 @@ private:
     void UpdateSizeText();
 
     CardSurface& card_;
+    // While the dialog opens, the preset it finds is chosen by calling sizeOption_Click, not
+    // through a signal, so only this flag keeps that choice from moving the focus.
     bool loading_ = true;
     std::array<QRadioButton*, 3> sizeOptions_{};
     std::array<QLineEdit*, 2> sizeBoxes_{};

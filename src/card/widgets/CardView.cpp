@@ -139,7 +139,7 @@ void CardView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void CardView::mouseDoubleClickEvent(QMouseEvent* e) {
-    // The toolkit gave a double click no second press: the click before it was the press.
+    // A double click is no second press for the card: the first click's press already was one.
     const QPointF t = ToTwips(e->position());
     BeginCapture(t);
     if (captureTarget_.isNull()) card_.picSection_DblClick(0);

@@ -7,7 +7,7 @@
 class CardSurface;
 
 // The card surface on screen: paints the card at one pixel per 15 twips and the
-// selection aids over it, and routes the mouse as the original toolkit did: labels,
+// selection aids over it, and routes the mouse the way the card's handlers expect: labels,
 // symbol fields, pictures and colour blocks get their own events (the frontmost under
 // the pointer, held until every button is up); everything else goes to the card.
 class CardView : public QWidget {

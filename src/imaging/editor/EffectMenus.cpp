@@ -9,11 +9,13 @@
 #include "imaging/effects-colour/Relief.h"
 #include "imaging/effects-colour/SpecialColour.h"
 #include "imaging/effects-geometry/GeometryEffectTable.h"
+#include "imaging/pipeline/EffectPanelTable.h"
 #include "imaging/pipeline/PixelPipeline.h"
 
 namespace {
 
 using K = EffectMenuKind;
+using E = EffectCode;
 
 // A routine that takes only the selection.
 template <auto F>
@@ -40,14 +42,16 @@ EffectMenuItem Sub(const char* array, int16_t index, const char* caption, const 
 EffectMenuItem Run(const char* array, int16_t index, const char* caption, DirectEffect run) {
     return {array, index, caption, K::Direct, run};
 }
-EffectMenuItem Panel(const char* array, int16_t index, const char* caption, int16_t code) {
-    return {array, index, caption, K::ColourPanel, nullptr, code};
+// The item that opens the parameter panel for a code: its place and caption are the code's row.
+EffectMenuItem Panel(EffectCode code) {
+    const EffectPanelEntry* e = FindEffectPanel(int(code));
+    return {e->menu, e->index, e->menuItem, K::ColourPanel, nullptr, int16_t(code)};
 }
 
-// A direct item of the flip and edge menus: its routine comes from the geometry effects' table.
-EffectMenuItem GeoRun(const char* array, int16_t index, const char* caption) {
+// A direct item of the flip and edge menus: caption and routine are the geometry effects' row.
+EffectMenuItem GeoRun(const char* array, int16_t index) {
     const GeometryMenuItem* m = FindGeometryMenuItem(array, index);
-    return Run(array, index, caption, m ? m->run : nullptr);
+    return m ? Run(m->menu, m->index, m->caption, m->run) : Run(array, index, "", nullptr);
 }
 
 using ToneMode::OilPaint, ToneMode::Pop, ToneMode::SoftGreen, ToneMode::SoftOrange, ToneMode::SoftPurple,
@@ -60,23 +64,23 @@ namespace SC = SpecialColour;
 std::vector<EffectMenuItem> BuildItems() {
     return {
         // 翻转
-        GeoRun("mnuPic", 0, "水平翻转"),
-        GeoRun("mnuPic", 1, "垂直翻转"),
+        GeoRun("mnuPic", 0),
+        GeoRun("mnuPic", 1),
         Sep("mnuPic", 2),
-        GeoRun("mnuPic", 3, "水平镜像"),
-        GeoRun("mnuPic", 4, "水平颠倒镜像"),
-        GeoRun("mnuPic", 5, "垂直镜像"),
-        GeoRun("mnuPic", 6, "垂直颠倒镜像"),
+        GeoRun("mnuPic", 3),
+        GeoRun("mnuPic", 4),
+        GeoRun("mnuPic", 5),
+        GeoRun("mnuPic", 6),
 
         // 颜色
-        Panel("mnuCol", 0, "调整三基色...", 0),
+        Panel(E::ChannelLevels),
         Sep("mnuCol", 1),
         Sub("mnuCol", 2, "删除要素", "mnuKill"),
         Sep("mnuCol", 3),
         Sub("mnuCol", 4, "交换色素", "mnuSwap"),
         Sep("mnuCol", 5),
-        Panel("mnuCol", 6, "亮度调节...", 1),
-        Panel("mnuCol", 7, "对比度调节...", 3),
+        Panel(E::Brightness),
+        Panel(E::Contrast),
         Sep("mnuCol", 8),
         Run("mnuCol", 9, "反相", OnSelection<&PC::InvertColors>),
         Sep("mnuCol", 10),
@@ -108,11 +112,11 @@ std::vector<EffectMenuItem> BuildItems() {
         Sep("mnuFilter", 9),
         Run("mnuFilter", 10, "锐化图片", OnSelection<&BlurSharpen::Sharpen>),
         Sep("mnuFilter", 11),
-        Panel("mnuFilter", 12, "扩散...", 4),
+        Panel(E::Diffuse),
         Sep("mnuFilter", 13),
-        Panel("mnuFilter", 14, "侵蚀...", 5),
-        Panel("mnuFilter", 15, "风化...", 6),
-        Panel("mnuFilter", 16, "增加烟雾...", 7),
+        Panel(E::Erode),
+        Panel(E::Weathering),
+        Panel(E::Smoke),
         Run("mnuFilter", 17, "增加干扰", OnSelection<&RS::AddNoise>),
         Sep("mnuFilter", 18),
         Run("mnuFilter", 19, "凝固", OnSelectionWith<&RS::Solidify, 1.1f>),
@@ -157,46 +161,46 @@ std::vector<EffectMenuItem> BuildItems() {
         Run("mnuSpFil", 14, "油画", Tone<OilPaint>),
 
         // 效果
-        Panel("mnuEff", 0, "水平百叶窗1", 8),
-        Panel("mnuEff", 1, "垂直百叶窗1", 9),
-        Panel("mnuEff", 2, "水平百叶窗2", 10),
-        Panel("mnuEff", 3, "垂直百叶窗2", 11),
+        Panel(E::HorizontalBlinds),
+        Panel(E::VerticalBlinds),
+        Panel(E::HorizontalBlindsZigzag),
+        Panel(E::VerticalBlindsZigzag),
         Sep("mnuEff", 4),
-        Panel("mnuEff", 5, "水平直线", 12),
-        Panel("mnuEff", 6, "垂直直线", 13),
-        Panel("mnuEff", 7, "十字交叉线", 14),
-        Panel("mnuEff", 8, "矩阵", 15),
-        Panel("mnuEff", 9, "同心圆", 16),
-        Panel("mnuEff", 10, "向下的对角线", 17),
-        Panel("mnuEff", 11, "向上的对角线", 18),
-        Panel("mnuEff", 12, "对角交叉线", 19),
-        Panel("mnuEff", 13, "水平波浪线1", 20),
-        Panel("mnuEff", 14, "垂直波浪线1", 21),
-        Panel("mnuEff", 15, "水平波浪线2", 22),
-        Panel("mnuEff", 16, "垂直波浪线2", 23),
-        Panel("mnuEff", 17, "水平波浪线3", 24),
-        Panel("mnuEff", 18, "垂直波浪线3", 25),
+        Panel(E::HorizontalLines),
+        Panel(E::VerticalLines),
+        Panel(E::CrossLines),
+        Panel(E::Matrix),
+        Panel(E::ConcentricCircles),
+        Panel(E::DiagonalLinesDown),
+        Panel(E::DiagonalLinesUp),
+        Panel(E::DiagonalCross),
+        Panel(E::HorizontalWaves),
+        Panel(E::VerticalWaves),
+        Panel(E::HorizontalArches),
+        Panel(E::VerticalArches),
+        Panel(E::HorizontalTroughs),
+        Panel(E::VerticalTroughs),
 
         // 边框
-        Panel("mnuBorder", 0, "单色透明方形边框1", 26),
-        Panel("mnuBorder", 1, "单色透明方形边框2", 27),
-        Panel("mnuBorder", 2, "双色透明渐变边框1", 28),
-        Panel("mnuBorder", 3, "双色透明渐变边框2", 29),
-        Panel("mnuBorder", 4, "双色透明渐变边框3", 30),
-        Panel("mnuBorder", 5, "双色透明渐变边框4", 31),
+        Panel(E::SquareBorder),
+        Panel(E::SquareBorderShrink),
+        Panel(E::GradientBorder),
+        Panel(E::GradientBorderShrink),
+        Panel(E::SymmetricGradientBorder),
+        Panel(E::SymmetricGradientBorderShrink),
         Sep("mnuBorder", 6),
-        Panel("mnuBorder", 7, "单色透明圆边边框", 32),
-        Panel("mnuBorder", 8, "双色渐变圆边边框", 33),
-        Panel("mnuBorder", 9, "对称渐变圆边边框", 34),
+        Panel(E::RoundBorder),
+        Panel(E::GradientRoundBorder),
+        Panel(E::SymmetricRoundBorder),
 
         // 填充
-        Panel("mnuMix", 0, "实心填充", 35),
-        Panel("mnuMix", 1, "渐变填充 1", 36),
-        Panel("mnuMix", 2, "渐变填充 2", 37),
-        Panel("mnuMix", 3, "渐变花边填充", 38),
-        Panel("mnuMix", 4, "渐变花边填充2", 39),
-        Panel("mnuMix", 5, "渐变圆形填充", 40),
-        Panel("mnuMix", 6, "渐变圆形填充2", 41),
+        Panel(E::SolidFill),
+        Panel(E::GradientFill),
+        Panel(E::SymmetricGradientFill),
+        Panel(E::LaceFill),
+        Panel(E::SymmetricLaceFill),
+        Panel(E::CircularFill),
+        Panel(E::SymmetricCircularFill),
         Sep("mnuMix", 7),
         {"mnuMix", 8, "填充图片", K::FillPanel, nullptr, 0},
         {"mnuMix", 9, "填充图案", K::FillPanel, nullptr, 1},
@@ -204,41 +208,41 @@ std::vector<EffectMenuItem> BuildItems() {
         // 变形
         {"mnuDef", 0, "挤压", K::EchoPanel},
         Sep("mnuDef", 1),
-        Panel("mnuDef", 2, "马骞克1", 42),
-        Panel("mnuDef", 3, "马骞克2", 43),
+        Panel(E::Mosaic),
+        Panel(E::MosaicSpeckled),
         Sep("mnuDef", 4),
-        Panel("mnuDef", 5, "水平扭曲1", 44),
-        Panel("mnuDef", 6, "水平扭曲2", 45),
-        Panel("mnuDef", 7, "垂直扭曲1", 46),
-        Panel("mnuDef", 8, "垂直扭曲2", 47),
+        Panel(E::TwistHorizontal),
+        Panel(E::TwistHorizontalArched),
+        Panel(E::TwistVertical),
+        Panel(E::TwistVerticalArched),
         Sep("mnuDef", 9),
-        Panel("mnuDef", 10, "墙砖", 49),
+        Panel(E::WallTiles),
 
         // 边缘: each item reads the picture with BeginEffect and shades it with (0, 0, W, H).
-        GeoRun("mnuEdge", 0, "弯曲四周边缘"),
-        GeoRun("mnuEdge", 1, "增强弯曲"),
+        GeoRun("mnuEdge", 0),
+        GeoRun("mnuEdge", 1),
         Sub("mnuEdge", 2, "局部弯曲边缘", "mnuPEdge"),
-        GeoRun("mnuPEdge", 0, "左 1"),
-        GeoRun("mnuPEdge", 1, "左 2"),
-        GeoRun("mnuPEdge", 2, "左 3"),
+        GeoRun("mnuPEdge", 0),
+        GeoRun("mnuPEdge", 1),
+        GeoRun("mnuPEdge", 2),
         Sep("mnuPEdge", 3),
-        GeoRun("mnuPEdge", 4, "右 1"),
-        GeoRun("mnuPEdge", 5, "右 2"),
-        GeoRun("mnuPEdge", 6, "右 3"),
+        GeoRun("mnuPEdge", 4),
+        GeoRun("mnuPEdge", 5),
+        GeoRun("mnuPEdge", 6),
         Sep("mnuPEdge", 7),
-        GeoRun("mnuPEdge", 8, "上 1"),
-        GeoRun("mnuPEdge", 9, "上 2"),
-        GeoRun("mnuPEdge", 10, "上 3"),
+        GeoRun("mnuPEdge", 8),
+        GeoRun("mnuPEdge", 9),
+        GeoRun("mnuPEdge", 10),
         Sep("mnuPEdge", 11),
-        GeoRun("mnuPEdge", 12, "下 1"),
-        GeoRun("mnuPEdge", 13, "下 2"),
-        GeoRun("mnuPEdge", 14, "下 3"),
+        GeoRun("mnuPEdge", 12),
+        GeoRun("mnuPEdge", 13),
+        GeoRun("mnuPEdge", 14),
         Sep("mnuPEdge", 15),
-        GeoRun("mnuPEdge", 16, "左右 1"),
-        GeoRun("mnuPEdge", 17, "左右 2"),
+        GeoRun("mnuPEdge", 16),
+        GeoRun("mnuPEdge", 17),
         Sep("mnuPEdge", 18),
-        GeoRun("mnuPEdge", 19, "上下 1"),
-        GeoRun("mnuPEdge", 20, "上下 2"),
+        GeoRun("mnuPEdge", 19),
+        GeoRun("mnuPEdge", 20),
     };
 }
 

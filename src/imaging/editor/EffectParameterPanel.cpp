@@ -10,6 +10,7 @@
 
 #include "controls/ProgramButton.h"
 #include "controls/ShapedButton.h"
+#include "imaging/pipeline/EffectPanelTable.h"
 #include "imaging/pipeline/EffectSliders.h"
 #include "platform/Runtime.h"
 
@@ -18,26 +19,6 @@ namespace {
 constexpr int kRowHeight = 24;
 
 QString Key(const char* array, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index); }
-
-// The colour pair of a code, -1 when its frame has none.
-int PairOfCode(int code) {
-    if (code >= 28 && code <= 31) return code - 28;
-    if (code == 33 || code == 34) return code - 29;
-    if (code >= 36 && code <= 41) return code - 30;
-    return -1;
-}
-
-// The one-colour swatch of a code, -1 when its frame has none.
-int SwatchOfCode(int code) {
-    if (code >= 12 && code <= 25) return code - 12;
-    switch (code) {
-        case 26: return 14;
-        case 27: return 15;
-        case 32: return 16;
-        case 35: return 17;
-        default: return -1;
-    }
-}
 
 QString SwatchCaption(int k) {
     if (k <= 13) return QStringLiteral("线色");
@@ -110,20 +91,13 @@ void EffectParameterPanel::buildFrame(int code) {
     std::stable_sort(sliders.begin(), sliders.end(),
                      [code](const EffectSlider& a, const EffectSlider& b) { return RowRank(a, code) < RowRank(b, code); });
     for (const EffectSlider& s : sliders) addSlider(f, y, *s.run, s.index, code);
-    auto addCheck = [&](const QString& name, const QString& caption) {
-        auto* box = new QCheckBox(caption, f);
-        box->setObjectName(name);
-        box->setGeometry(46, y, 120, 20);
-        checks_.insert(name, box);
-        y += kRowHeight;
-    };
-    if (code == 8) addCheck(QStringLiteral("Check2"), QStringLiteral("颠倒"));
-    if (code == 9) addCheck(QStringLiteral("Check1"), QStringLiteral("颠倒"));
-    if (const int k = SwatchOfCode(code); k >= 0) {
+    // Reserved codes keep an empty frame.
+    const EffectPanelEntry* row = FindEffectPanel(code);
+    if (const int k = row ? row->swatch : -1; k >= 0) {
         addSwatch(f, 4, y, SwatchCaption(k), QStringLiteral("Label8(%1)").arg(k), "Label9", k, 0x00C00000);
         y += kRowHeight;
     }
-    if (const int k = PairOfCode(code); k >= 0) {
+    if (const int k = row ? row->pair : -1; k >= 0) {
         addSwatch(f, 4, y, QStringLiteral("开始色"), QStringLiteral("ColLabel1(%1)").arg(k), "Ficolor", k, 0x00008000);
         addSwatch(f, 92, y, QStringLiteral("结束色"), QStringLiteral("ColLabel2(%1)").arg(k), "SColor", k, 0x0000FFFF);
         auto* swap = MakeProgramButtonPx(f, k, QStringLiteral("交换颜色") + QString(4, QChar(0x3000)),
@@ -142,7 +116,13 @@ void EffectParameterPanel::buildFrame(int code) {
         stripLabels_[size_t(k)] = strip;
         y += kRowHeight;
     }
-    if (code == 36 || code == 37) addCheck(QStringLiteral("Check3(%1)").arg(code - 36), QStringLiteral("垂直渐变"));
+    if (row && row->check) {
+        auto* box = new QCheckBox(QString::fromUtf8(row->checkCaption), f);
+        box->setObjectName(QString::fromLatin1(row->check));
+        box->setGeometry(46, y, 120, 20);
+        checks_.insert(box->objectName(), box);
+        y += kRowHeight;
+    }
     f->setGeometry(4, 4, 243, std::max(y + 4, 49));
 }
 
@@ -224,7 +204,7 @@ void EffectParameterPanel::Form_Activate() {
 
 void EffectParameterPanel::PreviewEffect() {
     Session.PreviewEffect([this] {
-        if (PanelPreview run = PreviewOf(currentEffect_)) run(Session.S.P, *this);
+        if (PanelRoutine run = PreviewOf(currentEffect_)) run(Session.S.P, ControlsOf(*this));
     });
 }
 

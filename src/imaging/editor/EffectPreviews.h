@@ -2,6 +2,8 @@
 #include <QImage>
 #include <cstdint>
 
+#include "imaging/pipeline/EffectPanelTable.h"
+#include "imaging/pipeline/PanelControls.h"
 #include "platform/OleColor.h"
 
 class PixelPipeline;
@@ -18,13 +20,12 @@ public:
     virtual bool Checked(const char* name) const = 0;
 };
 
-// Runs one effect of the parameter panel from the panel's controls, each argument a fresh
-// variable, so a routine that changes an argument never changes a control.
-using PanelPreview = void (*)(PixelPipeline&, const PanelValues&);
+// The panel's controls in the form the effects read them; v must outlive the result.
+PanelControls ControlsOf(const PanelValues& v);
 
-// The preview routine of an effect code; nullptr for a reserved code, a code outside 0..49
+// The routine of an effect code's row; nullptr for a reserved code, a code outside 0..49
 // or an effect whose routine is not built yet (its menu item shows disabled).
-PanelPreview PreviewOf(int code);
+PanelRoutine PreviewOf(int code);
 
 // The routines of the echo and blending panels; a null one leaves its menu item disabled.
 // Echo: count, decrease in percent, horizontal and vertical offset, and whether the copies'

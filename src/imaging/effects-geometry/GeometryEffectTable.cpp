@@ -48,11 +48,14 @@ int16_t V(const PanelControls& c, const char* a, int i) { return c.Value(a, i); 
 int32_t C(const PanelControls& c, const char* a, int i) { return c.Colour(a, i); }
 int16_t Flag(const PanelControls& c, const char* name) { return c.Checked(name) ? -1 : 0; }
 
+// The swatch, colour pair and check box a code's frame shows are the ones its routine reads.
+const EffectPanelEntry& RowOf(int code) { return *FindEffectPanel(code); }
+
 template <int code>
 void Blinds(PixelPipeline& P, const PanelControls& c) {
     int16_t stripe = V(c, "HScroll4", code - 4);
     if constexpr (code == 8 || code == 9) {
-        int16_t reverse = Flag(c, code == 8 ? "Check2" : "Check1");
+        int16_t reverse = Flag(c, RowOf(code).check);
         (code == 8 ? Stripes::HorizontalBlinds : Stripes::VerticalBlinds)(
             P, P.SelX1, P.SelY1, P.SelX2, P.SelY2, stripe, reverse);
     } else {
@@ -69,7 +72,7 @@ template <int code, LineRoutine routine>
 void Lines(PixelPipeline& P, const PanelControls& c) {
     int16_t distance = V(c, "HScroll4", code - 4);
     float t = F(c, "HScroll5", code - 12);
-    int32_t colour = C(c, "Label9", code - 12);
+    int32_t colour = C(c, "Label9", RowOf(code).swatch);
     if constexpr (code <= 14) {
         routine(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2, distance, t, colour);
     } else {
@@ -85,25 +88,25 @@ void Waves(PixelPipeline& P, const PanelControls& c) {
     float t = F(c, "HScroll5", code - 12);
     int16_t wave = V(c, "HScroll6", code - 20);
     int16_t amplitude = V(c, "HScroll4", code - 4);
-    int32_t colour = C(c, "Label9", code - 12);
+    int32_t colour = C(c, "Label9", RowOf(code).swatch);
     int16_t distance = V(c, "HScroll7", code - 20);
     int16_t shape = int16_t((code - 20) / 2);
     (code % 2 == 0 ? LinePatterns::HorizontalWaves : LinePatterns::VerticalWaves)(
         P, r.x1, r.y1, r.x2, r.y2, t, wave, amplitude, colour, distance, shape);
 }
 
-// Codes 26 to 34. k is the index of the pair of colour swatches for the two-colour borders.
+// Codes 26 to 34: the one-colour borders read their swatch, the two-colour ones their pair.
 template <int code>
 void Border(PixelPipeline& P, const PanelControls& c) {
     int16_t width = V(c, "HScroll8", code - 26);
     float t = F(c, "HScroll9", code - 26);
     if constexpr (code == 26 || code == 27 || code == 32) {
-        int32_t colour = C(c, "Label9", code == 26 ? 14 : code == 27 ? 15 : 16);
+        int32_t colour = C(c, "Label9", RowOf(code).swatch);
         int16_t shrink = code == 27 ? -1 : 0;
         if constexpr (code == 32) BordersFills::RoundBorder(P, width, t, colour);
         else BordersFills::SquareBorder(P, width, t, colour, shrink);
     } else {
-        constexpr int k = code <= 31 ? code - 28 : code - 29;
+        const int k = RowOf(code).pair;
         int32_t start = C(c, "Ficolor", k), end = C(c, "SColor", k);
         int16_t shrink = (code == 29 || code == 31) ? -1 : 0;
         if constexpr (code == 28 || code == 29)
@@ -124,12 +127,13 @@ template <int code>
 void Fill(PixelPipeline& P, const PanelControls& c) {
     float t = F(c, "HScroll9", code - 26);
     if constexpr (code == 35) {
-        int32_t colour = C(c, "Label9", 17);
+        int32_t colour = C(c, "Label9", RowOf(code).swatch);
         BordersFills::SolidFill(P, t, colour);
     } else {
-        int32_t start = C(c, "Ficolor", code - 30), end = C(c, "SColor", code - 30);
+        const int k = RowOf(code).pair;
+        int32_t start = C(c, "Ficolor", k), end = C(c, "SColor", k);
         if constexpr (code == 36 || code == 37) {
-            int16_t vertical = c.Checked(code == 36 ? "Check3(0)" : "Check3(1)") ? 1 : 0;
+            int16_t vertical = c.Checked(RowOf(code).check) ? 1 : 0;
             (code == 36 ? BordersFills::GradientFill : BordersFills::SymmetricGradientFill)(
                 P, t, start, end, vertical);
         } else {

@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
-#include <functional>
+
+#include "imaging/pipeline/EffectPanelTable.h"
+#include "imaging/pipeline/PanelControls.h"
 
 class PixelPipeline;
 
 // How the picture editor reaches the geometry, overlay, border, fill, deformation and edge
 // effects: the direct menu items with their routine, and the parameter panel's codes with the
 // controls each routine's arguments are read from. The echo panel calls Deform::Echo and the
-// blending panel Blend::BlendPicture / Blend::BlendPattern themselves.
+// blending panel Blend::BlendPicture / Blend::BlendPattern themselves. The captions here are
+// the menu items' own: the editor's menus take them from this table.
 
 // A direct menu item: the window pushes the undo step, then calls run.
 struct GeometryMenuItem {
@@ -21,25 +24,14 @@ extern const GeometryMenuItem GeometryMenuItems[24];
 // nullptr for a separator, a submenu title or an item of another menu.
 const GeometryMenuItem* FindGeometryMenuItem(const char* menu, int index);
 
-// The parameter panel's controls as a preview reads them, by control array and index:
-// sliders ("HScroll4", 4) and colour swatches ("Label9", 0; "Ficolor", 3; "SColor", 3); check
-// boxes by name ("Check1", "Check2", "Check3(0)", "Check3(1)").
-struct PanelControls {
-    std::function<int16_t(const char* array, int index)> Value;
-    std::function<int32_t(const char* array, int index)> Colour;
-    std::function<bool(const char* name)> Checked;
-};
-
 // The controls as a fresh panel shows them: the sliders at the values every showing restores,
 // the swatches at their first colours, the boxes cleared.
 PanelControls DesignPanelControls();
 
 // A panel code: the routine called with fresh copies of the controls' values and, for the codes
-// that take one, the selection variables themselves or 0, 0, W, H.
-struct GeometryPanelEffect {
-    int16_t code;
-    void (*run)(PixelPipeline& P, const PanelControls& c);
-};
+// that take one, the selection variables themselves or 0, 0, W, H. The editor registers the
+// list with the panel table's rows.
+using GeometryPanelEffect = PanelEffect;
 
 extern const GeometryPanelEffect GeometryPanelEffects[41];
 // nullptr for the colour and filter codes, the reserved ones and values outside 0..49.

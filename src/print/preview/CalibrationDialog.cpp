@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "controls/ProgramButton.h"
-#include "controls/SharedRoutines.h"
+#include "controls/NumberBoxes.h"
 #include "controls/ShapedButton.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
@@ -283,9 +283,9 @@ bool CalibrationDialog::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::FocusIn) {
             MarkMeasurement(box == offsetBoxes_[0]);
             OleColor c = 0;
-            SharedRoutines::MarkBoxFocused(box, c);
+            NumberBoxes::MarkBoxFocused(box, c);
         } else if (event->type() == QEvent::FocusOut) {
-            SharedRoutines::MarkBoxUnfocused(box, 0, 6);
+            NumberBoxes::MarkBoxUnfocused(box, 0, 6);
         }
     }
     return QDialog::eventFilter(watched, event);

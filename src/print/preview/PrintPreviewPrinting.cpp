@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "controls/SharedRoutines.h"
+#include "controls/PercentBar.h"
 #include "controls/CommonDialogs.h"
 #include "platform/UserFolder.h"
 #include "platform/Fonts.h"
@@ -164,7 +164,7 @@ bool PrintPreviewWindow::PrintCopies() {
         }
         percentBar_->show();
         const int16_t percent = SheetPrinting::PrintProgress(done, copies);
-        SharedRoutines::DrawPercentBar(percentBar_, percent);
+        PercentBar::DrawPercentBar(percentBar_, percent);
         emit ProgressShown(percent);
         // the bar repaints between copies, but no click starts anything until the run ends
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

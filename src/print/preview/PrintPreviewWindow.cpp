@@ -16,7 +16,7 @@
 #include <QScrollBar>
 
 #include "controls/ProgramButton.h"
-#include "controls/SharedRoutines.h"
+#include "controls/NumberBoxes.h"
 #include "controls/ShapedButton.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
@@ -565,8 +565,8 @@ bool PrintPreviewWindow::NumberBoxKey(QLineEdit* box, QKeyEvent* e) {
     }
     if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
         const int16_t code = e->key() == Qt::Key_Up ? 38 : 40;
-        if (box == copiesBox_) SharedRoutines::StepNumberBox(code, box, 99, 1);
-        else SharedRoutines::StepNumberBox(code, box, 100, 0);
+        if (box == copiesBox_) NumberBoxes::StepNumberBox(code, box, 99, 1);
+        else NumberBoxes::StepNumberBox(code, box, 100, 0);
         return true;
     }
     return DropsNonDigitKey(*e);
@@ -592,9 +592,9 @@ bool PrintPreviewWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) return NumberBoxKey(box, static_cast<QKeyEvent*>(event));
         if (event->type() == QEvent::FocusIn) {
             OleColor c = 0;
-            SharedRoutines::MarkBoxFocused(box, c);
+            NumberBoxes::MarkBoxFocused(box, c);
         } else if (event->type() == QEvent::FocusOut) {
-            SharedRoutines::MarkBoxUnfocused(box, 0, 6);
+            NumberBoxes::MarkBoxUnfocused(box, 0, 6);
         }
         return false;
     }
