@@ -15,14 +15,17 @@ void CardChange::Record(UndoAction action) {
 
 CardChange::~CardChange() {
     card_.openChange_ = outer_;
-    CardHooks::Call(card_.Hooks.CloseUndoChange, cancelled_);
-    if (cancelled_) return;
+    // A change made within this one is a change of the card even when this command's own
+    // work came to nothing; then every step stays.
+    const bool changed = !cancelled_ || innerChanged_;
+    CardHooks::Call(card_.Hooks.CloseUndoChange, !changed);
+    if (!changed) return;
+    const bool refresh = (!cancelled_ && refreshStates_) || innerRefreshes_;
     if (outer_) {
         // The outermost change announces once, for everything done within it.
         outer_->innerChanged_ = true;
-        outer_->innerRefreshes_ = outer_->innerRefreshes_ || refreshStates_ || innerRefreshes_;
+        outer_->innerRefreshes_ = outer_->innerRefreshes_ || refresh;
         return;
     }
-    const bool refresh = refreshStates_ || (innerChanged_ && innerRefreshes_);
     card_.Changed(refresh ? CardSurface::CommandStatesAfter::Refreshed : CardSurface::CommandStatesAfter::Kept);
 }

@@ -12,7 +12,8 @@ class CardSurface;
 //     CardChange change(card, UndoAction::Changed);
 //     if (!anythingToDo) return change.Cancel();
 //
-// Changes inside a change (a command that runs another) are announced once, by the outermost.
+// Changes inside a change (a command that runs another) are announced once, by the outermost;
+// a kept inner change makes the outer one a change too, so no step of it is ever withdrawn.
 class CardChange {
 public:
     // A change whose undo step is recorded now.
@@ -26,8 +27,8 @@ public:
 
     // One more undo step within this change.
     void Record(UndoAction action);
-    // Nothing changed after all: the steps recorded within the change are withdrawn and
-    // nothing is announced.
+    // The command changed nothing after all: the steps recorded within the change are
+    // withdrawn and nothing is announced, unless a change made within this one was kept.
     void Cancel() { cancelled_ = true; }
     // Cancel() unless `changed`.
     void Keep(bool changed) { cancelled_ = cancelled_ || !changed; }
@@ -40,6 +41,6 @@ private:
     CardChange* outer_;
     bool cancelled_ = false;
     bool refreshStates_ = true;
-    bool innerChanged_ = false;      // a change inside this one was kept
-    bool innerRefreshes_ = false;    // ... and wants the command states refreshed
+    bool innerChanged_ = false;    // a change inside this one was kept
+    bool innerRefreshes_ = false;  // ... and wants the command states refreshed
 };

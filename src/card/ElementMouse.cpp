@@ -53,9 +53,9 @@ void CardSurface::ElementPress(Element& e, int16_t Button, int16_t Shift, float 
     } else {
         S.SingleSelected = true;
     }
-    CardChange change(*this);  // no undo step: a label fitted by a press is not one
     const bool autoSize = Hooks.AutoSizeTicked && Hooks.AutoSizeTicked();
-    bool resized = false;  // a label fitted to its caption by the press
+    CardChange change(*this);  // a label fitted to its caption by the press, with no undo step
+    bool resized = false;
     switch (kind) {
         case ElementKind::Picture: CardHooks::Call(Hooks.RefreshLogoPreview); break;
         case ElementKind::TextLabel:
