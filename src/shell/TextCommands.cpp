@@ -110,7 +110,6 @@ void Style(TextCommandContext& c, DesignCommand command) {
             case D::StyleBoldItalic: e.FontBold = true; e.FontItalic = true; break;
             default: e.FontUnderline = !e.FontUnderline; break;
         }
-        CardEdit::Refit(e);
     };
     CardChange change(card);
     bool changed = false;
@@ -122,24 +121,14 @@ void Style(TextCommandContext& c, DesignCommand command) {
             if (kind == ElementKind::TextLabel || kind == ElementKind::SymbolField) {
                 if (command != D::StyleRegular) change.Record(UndoAction::Changed);
                 set(*e);
+                CardEdit::Refit(*e);
                 changed = true;
                 card.FitSelectBox();
                 card.ShowGrips(SideOfTag(e->Tag));
             }
         }
     }
-    if (card.S.GroupSelected) {
-        change.Record(UndoAction::Changed);
-        for (Element* m : CardEdit::Group(card)) {
-            if (!IsLabelBased(m->Kind)) continue;
-            set(*m);
-            changed = true;
-            card.ReHiliteObjects(-1);
-            card.StoreSelectionBounds();
-        }
-        card.SelectBox.Visible = false;
-        card.Repaint();
-    }
+    if (card.S.GroupSelected) CardEdit::ChangeGroupLabels(card, set);
     change.Keep(changed);
 }
 

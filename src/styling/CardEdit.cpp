@@ -42,6 +42,23 @@ bool ApplyToSelection(CardSurface& card, const std::function<bool(const Element&
     return changed;
 }
 
+void ChangeGroupLabels(CardSurface& card, const std::function<void(Element&)>& change, bool stepTaken) {
+    CardChange edit(card);
+    if (!stepTaken) edit.Record(UndoAction::Changed);
+    bool changed = false;
+    for (Element* m : Group(card)) {
+        if (!IsLabelBased(m->Kind)) continue;
+        change(*m);
+        Refit(*m);
+        changed = true;
+        card.ReHiliteObjects(-1);
+        card.StoreSelectionBounds();
+    }
+    card.SelectBox.Visible = false;
+    card.Repaint();
+    edit.Keep(changed);
+}
+
 void Refit(Element& e) {
     if (e.AutoSize && IsLabelBased(e.Kind)) e.FitToCaption();
 }

@@ -23,6 +23,11 @@ std::vector<Element*> Group(CardSurface& card);
 // true then.
 bool ApplyToSelection(CardSurface& card, const std::function<bool(const Element&)>& accepts,
                       const std::function<void(Element&)>& change, bool singleStepTaken = false);
+// A text change of a group selection: after the group's step (unless stepTaken says the
+// caller's earlier keystroke took it), every label-based member takes it and is refitted, the
+// group's marks and bounds following each; then the selection box is hidden. One change to
+// the card, kept when a member took it.
+void ChangeGroupLabels(CardSurface& card, const std::function<void(Element&)>& change, bool stepTaken = false);
 // A label whose size follows its caption is fitted again after a text or font change.
 void Refit(Element& e);
 // The keyboard focus back to the card surface.

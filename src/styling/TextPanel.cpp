@@ -205,20 +205,9 @@ void TextPanel::cboFontSize_Click(bool stepTaken) {
         Card.FitSelectBox();
         Card.ShowGrips(SideOfTag(e->Tag));
     } else if (S.GroupSelected) {
-        CardChange change(Card);
-        if (!stepTaken) change.Record(UndoAction::Changed);
-        bool changed = false;
-        for (Element* m : CardEdit::Group(Card)) {
-            if (!IsLabelBased(m->Kind)) continue;
-            if (AcceptsFontSize(S.DefaultFontSize)) m->FontSize = S.DefaultFontSize;
-            CardEdit::Refit(*m);
-            changed = true;
-            Card.ReHiliteObjects(-1);
-            Card.StoreSelectionBounds();
-        }
-        Card.SelectBox.Visible = false;
-        Card.Repaint();
-        change.Keep(changed);
+        CardEdit::ChangeGroupLabels(
+            Card, [&S](Element& m) { if (AcceptsFontSize(S.DefaultFontSize)) m.FontSize = S.DefaultFontSize; },
+            stepTaken);
     }
 }
 
@@ -238,20 +227,7 @@ void TextPanel::fontList_Click() {
             }
             Card.ShowGrips(SideOfTag(e->Tag));
         }
-        if (S.GroupSelected) {
-            change.Record(UndoAction::Changed);
-            for (Element* m : CardEdit::Group(Card)) {
-                if (IsLabelBased(m->Kind)) {
-                    m->FontName = f;
-                    CardEdit::Refit(*m);
-                    changed = true;
-                }
-                Card.ReHiliteObjects(-1);
-                Card.StoreSelectionBounds();
-            }
-            Card.SelectBox.Visible = false;
-            Card.Repaint();
-        }
+        if (S.GroupSelected) CardEdit::ChangeGroupLabels(Card, [&f](Element& m) { m.FontName = f; });
         change.Keep(changed);
     }
     CardEdit::FocusCard(Card);
