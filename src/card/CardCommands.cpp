@@ -3,9 +3,9 @@
 
 #include "card/CardSurface.h"
 
-// The geometry commands of the designer on the selection. A command has a pass for the
-// single selection and one for the group; each records its undo step before it changes
-// anything. Lengths are those on the surface (zoomed while the card is zoomed).
+// The geometry commands of the designer on the selection. A command is one change to the
+// card with a pass for the single selection and one for the group; each pass records its
+// undo step before it changes anything, and a command that moved nothing takes it back. Lengths are those on the surface (zoomed while the card is zoomed).
 
 namespace {
 
@@ -56,11 +56,12 @@ void CardSurface::RefreshSingleMarks() {
 }
 
 void CardSurface::SizeCommand(DesignCommand command) {
+    CardChange change(*this);
     bool changed = false;
     using D = DesignCommand;
     const bool width = command == D::Wider || command == D::Narrower;
     const bool grow = command == D::Wider || command == D::Taller;
-    auto change = [&](Element& e) {
+    auto resize = [&](Element& e) {
         float& p = width ? e.Width : e.Height;
         if (grow)
             p = Plus(p, kStep);
@@ -68,28 +69,29 @@ void CardSurface::SizeCommand(DesignCommand command) {
             p = Plus(p, -kStep);
     };
     if (S.SingleSelected) {
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         Element* e = Selected();
         if (e && !IsLine(*e)) {
-            change(*e);
+            resize(*e);
             RefreshSingleMarks();
             changed = true;
         }
     }
     if (S.GroupSelected) {
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         for (Element* e : GroupElements()) {
             if (IsLine(*e)) continue;
-            change(*e);
+            resize(*e);
             changed = true;
         }
         ReHiliteObjects(-1);
     }
     StoreSelectionBounds();
-    EndCommand(changed);
+    EndCommand(change, changed);
 }
 
 void CardSurface::NudgeCommand(DesignCommand command) {
+    CardChange change(*this);
     bool changed = false;
     using D = DesignCommand;
     const bool vertical = command == D::NudgeUp || command == D::NudgeDown;
@@ -110,21 +112,22 @@ void CardSurface::NudgeCommand(DesignCommand command) {
         changed = true;
     };
     if (S.SingleSelected) {
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         if (Element* e = Selected()) {
             move(*e);
             RefreshSingleMarks();
         }
     }
     if (S.GroupSelected) {
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         for (Element* e : GroupElements()) move(*e);
     }
     ReHiliteObjects(-1);
-    EndCommand(changed);
+    EndCommand(change, changed);
 }
 
 void CardSurface::StretchCommand(DesignCommand command) {
+    CardChange change(*this);
     bool changed = false;
     auto stretch = [&](Element& e) {
         if (command == DesignCommand::StretchToCardWidth) {
@@ -139,24 +142,25 @@ void CardSurface::StretchCommand(DesignCommand command) {
     if (S.SingleSelected) {
         Element* e = Selected();
         if (e && IsLabelBased(e->Kind)) {
-            RecordStep(UndoAction::Changed);
+            change.Record(UndoAction::Changed);
             stretch(*e);
             ShowGrips(e->Tag.toShort());
         }
     } else if (S.GroupSelected) {
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         for (Element* e : GroupElements())
             if (IsLabelBased(e->Kind)) stretch(*e);
     }
     FitSelectBox();
-    EndCommand(changed);
+    EndCommand(change, changed);
 }
 
 void CardSurface::AlignCommand(DesignCommand command) {
+    CardChange change(*this);
     bool changed = false;
     using D = DesignCommand;
     if (S.GroupSelected) {
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         // The reference box is read as last stored and not renewed during the loop.
         const float left = S.SelectionLeft, right = S.SelectionRight;
         const float top = S.SelectionTop, bottom = S.SelectionBottom;
@@ -182,10 +186,11 @@ void CardSurface::AlignCommand(DesignCommand command) {
         }
     }
     ReHiliteObjects(-1);
-    EndCommand(changed);
+    EndCommand(change, changed);
 }
 
 void CardSurface::CenterCommand(DesignCommand command) {
+    CardChange change(*this);
     bool changed = false;
     const bool horizontal = command == DesignCommand::CenterHorizontally;
     const float W = Width, H = Height;
@@ -196,7 +201,7 @@ void CardSurface::CenterCommand(DesignCommand command) {
             e.Top = float((H - e.Height) / 2.0);
     };
     if (S.SingleSelected) {
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         if (Element* e = Selected()) {
             if (IsLine(*e)) {
                 // A selected line's reference box is its own extent.
@@ -212,7 +217,7 @@ void CardSurface::CenterCommand(DesignCommand command) {
         }
     }
     if (S.GroupSelected) {
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         for (Element* e : GroupElements()) {
             if (IsLine(*e)) {
                 const float extent = horizontal ? std::fabs(e->X2 - e->X1) : std::fabs(e->Y2 - e->Y1);
@@ -226,14 +231,15 @@ void CardSurface::CenterCommand(DesignCommand command) {
         changed = true;
     }
     ReHiliteObjects(-1);
-    EndCommand(changed);
+    EndCommand(change, changed);
 }
 
 void CardSurface::SameSizeCommand(DesignCommand command) {
+    CardChange change(*this);
     bool changed = false;
     if (S.GroupSelected) {
         // One step before the change, so the members' old sizes can be put back.
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         for (Element* e : GroupElements()) {
             if (IsLine(*e)) continue;
             if (command == DesignCommand::SameWidth)
@@ -244,7 +250,7 @@ void CardSurface::SameSizeCommand(DesignCommand command) {
         }
     }
     ReHiliteObjects(-1);
-    EndCommand(changed);
+    EndCommand(change, changed);
 }
 
 void CardSurface::StraightenLines(int16_t mode) {
@@ -272,15 +278,15 @@ void CardSurface::StraightenLines(int16_t mode) {
 void CardSurface::StraightenCommand(DesignCommand command) {
     // Without a selection there is nothing to straighten and nothing to show grips on.
     if (!S.SingleSelected && !S.GroupSelected) return;
-    RecordStep(UndoAction::Changed);
+    CardChange change(*this, UndoAction::Changed);
     StraightenLines(command == DesignCommand::LineHorizontal ? 0 : 1);
     RefreshSingleMarks();
     SelectBox.Visible = false;
     StoreSelectionBounds();
-    Changed();
 }
 
 void CardSurface::MoveToEdgeCommand(DesignCommand command) {
+    CardChange change(*this);
     bool changed = false;
     using D = DesignCommand;
     const bool horizontal = command == D::MoveToLeftEdge || command == D::MoveToRightEdge;
@@ -321,18 +327,18 @@ void CardSurface::MoveToEdgeCommand(DesignCommand command) {
         changed = true;
     };
     if (S.SingleSelected) {
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         if (Element* e = Selected()) {
             place(*e, false);
             RefreshSingleMarks();
         }
     }
     if (S.GroupSelected) {
-        RecordStep(UndoAction::Changed);
+        change.Record(UndoAction::Changed);
         for (Element* e : GroupElements()) place(*e, true);
     }
     ReHiliteObjects(-1);
-    EndCommand(changed);
+    EndCommand(change, changed);
 }
 
 bool CardSurface::RunCardCommand(const QString& name) {

@@ -14,6 +14,10 @@ enum class PointerShape { Default, Tool, SizeAll, SizeNWSE, SizeNESW, SizeNS, Si
 // hook does nothing.
 struct CardHooks {
     std::function<void(UndoKind, UndoAction)> RecordUndoStep;
+    // A change to the card begins and ends (CardChange); at its end the steps recorded since
+    // its beginning are withdrawn when it changed nothing. Changes nest.
+    std::function<void()> OpenUndoChange;
+    std::function<void(bool withdraw)> CloseUndoChange;
     std::function<void()> UpdateCommandStates;
     std::function<void()> ShowPanelForSelection;                       // show the panel that fits the selection
     std::function<void()> GetTextFormat;               // fill the text panel from the selection

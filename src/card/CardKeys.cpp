@@ -88,6 +88,7 @@ void CardSurface::picSection_KeyDown(int KeyCode, int Shift) {
                 if (picture.isNull()) return;  // no picture: nothing changes, the clipboard keeps its text
             }
             const QImage kept = targets.empty() ? QImage() : WithinPictureBound(picture);
+            CardChange change(*this);
             for (Element* e : targets) {
                 e->Picture = kept;
                 CardHooks::Call(Hooks.LogoPictureReplaced, kept);
@@ -95,7 +96,7 @@ void CardSurface::picSection_KeyDown(int KeyCode, int Shift) {
             if (!anySelected) CardHooks::Call(Hooks.ApplyBackgroundPicture, picture);
             Desktop::Current().ClearClipboard();
             // A new picture is a change of the card, whatever the panel did.
-            EndCommand(!targets.empty());
+            EndCommand(change, !targets.empty());
             return;
         }
         case A::RunCommand:

@@ -22,7 +22,9 @@ void CardSurface::picSection_MouseDown(int16_t Index, int16_t Button, int16_t Sh
         case EditState::Insert: S.Gesture.CreatingElement = true; break;
         case EditState::Resize:
             S.Gesture.CreatingElement = false;
-            RecordStep(UndoAction::Resized);
+            // The step of a resize by a grip is taken at the press (of the selection as it is
+            // before the grip's element is chosen); the drag's moves announce the change.
+            RecordGestureStep(UndoAction::Resized);
             if (S.OverElementEdge) {
                 S.SelectedElement = S.ScanControl;
                 StoreGrabOffsets(X, Y);
@@ -116,7 +118,7 @@ void CardSurface::picSection_MouseUp(int16_t Index, int16_t Button, int16_t Shif
             }
             if (S.Gesture.CreatingElement) {
                 // After the symbol dialog, so the step holds the chosen symbol.
-                RecordStep(UndoAction::Added);
+                CardChange change(*this, UndoAction::Added);
                 S.Gesture.CreatingElement = false;
             }
             break;
@@ -166,7 +168,7 @@ void CardSurface::DragOnCard(int16_t side, EditState state, float X, float Y) {
         case EditState::Idle: SetPointer(PointerShape::Default); break;
         case EditState::Insert: InsertStep(side, X, Y); break;
         case EditState::Resize: {
-            Changed();
+            CardChange change(*this);  // the press on the grip recorded the step
             const Element* e = Selected();
             if (S.SingleSelected) {
                 if (e && e->Kind == ElementKind::Line) DragLineEnd(side, X, Y);
@@ -177,11 +179,12 @@ void CardSurface::DragOnCard(int16_t side, EditState state, float X, float Y) {
             }
             break;
         }
-        case EditState::Move:
-            Changed();
+        case EditState::Move: {
+            CardChange change(*this);  // the first move records the step
             if (S.GroupSelected) MoveGroup(side, X, Y);
             else MoveLineOrShape(side, X, Y);
             break;
+        }
         case EditState::BandSelect: DrawBand(side, X, Y); break;
         default: break;
     }

@@ -139,11 +139,9 @@ void CardSurface::Changed(CommandStatesAfter states) {
     if (states == CommandStatesAfter::Refreshed) CardHooks::Call(Hooks.UpdateCommandStates);
 }
 
-void CardSurface::EndCommand(bool changed) {
-    if (changed)
-        Changed();
-    else
-        Repaint();
+void CardSurface::EndCommand(CardChange& change, bool changed) {
+    change.Keep(changed);
+    if (!changed) Repaint();
 }
 
 void CardSurface::HideSelectionMarks() {

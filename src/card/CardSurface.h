@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "card/CardChange.h"
 #include "card/CardHooks.h"
 #include "card/DesignerState.h"
 #include "card/Element.h"
@@ -114,12 +115,16 @@ public:
 
     // The card's look changed (marks, guides, a drag in progress): the view repaints.
     void Repaint() { CardHooks::Call(Hooks.Repaint); }
-    // The one road of a change to the card: DocumentSaved cleared, the view repainted and the
-    // command states refreshed (unless the change's own command leaves them as they were).
-    // The undo step due before a change is recorded with RecordStep.
+    // Every change to the card is a CardChange (card/CardChange.h): its undo step recorded
+    // before it, and at its end the one road of a change: DocumentSaved cleared, the view
+    // repainted and the command states refreshed (unless the change's own command leaves them
+    // as they were).
     enum class CommandStatesAfter { Refreshed, Kept };
+    // The funnel itself, which CardChange calls as a change ends.
     void Changed(CommandStatesAfter states = CommandStatesAfter::Refreshed);
-    void RecordStep(UndoAction action) { CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, action); }
+    // The undo step of a gesture whose change comes in later events, each a CardChange of its
+    // own: a press on a grip takes it before the drag (and so before any change).
+    void RecordGestureStep(UndoAction action) { CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, action); }
 
     // ---- Editing with the mouse ----------------------------------------------------------
     // Mouse buttons and the shift mask as the handlers receive them.
@@ -286,12 +291,16 @@ public:
     static double MarkerMm(double twips, double zeroMm) { return twips / 56.7 + (zeroMm - 1); }
 
 private:
+    friend class CardChange;
+    CardChange* openChange_ = nullptr;  // the change in progress, innermost
+    // The end of a geometry command: its change kept when it changed the card, else withdrawn
+    // and only its marks repainted.
+    void EndCommand(CardChange& change, bool changed);
+
     // The live elements of GroupSelection in its order (an element listed twice comes twice).
     std::vector<Element*> GroupElements();
     void ScaleForZoom(bool zoomIn);
     void RefreshSingleMarks();
-    // The end of a command: Changed when it changed the card, else a repaint of its marks.
-    void EndCommand(bool changed);
     bool OnClipboard(ElementRef ref) const;
     Element* BeginCreate(ElementKind kind);
     void FinishCreate();

@@ -50,26 +50,26 @@ void CardSurface::ForgetElement(ElementRef ref) {
 
 // Each of the Edit menu's commands marks the card unsaved, copying as well.
 void CardSurface::CopyObj_Click() {
+    CardChange change(*this);
     CopySelection();
-    Changed();
 }
 
 void CardSurface::CutObj_Click() {
+    CardChange change(*this);
     CutSelection();
-    Changed();
 }
 
 void CardSurface::PasteObj_Click() {
+    CardChange change(*this);  // the paste records its Added step once the copies exist
     PasteSelection();
-    Changed();
 }
 
 void CardSurface::DelObj_Click() {
+    CardChange change(*this);  // deletion records no undo step
     DeleteSelectedCtlObject();
     S.ClipboardFilled = false;
     DeselectAll();
     DeselectAll();
-    Changed();
 }
 
 void CardSurface::CopySelection() {
@@ -108,6 +108,7 @@ void CardSurface::CutSelection() {
 }
 
 void CardSurface::PasteSelection() {
+    CardChange change(*this);
     HideSelectionMarks();
     if (S.ClipboardFilled) {
         const bool atAnchor = S.SingleSelected;
@@ -143,7 +144,7 @@ void CardSurface::PasteSelection() {
             }
             S.GroupLastIndex = int16_t(copies.size() - 1);
         }
-        RecordStep(UndoAction::Added);
+        change.Record(UndoAction::Added);
         S.GroupSelection = savedGroup;
         S.GroupLastIndex = savedLast;
         S.SingleSelected = savedSingle;
@@ -171,6 +172,9 @@ void CardSurface::PurgeHiddenElements() {
 }
 
 void CardSurface::DeleteSelectedCtlObject() {
+    // The Delete key deletes only: the buttons keep the states they had.
+    CardChange change(*this);
+    change.KeepCommandStates();
     if (S.GroupSelected) {
         ClearDrawing();
         for (size_t i = 0; i < S.GroupSelection.size(); ++i) {
@@ -199,6 +203,4 @@ void CardSurface::DeleteSelectedCtlObject() {
     }
     S.Gesture.MouseIsDown = false;
     S.CurrentEditState = EditState::Idle;
-    // The Delete key deletes only: the buttons keep the states they had.
-    Changed(CommandStatesAfter::Kept);
 }

@@ -30,7 +30,8 @@ const InsertRow kInsertRows[] = {
 }  // namespace
 
 void CardSurface::InsertStep(int16_t side, float X, float Y) {
-    Changed();
+    // The new element's Added step is recorded at the release, after the symbol dialog.
+    CardChange change(*this);
     HideSelectionMarks();
     for (const InsertRow& row : kInsertRows) {
         if (row.kind != S.CurrentKind) continue;

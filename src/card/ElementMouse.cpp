@@ -54,7 +54,8 @@ void CardSurface::ElementPress(Element& e, int16_t Button, int16_t Shift, float 
         S.SingleSelected = true;
     }
     const bool autoSize = Hooks.AutoSizeTicked && Hooks.AutoSizeTicked();
-    bool resized = false;  // a label fitted to its caption by the press
+    CardChange change(*this);  // a label fitted to its caption by the press, with no undo step
+    bool resized = false;
     switch (kind) {
         case ElementKind::Picture: CardHooks::Call(Hooks.RefreshLogoPreview); break;
         case ElementKind::TextLabel:
@@ -69,7 +70,7 @@ void CardSurface::ElementPress(Element& e, int16_t Button, int16_t Shift, float 
             break;
         default: break;
     }
-    EndCommand(resized);
+    EndCommand(change, resized);
 }
 
 void CardSurface::ElementMove(Element& e, int16_t Button, float X, float Y) {
@@ -83,6 +84,7 @@ void CardSurface::ElementMove(Element& e, int16_t Button, float X, float Y) {
 }
 
 void CardSurface::ElementRelease(Element& e) {
+    CardChange change(*this);  // the drag recorded its step as it started
     S.Gesture.MouseIsDown = false;
     // Only a drop that moved something changes the card; a plain click leaves it saved.
     const bool moved = S.Gesture.DragStarted || e.Left != SelectBox.Left || e.Top != SelectBox.Top;
@@ -103,7 +105,7 @@ void CardSurface::ElementRelease(Element& e) {
     StoreSelectionBounds();
     S.CurrentKind = e.Kind;
     CardHooks::Call(Hooks.FocusCard);
-    EndCommand(moved);
+    EndCommand(change, moved);
 }
 
 void CardSurface::DragElement(float X, float Y) {
@@ -114,7 +116,7 @@ void CardSurface::DragElement(float X, float Y) {
     S.CurrentEditState = EditState::Move;
     if (S.SingleSelected) {
         if (!S.Gesture.DragStarted) {
-            RecordStep(UndoAction::Moved);
+            CardChange change(*this, UndoAction::Moved);
             HideSelectionMarks();
             S.Gesture.DragStarted = true;
         }
@@ -125,7 +127,7 @@ void CardSurface::DragElement(float X, float Y) {
     }
     if (S.GroupSelected) {
         if (!S.Gesture.DragStarted) {
-            RecordStep(UndoAction::Moved);
+            CardChange change(*this, UndoAction::Moved);
             S.Gesture.DragStarted = true;
         }
         SelectBox.Left = X - S.Gesture.GrabOffsetX + S.Gesture.AnchorX;

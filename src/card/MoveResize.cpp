@@ -98,7 +98,7 @@ void CardSurface::StoreGrabOffsets(float X, float Y) {
 void CardSurface::MoveGroup(int16_t side, float X, float Y) {
     (void)side;
     if (!S.Gesture.DragStarted) {
-        RecordStep(UndoAction::Moved);
+        CardChange change(*this, UndoAction::Moved);
         S.Gesture.DragStarted = true;
     }
     const Element* current = Selected();
@@ -124,7 +124,7 @@ void CardSurface::MoveGroup(int16_t side, float X, float Y) {
 void CardSurface::MoveLineOrShape(int16_t side, float X, float Y) {
     (void)side;
     if (!S.Gesture.DragStarted) {
-        RecordStep(UndoAction::Moved);
+        CardChange change(*this, UndoAction::Moved);
         HideSelectionMarks();
         S.Gesture.DragStarted = true;
     }

@@ -35,20 +35,18 @@ void CardSurface::RemoveFromZOrderList(ElementRef ref) {
 void CardSurface::BringFront_Click() {
     const Element* e = Selected();
     if (!e) return;  // the current element is gone: there is nothing to reorder
-    RecordStep(UndoAction::Changed);
+    CardChange change(*this, UndoAction::Changed);
     const int p = PlaceOf(*this, *e);
     if (p >= 0) {
         const int last = std::min<int>(ZOrderCount, int(ZOrderList.size())) - 1;
         std::rotate(ZOrderList.begin() + p, ZOrderList.begin() + p + 1, ZOrderList.begin() + last + 1);
     }
-    Changed();
 }
 
 void CardSurface::SendBack_Click() {
     const Element* e = Selected();
     if (!e) return;
-    RecordStep(UndoAction::Changed);
+    CardChange change(*this, UndoAction::Changed);
     const int p = PlaceOf(*this, *e);
     if (p >= 0) std::rotate(ZOrderList.begin(), ZOrderList.begin() + p, ZOrderList.begin() + p + 1);
-    Changed();
 }

@@ -18,15 +18,32 @@ void UndoHistory::ClearUndoHistory() {
     UndoSteps.assign(1, UndoStep{});
     UndoSnapshots.assign(1, UndoSnapshot{});
     UndoPosition = 0;
+    withdrawals_.clear();  // what they would put back is gone
 }
 
 void UndoHistory::RecordUndoStep(UndoKind kind, UndoAction action) {
+    if (changeMarks_.empty()) return AppendStep(kind, action, nullptr);
+    Withdrawal before;
+    AppendStep(kind, action, &before);
+    withdrawals_.push_back(std::move(before));
+}
+
+void UndoHistory::AppendStep(UndoKind kind, UndoAction action, Withdrawal* before) {
+    if (before) {
+        before->Position = UndoPosition;
+        before->Pending = UndoPending;
+        before->LastAction = LastUndoAction;
+        if (UndoSteps.size() > size_t(UndoPosition) + 1)
+            before->StepsCut.assign(UndoSteps.begin() + UndoPosition + 1, UndoSteps.end());
+    }
     for (size_t i = 0; i < UndoSnapshots.size(); ++i) {
         if (UndoSnapshots[i].Step > UndoPosition) {
+            if (before) before->SnapshotsCut.assign(UndoSnapshots.begin() + ptrdiff_t(i), UndoSnapshots.end());
             UndoSnapshots.resize(i);
             break;
         }
     }
+    if (before) before->SnapshotCount = UndoSnapshots.size();
     if (UndoPosition >= kMaxEntries) return;  // the step number would overflow: no recording
     ++UndoPosition;
     UndoSteps.resize(size_t(UndoPosition) + 1);
@@ -61,7 +78,32 @@ void UndoHistory::CaptureElementState(const Element* e, int16_t index) {
     ElementFields::ToRecord(*e, r, FieldUse::UndoCapture);
 }
 
+void UndoHistory::Withdraw(Withdrawal& w) {
+    UndoSteps.resize(size_t(w.Position) + 1);
+    UndoSteps.insert(UndoSteps.end(), w.StepsCut.begin(), w.StepsCut.end());
+    UndoSnapshots.resize(w.SnapshotCount);
+    UndoSnapshots.insert(UndoSnapshots.end(), std::make_move_iterator(w.SnapshotsCut.begin()),
+                         std::make_move_iterator(w.SnapshotsCut.end()));
+    UndoPosition = w.Position;
+    UndoPending = w.Pending;
+    LastUndoAction = w.LastAction;
+}
+
+void UndoHistory::OpenChange() { changeMarks_.push_back(withdrawals_.size()); }
+
+void UndoHistory::CloseChange(bool withdraw) {
+    if (changeMarks_.empty()) return;
+    const size_t mark = changeMarks_.back();
+    changeMarks_.pop_back();
+    while (withdraw && withdrawals_.size() > mark) {
+        Withdraw(withdrawals_.back());
+        withdrawals_.pop_back();
+    }
+    if (changeMarks_.empty()) withdrawals_.clear();
+}
+
 void UndoHistory::ApplyUndoRedo(int16_t direction) {
+    withdrawals_.clear();  // an undo or redo within a change is kept, and so is what came before it
     // The group selection doubles as the element clipboard: both are emptied.
     S.GroupSelection.assign(1, GroupMember{});
     S.GroupLastIndex = -1;
@@ -121,17 +163,19 @@ void UndoHistory::RecreateElement(const ElementRecord& r) {
 void UndoHistory::mnuUndo_Click() {
     // An edit not yet in the history becomes a step of its own, so redo can return to it.
     if (UndoPending) RecordUndoStep(UndoKind::Elements, LastUndoAction);
+    CardChange change(Card);
     ApplyUndoRedo(-1);
     Card.HideSelectionMarks();
     S.SingleSelected = false;
-    Card.Changed();
 }
 
 void UndoHistory::mnuRedo_Click() {
+    CardChange change(Card);
     ApplyUndoRedo(0);
-    Card.Changed();
 }
 
 void UndoHistory::InstallInto(CardHooks& hooks) {
     hooks.RecordUndoStep = [this](UndoKind kind, UndoAction action) { RecordUndoStep(kind, action); };
+    hooks.OpenUndoChange = [this] { OpenChange(); };
+    hooks.CloseUndoChange = [this](bool withdraw) { CloseChange(withdraw); };
 }

@@ -55,10 +55,30 @@ public:
     bool RedoEnabled() const { return UndoPosition < UpperBound(); }
     int16_t UpperBound() const { return int16_t(UndoSteps.size() - 1); }
 
+    // The changes the card has open (CardChange), innermost last: when one ends having
+    // changed nothing, the steps recorded since it opened are withdrawn, newest first, and
+    // the redo steps they cut off come back, as if it had never been.
+    void OpenChange();
+    void CloseChange(bool withdraw);
+
     // Makes the card's commands record their steps here.
     void InstallInto(CardHooks& hooks);
 
 private:
+    // What one step recorded within an open change replaced.
+    struct Withdrawal {
+        int16_t Position = 0;
+        bool Pending = false;
+        UndoAction LastAction = UndoAction::None;
+        size_t SnapshotCount = 0;  // the snapshots kept when the redo steps were cut off
+        std::vector<UndoStep> StepsCut;
+        std::vector<UndoSnapshot> SnapshotsCut;
+    };
+    void AppendStep(UndoKind kind, UndoAction action, Withdrawal* before);
+    void Withdraw(Withdrawal& w);
+
     DesignerState& S;
     CardSurface& Card;
+    std::vector<Withdrawal> withdrawals_;  // the steps of the open changes, oldest first
+    std::vector<size_t> changeMarks_;      // withdrawals_.size() as each open change began
 };

@@ -5,9 +5,10 @@
 void RunEditingFrame(CardSurface& card, const std::function<bool(const Element&)>& accepts,
                      const std::function<void(Element&)>& change, const EditingFrameMarks& marks) {
     DesignerState& S = card.S;
+    CardChange edit(card);
     bool changed = false;
     if (S.SingleSelected) {
-        card.RecordStep(UndoAction::Changed);
+        edit.Record(UndoAction::Changed);
         Element* e = card.Selected();
         if (e && e->IsElement() && accepts(*e)) {
             change(*e);
@@ -17,7 +18,7 @@ void RunEditingFrame(CardSurface& card, const std::function<bool(const Element&)
         }
     }
     if (S.GroupSelected) {
-        card.RecordStep(UndoAction::Changed);
+        edit.Record(UndoAction::Changed);
         // By index: a change may not touch the list, but a member may appear twice or be gone.
         for (size_t i = 0; i < S.GroupSelection.size(); ++i) {
             Element* e = card.Find(S.GroupSelection[i].Element);
@@ -27,8 +28,7 @@ void RunEditingFrame(CardSurface& card, const std::function<bool(const Element&)
             changed = true;
         }
     }
-    if (changed)
-        card.Changed();
-    else
-        card.Repaint();
+    // An edit that changed nothing takes its steps back and only repaints the marks.
+    edit.Keep(changed);
+    if (!changed) card.Repaint();
 }

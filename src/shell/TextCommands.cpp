@@ -33,23 +33,24 @@ QString TrimBlanks(const QString& s) {
 
 void Convert(TextCommandContext& c, QString (*convert)(const QString&)) {
     CardSurface& card = c.Card;
+    CardChange change(card);
     if (card.S.SingleSelected) {
         Element* e = CardEdit::Single(card);
-        if (!e || !IsLabelBased(e->Kind)) return;
-        CardEdit::RecordUndo(card);
+        if (!e || !IsLabelBased(e->Kind)) return change.Cancel();
+        change.Record(UndoAction::Changed);
         e->Caption = convert(e->Caption);
         CardEdit::Refit(*e);
         c.Panel.SetCaptionText(convert(c.Panel.CaptionText()));
-        CardEdit::Modified(card);
     } else if (card.S.GroupSelected) {
-        CardEdit::RecordUndo(card);
+        change.Record(UndoAction::Changed);
         for (Element* m : CardEdit::Group(card)) {
             if (!IsLabelBased(m->Kind)) continue;
             m->Caption = convert(m->Caption);
             CardEdit::Refit(*m);
             c.Panel.SetCaptionText(convert(c.Panel.CaptionText()));
         }
-        CardEdit::Modified(card);
+    } else {
+        change.Cancel();
     }
 }
 
@@ -58,16 +59,22 @@ bool Orient(TextCommandContext& c, bool vertical) {
     CardSurface& card = c.Card;
     auto qualifies = vertical ? QualifiesForVertical : QualifiesForHorizontal;
     auto convert = vertical ? VerticalTextOf : HorizontalTextOf;
+    CardChange change(card);
+    bool changed = false;
     if (card.S.SingleSelected) {
         Element* e = CardEdit::Single(card);
         if (e && IsLabelBased(e->Kind)) {
-            if (!qualifies(e->Caption)) return true;
+            if (!qualifies(e->Caption)) {
+                change.Cancel();
+                return true;
+            }
             // The step is taken before the change, so undoing it brings the old layout back.
-            CardEdit::RecordUndo(card);
+            change.Record(UndoAction::Changed);
             e->Caption = convert(e->Caption);
             CardEdit::Refit(*e);
-            CardEdit::Modified(card);
+            changed = true;
         } else if (vertical || !e) {
+            change.Cancel();
             return false;
         }
         card.ShowGrips(SideOfTag(e->Tag));
@@ -75,7 +82,7 @@ bool Orient(TextCommandContext& c, bool vertical) {
         card.Repaint();
     }
     if (card.S.GroupSelected) {
-        CardEdit::RecordUndo(card);
+        change.Record(UndoAction::Changed);
         for (Element* m : CardEdit::Group(card)) {
             if (IsLabelBased(m->Kind) && qualifies(m->Caption)) {
                 m->Caption = convert(m->Caption);
@@ -83,11 +90,12 @@ bool Orient(TextCommandContext& c, bool vertical) {
             }
             card.ReHiliteObjects(-1);
         }
-        CardEdit::Modified(card);
+        changed = true;
         card.StoreSelectionBounds();
         card.SelectBox.Visible = false;
         card.Repaint();
     }
+    change.Keep(changed);
     return false;
 }
 
@@ -102,34 +110,26 @@ void Style(TextCommandContext& c, DesignCommand command) {
             case D::StyleBoldItalic: e.FontBold = true; e.FontItalic = true; break;
             default: e.FontUnderline = !e.FontUnderline; break;
         }
-        CardEdit::Refit(e);
     };
+    CardChange change(card);
+    bool changed = false;
     if (card.S.SingleSelected) {
         if (Element* e = CardEdit::Single(card); e && IsLabelBased(e->Kind)) {
-            if (command == D::StyleRegular) CardEdit::RecordUndo(card);
+            if (command == D::StyleRegular) change.Record(UndoAction::Changed);
             const ElementKind kind = card.S.CurrentKind;
             // A colour block selected on its own keeps its font.
             if (kind == ElementKind::TextLabel || kind == ElementKind::SymbolField) {
-                if (command != D::StyleRegular) CardEdit::RecordUndo(card);
+                if (command != D::StyleRegular) change.Record(UndoAction::Changed);
                 set(*e);
-                CardEdit::Modified(card);
+                CardEdit::Refit(*e);
+                changed = true;
                 card.FitSelectBox();
                 card.ShowGrips(SideOfTag(e->Tag));
             }
         }
     }
-    if (card.S.GroupSelected) {
-        CardEdit::RecordUndo(card);
-        for (Element* m : CardEdit::Group(card)) {
-            if (!IsLabelBased(m->Kind)) continue;
-            set(*m);
-            CardEdit::Modified(card);
-            card.ReHiliteObjects(-1);
-            card.StoreSelectionBounds();
-        }
-        card.SelectBox.Visible = false;
-        card.Repaint();
-    }
+    if (card.S.GroupSelected) CardEdit::ChangeGroupLabels(card, set);
+    change.Keep(changed);
 }
 
 }  // namespace
@@ -173,18 +173,20 @@ bool RunTextCommand(DesignCommand command, TextCommandContext& c) {
     switch (command) {
         case D::ToTraditional: Convert(c, ToTraditionalChinese); break;
         case D::ToSimplified: Convert(c, ToSimplifiedChinese); break;
-        case D::ToPinyin:
+        case D::ToPinyin: {
+            CardChange change(c.Card);  // the caption box records the step of the new caption
             c.Panel.SetCaptionText(TrimBlanks(c.PinyinTable.GetAllOfPy(c.Panel.CaptionText())));
-            CardEdit::Modified(c.Card);
             break;
+        }
         case D::LookUpJobTitle:
             if (c.ShowJobTitleWindow) c.ShowJobTitleWindow();
             break;
         case D::FontSizeUp:
-        case D::FontSizeDown:
+        case D::FontSizeDown: {
+            CardChange change(c.Card);  // the size box records the step of the new size
             c.Panel.SetFontSizeText(FontSizeStep(c.Panel.FontSizeText(), command == D::FontSizeUp));
-            CardEdit::Modified(c.Card);
             break;
+        }
         case D::VerticalText: return Orient(c, true);
         case D::HorizontalText: return Orient(c, false);
         case D::StyleRegular: case D::StyleBold: case D::StyleItalic: case D::StyleBoldItalic:

@@ -199,12 +199,15 @@ void CameraWindow::cmdOK_Click() {
     if (photo_.isNull()) return;
     const QImage picture = card_.WithinPictureBound(CroppedPhoto());
     const std::vector<Element*> targets = card_.SelectedPictures();
-    for (Element* e : targets) {
-        e->Picture = picture;
-        // the logo panel turns its rotation back to 0 and previews the photo
-        CardHooks::Call(card_.Hooks.LogoPictureReplaced, picture);
+    {
+        CardChange change(card_);
+        for (Element* e : targets) {
+            e->Picture = picture;
+            // the logo panel turns its rotation back to 0 and previews the photo
+            CardHooks::Call(card_.Hooks.LogoPictureReplaced, picture);
+        }
+        change.Keep(!targets.empty());
     }
-    if (!targets.empty()) card_.Changed();
     source_->Stop();
     accept();
 }

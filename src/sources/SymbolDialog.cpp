@@ -71,9 +71,9 @@ void SymbolDialog::Preview(int index) {
 
 void SymbolDialog::Ok_Click() {
     if (Element* e = card_.Selected(); e && !Previewed().isEmpty()) {
+        CardChange change(card_);  // the new field's Added step follows this dialog
         e->Caption = Previewed();
         if (e->AutoSize) e->FitToCaption();
-        card_.Changed();
     }
     Finish();
     accept();

@@ -4,8 +4,6 @@
 
 namespace CardEdit {
 
-void RecordUndo(CardSurface& card) { card.RecordStep(UndoAction::Changed); }
-
 void Modified(CardSurface& card) { card.Changed(); }
 
 Element* Single(CardSurface& card) {
@@ -22,17 +20,43 @@ std::vector<Element*> Group(CardSurface& card) {
     return out;
 }
 
-void ApplyToSelection(CardSurface& card, const std::function<bool(const Element&)>& accepts,
+bool ApplyToSelection(CardSurface& card, const std::function<bool(const Element&)>& accepts,
                       const std::function<void(Element&)>& change, bool singleStepTaken) {
+    CardChange edit(card);
+    bool changed = false;
     if (Element* e = Single(card)) {
-        if (!accepts(*e)) return;
-        if (!singleStepTaken) RecordUndo(card);
-        change(*e);
+        if (accepts(*e)) {
+            if (!singleStepTaken) edit.Record(UndoAction::Changed);
+            change(*e);
+            changed = true;
+        }
     } else if (card.S.GroupSelected) {
-        RecordUndo(card);
-        for (Element* m : Group(card))
-            if (accepts(*m)) change(*m);
+        edit.Record(UndoAction::Changed);
+        for (Element* m : Group(card)) {
+            if (!accepts(*m)) continue;
+            change(*m);
+            changed = true;
+        }
     }
+    edit.Keep(changed);
+    return changed;
+}
+
+void ChangeGroupLabels(CardSurface& card, const std::function<void(Element&)>& change, bool stepTaken) {
+    CardChange edit(card);
+    if (!stepTaken) edit.Record(UndoAction::Changed);
+    bool changed = false;
+    for (Element* m : Group(card)) {
+        if (!IsLabelBased(m->Kind)) continue;
+        change(*m);
+        Refit(*m);
+        changed = true;
+        card.ReHiliteObjects(-1);
+        card.StoreSelectionBounds();
+    }
+    card.SelectBox.Visible = false;
+    card.Repaint();
+    edit.Keep(changed);
 }
 
 void Refit(Element& e) {

@@ -8,9 +8,8 @@ struct Element;
 // The few ways the styling panels touch the card: every panel change goes through these.
 namespace CardEdit {
 
-// One undo step (elements, changed) with snapshots of the selection.
-void RecordUndo(CardSurface& card);
 // The card has changed: the card's own change funnel (not saved, repainted, command states).
+// Every other change is a CardChange; this is left for the background's own roads.
 void Modified(CardSurface& card);
 // SelectedElement while exactly one element is selected; null otherwise.
 Element* Single(CardSurface& card);
@@ -20,9 +19,15 @@ std::vector<Element*> Group(CardSurface& card);
 // The common shape of a styling change: the single selected element when `accepts` takes
 // it, else every accepted member of a group selection, after one undo step (for a group
 // always, for a single element only when it is accepted, unless singleStepTaken says the
-// caller recorded it already).
-void ApplyToSelection(CardSurface& card, const std::function<bool(const Element&)>& accepts,
+// caller recorded it already). One change to the card, kept when an element took it;
+// true then.
+bool ApplyToSelection(CardSurface& card, const std::function<bool(const Element&)>& accepts,
                       const std::function<void(Element&)>& change, bool singleStepTaken = false);
+// A text change of a group selection: after the group's step (unless stepTaken says the
+// caller's earlier keystroke took it), every label-based member takes it and is refitted, the
+// group's marks and bounds following each; then the selection box is hidden. One change to
+// the card, kept when a member took it.
+void ChangeGroupLabels(CardSurface& card, const std::function<void(Element&)>& change, bool stepTaken = false);
 // A label whose size follows its caption is fitted again after a text or font change.
 void Refit(Element& e);
 // The keyboard focus back to the card surface.

@@ -271,11 +271,11 @@ void ColorPanels::ApplyPickedColor(OleColor c) {
     ShapeColor[size_t(kSlotOfPanel[panel - 1])]->SetColor(c);
     // A pick for an element panel records the single selection's step before its kind is
     // looked at, so also when the element takes no colour.
+    CardChange change(Card);  // a pick marks the card, whatever took the colour
     singleStepTaken_ = panel != 1 && CardEdit::Single(Card);
-    if (singleStepTaken_) CardEdit::RecordUndo(Card);
+    if (singleStepTaken_) change.Record(UndoAction::Changed);
     ApplyColorTarget(target, c);
     singleStepTaken_ = false;
-    CardEdit::Modified(Card);
 }
 
 void ColorPanels::ApplyToSelection(const std::function<bool(const Element&)>& accepts,
@@ -285,9 +285,11 @@ void ColorPanels::ApplyToSelection(const std::function<bool(const Element&)>& ac
 
 void ColorPanels::ColorPicker_MouseDown(PaletteSlot slot, int x, int y) {
     const OleColor c = PickedColorFromPixel(ColorPicker[size_t(slot)]->PixelAt(x, y));
-    ShapeColor[size_t(slot)]->SetColor(c);
-    if (const std::optional<ColorTarget> target = TargetOf(slot)) ApplyColorTarget(*target, c);
-    CardEdit::Modified(Card);
+    {
+        CardChange change(Card);
+        ShapeColor[size_t(slot)]->SetColor(c);
+        if (const std::optional<ColorTarget> target = TargetOf(slot)) ApplyColorTarget(*target, c);
+    }
     CardEdit::FocusCard(Card);
 }
 
@@ -376,16 +378,9 @@ void ColorPanels::ApplyColorTarget(ColorTarget target, OleColor c) {
                 e.BackColor = S.DefaultBackColor;
                 SetSwatch(ColorSwatch::FillColor, c);
             };
-            if (Element* e = CardEdit::Single(Card)) {
-                if (transparent || !IsFillable(*e)) break;
-                if (!singleStepTaken_) CardEdit::RecordUndo(Card);
-                change(*e);
-            } else if (S.GroupSelected) {
-                CardEdit::RecordUndo(Card);
-                if (!transparent)
-                    for (Element* m : CardEdit::Group(Card))
-                        if (IsFillable(*m)) change(*m);
-            }
+            // A transparent fill still takes a group's step.
+            CardEdit::ApplyToSelection(
+                Card, [&](const Element& e) { return !transparent && IsFillable(e); }, change, singleStepTaken_);
             break;
         }
     }
@@ -406,7 +401,6 @@ void ColorPanels::ApplyFillDefaults() {
         e.BackStyle = S.DefaultShapeBackStyle;
         e.BackColor = S.DefaultBackColor;
         SetSwatch(ColorSwatch::FillColor, S.DefaultBackColor);
-        CardEdit::Modified(Card);
     };
     ApplyToSelection(IsFillable, change);
 }
@@ -414,50 +408,59 @@ void ColorPanels::ApplyFillDefaults() {
 void ColorPanels::swatch_Click(ColorSwatch swatch) {
     DesignerState& S = Card.S;
     OleColor c = 0;
+    // A chosen colour marks the card, whatever took it; a cancelled dialog changes nothing.
     switch (swatch) {
-        case ColorSwatch::TextColor:
+        case ColorSwatch::TextColor: {
             if (!ChooseColor(c)) break;
+            CardChange change(Card);
             ApplyTextColor(c);
-            CardEdit::Modified(Card);
             break;
-        case ColorSwatch::BorderColor:
+        }
+        case ColorSwatch::BorderColor: {
             if (!ChooseColor(c)) break;
-            SetBorderSample(c, false);
-            S.DefaultBorderColor = c;
-            ApplyBorderColor(c);
-            CardEdit::Modified(Card);
+            {
+                CardChange change(Card);
+                SetBorderSample(c, false);
+                S.DefaultBorderColor = c;
+                ApplyBorderColor(c);
+            }
             lineOrFill[0]->setChecked(true);
             break;
+        }
         case ColorSwatch::FillColor:
-            // A cancelled dialog still applies the current fill defaults.
+            // A cancelled dialog still applies the current fill defaults (marking the card
+            // only when an element takes them).
             if (ChooseColor(c)) {
+                CardChange change(Card);
                 fillSample->FillStyle = 1;
                 fillSample->BackColor = c;
                 fillSample->update();
                 S.DefaultShapeBackStyle = 1;
                 S.DefaultBackColor = c;
-                CardEdit::Modified(Card);
             }
             ApplyFillDefaults();
             lineOrFill[1]->setChecked(true);
             break;
-        case ColorSwatch::CardBackground:
+        case ColorSwatch::CardBackground: {
             if (!ChooseColor(c)) break;
+            CardChange change(Card);
             SetCardBackground(c);
-            CardEdit::Modified(Card);
             break;
-        case ColorSwatch::ColorBlock:
+        }
+        case ColorSwatch::ColorBlock: {
             if (!ChooseColor(c)) break;
+            CardChange change(Card);
             ApplyColorBlock(c);
-            CardEdit::Modified(Card);
             break;
-        case ColorSwatch::TextBackground:
+        }
+        case ColorSwatch::TextBackground: {
             if (!ChooseColor(c)) break;
+            CardChange change(Card);
             S.DefaultShapeBackStyle = 1;
             S.DefaultBackColor = c;
             if (Element* e = CardEdit::Single(Card)) {
                 if (IsLabelBased(e->Kind)) {
-                    CardEdit::RecordUndo(Card);
+                    change.Record(UndoAction::Changed);
                     e->BackStyle = 1;
                     e->BackColor = c;
                     SetSwatch(ColorSwatch::TextBackground, c);
@@ -465,23 +468,23 @@ void ColorPanels::swatch_Click(ColorSwatch swatch) {
             } else if (S.GroupSelected) {
                 for (Element* m : CardEdit::Group(Card)) {
                     if (!IsLabelBased(m->Kind)) continue;
-                    CardEdit::RecordUndo(Card);
+                    change.Record(UndoAction::Changed);
                     m->BackColor = c;
                     m->BackStyle = 1;
                     SetSwatch(ColorSwatch::TextBackground, c);
                 }
             }
-            CardEdit::Modified(Card);
             break;
+        }
         case ColorSwatch::GradientStart:
         case ColorSwatch::GradientEnd: {
+            CardChange change(Card);
             const bool start = swatch == ColorSwatch::GradientStart;
             c = start ? Card.S.Gradient.GradientStartColor : Card.S.Gradient.GradientEndColor;
             ChooseColor(c);  // a cancel keeps the colour the gradient had
             colourTargets[start ? 3 : 4]->setChecked(true);
             colourTarget_Click(start ? 3 : 4);
             SetGradientColor(swatch, c);
-            CardEdit::Modified(Card);
             return;  // the focus stays where it is
         }
     }

@@ -70,6 +70,7 @@ void LineShapePanel::Build(QWidget* panel) {
 
 void LineShapePanel::choiceList_Click(int index, int p) {
     DesignerState& S = Card.S;
+    CardChange change(Card);  // a choice marks the card, whichever elements took it
     auto apply = [&](const auto& accepts, const auto& change) {
         if (Element* e = CardEdit::Single(Card)) {
             if (accepts(*e)) change(*e);
@@ -81,7 +82,7 @@ void LineShapePanel::choiceList_Click(int index, int p) {
     switch (index) {
         case 0: SetShapeKind(int16_t(p)); break;
         case 1:
-            CardEdit::RecordUndo(Card);
+            change.Record(UndoAction::Changed);
             // The sample shows the border colour, not the style.
             Colors.borderSample->BorderStyle = 1;
             Colors.borderSample->BorderWidth = 2;
@@ -90,40 +91,39 @@ void LineShapePanel::choiceList_Click(int index, int p) {
             apply(IsLineOrShape, [p](Element& e) { e.BorderStyle = p + 1; });
             break;
         case 2:
-            CardEdit::RecordUndo(Card);
+            change.Record(UndoAction::Changed);
             S.DefaultBorderWidth = int16_t(p + 1);
             apply(IsLineOrShape, [&S](Element& e) { e.BorderWidth = S.DefaultBorderWidth; });
             break;
         case 3:
-            CardEdit::RecordUndo(Card);
+            change.Record(UndoAction::Changed);
             apply(IsShape, [p](Element& e) { e.FillStyle = int16_t(p); });
             break;
-        default: return;
+        default: return change.Cancel();
     }
-    CardEdit::Modified(Card);
     CardEdit::FocusCard(Card);
 }
 
 void LineShapePanel::SetShapeKind(int16_t kind) {
+    CardChange change(Card);
     if (Element* e = CardEdit::Single(Card)) {
-        CardEdit::RecordUndo(Card);
+        change.Record(UndoAction::Changed);
         if (IsShape(*e)) e->Shape = kind;
     } else if (Card.S.GroupSelected) {
-        CardEdit::RecordUndo(Card);
+        change.Record(UndoAction::Changed);
         for (Element* m : CardEdit::Group(Card))
             if (IsShape(*m)) m->Shape = kind;
     }
 }
 
 void LineShapePanel::transparentInsideBox_Click() {
-    CardEdit::RecordUndo(Card);
+    CardChange change(Card, UndoAction::Changed);
     if (Colors.transparentInsideBox->isChecked()) {
         SetShapeBackStyle(0);
     } else {
         SetShapeBackStyle(1);
         Card.S.DefaultShapeBackStyle = 1;
     }
-    CardEdit::Modified(Card);
 }
 
 void LineShapePanel::SetShapeBackStyle(int16_t backStyle) {

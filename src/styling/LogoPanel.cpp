@@ -242,12 +242,15 @@ bool LogoPanel::GiveLogo(const QImage& taken) {
     rotationSlider->setValue(0);
     const std::vector<Element*> targets = PictureTargets();
     const QImage picture = targets.empty() ? taken : Card.WithinPictureBound(taken);
-    for (Element* e : targets) {
-        e->Picture = picture;
-        ShowElementPicture(picture);
-        LoadLogoLibrary();
+    {
+        CardChange change(Card);  // a new logo records no undo step
+        for (Element* e : targets) {
+            e->Picture = picture;
+            ShowElementPicture(picture);
+            LoadLogoLibrary();
+        }
+        change.Keep(!targets.empty());
     }
-    if (!targets.empty()) CardEdit::Modified(Card);
     tpgw();
     CreateSrc();
     return !targets.empty();
@@ -276,7 +279,9 @@ void LogoPanel::LogoFromFile() {
     const QImage picture = ReadPictureFileOrSay(path);
     if (picture.isNull()) return;
     // A group counts as changed even when none of its members is a picture.
-    if (!GiveLogo(picture) && Card.S.GroupSelected) CardEdit::Modified(Card);
+    CardChange change(Card);
+    const bool given = GiveLogo(picture);
+    change.Keep(given || Card.S.GroupSelected);
 }
 
 void LogoPanel::LoadLogoLibrary() {
@@ -322,10 +327,10 @@ void LogoPanel::DoTransition() { PreviewDrawing = LogoEffects::Fade(SourceDrawin
 bool LogoPanel::WriteBack(const QImage& result) {
     const std::vector<Element*> targets = PictureTargets();
     if (result.isNull() || targets.empty()) return false;
+    CardChange change(Card);
     const QImage picture = Card.WithinPictureBound(result);
     for (Element* e : targets) e->Picture = picture;
     writtenKey_ = picture.cacheKey();
-    CardEdit::Modified(Card);
     return true;
 }
 
@@ -407,10 +412,10 @@ void LogoPanel::searchWords_Click(int row) {
 void LogoPanel::preview_MouseDown(int x, int y) {
     const QRgb pixel = SourceDrawing.valid(x, y) ? SourceDrawing.pixel(x, y) : 0;
     const OleColor c = PickedColorFromPixel(int32_t(Ole::RGB(qRed(pixel), qGreen(pixel), qBlue(pixel))));
+    CardChange change(Card);  // the picked colour becomes the card's background
     Colors.ShapeColor[size_t(PaletteSlot::Background)]->SetColor(c);
     Colors.ApplyColorTarget(ColorTarget::CardBackground, c);
     Card.GripColor = ysqf(int32_t(c));
-    CardEdit::Modified(Card);
 }
 
 void LogoPanel::RefreshLogoPreview() {

@@ -162,12 +162,11 @@ void TextPanel::GetTextFormat() {
 void TextPanel::captionBox_Change() {
     Element* e = CardEdit::Single(Card);
     if (!e || !IsLabelBased(e->Kind)) return;
-    CardEdit::RecordUndo(Card);
+    CardChange change(Card, UndoAction::Changed);
     e->Caption = CaptionText();
     if (AutoSizeTicked()) e->AutoSize = true;
     CardEdit::Refit(*e);
     Card.FitSelectBox();
-    CardEdit::Modified(Card);
     Card.ShowGrips(SideOfTag(e->Tag));
 }
 
@@ -192,56 +191,41 @@ void TextPanel::cboFontSize_Click(bool stepTaken) {
     if (n && S.Zoomed) *n *= 1.5;
     if (n)
         if (const std::optional<int16_t> rounded = Runtime::CInt(*n)) S.DefaultFontSize = *rounded;
+    // Typing on in the box belongs to the step its first keystroke took.
     if (S.SingleSelected) {
         Element* e = CardEdit::Single(Card);
         if (!e || !IsLabelBased(e->Kind)) return;
-        if (!stepTaken) CardEdit::RecordUndo(Card);
+        CardChange change(Card);
+        if (!stepTaken) change.Record(UndoAction::Changed);
         if (n && AcceptsFontSize(*n)) e->FontSize = float(*n);
         CardEdit::Refit(*e);
-        CardEdit::Modified(Card);
         Card.FitSelectBox();
         Card.ShowGrips(SideOfTag(e->Tag));
     } else if (S.GroupSelected) {
-        if (!stepTaken) CardEdit::RecordUndo(Card);
-        for (Element* m : CardEdit::Group(Card)) {
-            if (!IsLabelBased(m->Kind)) continue;
-            if (AcceptsFontSize(S.DefaultFontSize)) m->FontSize = S.DefaultFontSize;
-            CardEdit::Refit(*m);
-            CardEdit::Modified(Card);
-            Card.ReHiliteObjects(-1);
-            Card.StoreSelectionBounds();
-        }
-        Card.SelectBox.Visible = false;
-        Card.Repaint();
+        CardEdit::ChangeGroupLabels(
+            Card, [&S](Element& m) { if (AcceptsFontSize(S.DefaultFontSize)) m.FontSize = S.DefaultFontSize; },
+            stepTaken);
     }
 }
 
 void TextPanel::fontList_Click() {
     DesignerState& S = Card.S;
     const QString f = fontList->currentText();
-    if (Element* e = CardEdit::Single(Card)) {
-        if (IsLabelBased(e->Kind)) {
-            CardEdit::RecordUndo(Card);
-            e->FontName = f;
-            S.DefaultFontName = f;
-            CardEdit::Refit(*e);
-            CardEdit::Modified(Card);
-        }
-        Card.ShowGrips(SideOfTag(e->Tag));
-    }
-    if (S.GroupSelected) {
-        CardEdit::RecordUndo(Card);
-        for (Element* m : CardEdit::Group(Card)) {
-            if (IsLabelBased(m->Kind)) {
-                m->FontName = f;
-                CardEdit::Refit(*m);
-                CardEdit::Modified(Card);
+    {
+        CardChange change(Card);
+        bool changed = false;
+        if (Element* e = CardEdit::Single(Card)) {
+            if (IsLabelBased(e->Kind)) {
+                change.Record(UndoAction::Changed);
+                e->FontName = f;
+                S.DefaultFontName = f;
+                CardEdit::Refit(*e);
+                changed = true;
             }
-            Card.ReHiliteObjects(-1);
-            Card.StoreSelectionBounds();
+            Card.ShowGrips(SideOfTag(e->Tag));
         }
-        Card.SelectBox.Visible = false;
-        Card.Repaint();
+        if (S.GroupSelected) CardEdit::ChangeGroupLabels(Card, [&f](Element& m) { m.FontName = f; });
+        change.Keep(changed);
     }
     CardEdit::FocusCard(Card);
 }
@@ -259,24 +243,29 @@ void TextPanel::chineseOnlyBox_Click() { FillFontList(chineseOnlyBox->isChecked(
 void TextPanel::autoSizeBox_Click() {
     DesignerState& S = Card.S;
     const bool v = autoSizeBox->isChecked();
-    if (Element* e = CardEdit::Single(Card)) {
-        if (IsLabelBased(e->Kind)) {
-            e->AutoSize = v;
-            S.DefaultAutoSize = v;
-            CardEdit::Refit(*e);
-            CardEdit::Modified(Card);
+    {
+        CardChange change(Card);  // the box marks the card without an undo step
+        bool changed = false;
+        if (Element* e = CardEdit::Single(Card)) {
+            if (IsLabelBased(e->Kind)) {
+                e->AutoSize = v;
+                S.DefaultAutoSize = v;
+                CardEdit::Refit(*e);
+                changed = true;
+            }
+            Card.ShowGrips(SideOfTag(e->Tag));
+        } else if (S.GroupSelected) {
+            for (Element* m : CardEdit::Group(Card)) {
+                if (!IsLabelBased(m->Kind)) continue;
+                m->AutoSize = v;
+                S.DefaultAutoSize = v;
+                CardEdit::Refit(*m);
+                changed = true;
+            }
         }
-        Card.ShowGrips(SideOfTag(e->Tag));
-    } else if (S.GroupSelected) {
-        for (Element* m : CardEdit::Group(Card)) {
-            if (!IsLabelBased(m->Kind)) continue;
-            m->AutoSize = v;
-            S.DefaultAutoSize = v;
-            CardEdit::Refit(*m);
-            CardEdit::Modified(Card);
-        }
+        Card.FitSelectBox();
+        change.Keep(changed);
     }
-    Card.FitSelectBox();
     CardEdit::FocusCard(Card);
 }
 
@@ -289,7 +278,6 @@ void TextPanel::transparentBox_Click() {
         if (!transparent) e.BackColor = Colors.SwatchColor(ColorSwatch::TextBackground);
         Colors.colourTargets[1]->setEnabled(!transparent);
         Colors.swatches[size_t(ColorSwatch::TextBackground)]->setEnabled(!transparent);
-        CardEdit::Modified(Card);
     };
     CardEdit::ApplyToSelection(Card, [](const Element& e) { return IsLabelBased(e.Kind); }, change);
     CardEdit::FocusCard(Card);

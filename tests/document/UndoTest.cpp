@@ -316,3 +316,95 @@ TEST_F(Undo, UndoOfAPasteRemovesEveryCopyAndRedoBringsThemBack) {
     EXPECT_EQ(h.UndoPosition, 2);
     EXPECT_EQ(card.LinCount, 1);
 }
+
+// A change that changed nothing leaves the history as it found it, redo steps included; one
+// that changed something cuts them off as any new step does.
+TEST_F(Undo, AChangeThatChangedNothingLeavesTheHistoryAsItWas) {
+    Element* shape = Make(ElementKind::Shape);
+    Select(shape);
+    shape->Left = 100;
+    for (float left : {200.0f, 300.0f}) {
+        CardChange change(card, UndoAction::Moved);
+        shape->Left = left;
+    }
+    h.mnuUndo_Click();  // the pending move becomes a step; the shape is back at 200
+    ASSERT_EQ(shape->Left, 200);
+    Select(shape);
+    const int16_t position = h.UndoPosition;
+    const std::vector<UndoStep> steps = h.UndoSteps;
+    const std::vector<UndoSnapshot> snapshots = h.UndoSnapshots;
+    const bool pending = h.UndoPending;
+    ASSERT_TRUE(h.RedoEnabled());
+
+    struct Case {
+        const char* what;
+        void (*run)(CardSurface&);
+    };
+    const Case kCases[] = {
+        {"cancelled",
+         [](CardSurface& c) {
+             CardChange change(c, UndoAction::Changed);
+             change.Cancel();
+         }},
+        {"two steps, then found to change nothing",
+         [](CardSurface& c) {
+             CardChange change(c, UndoAction::Changed);
+             change.Record(UndoAction::Moved);
+             change.Keep(false);
+         }},
+        {"an outer change and the one within it, both changing nothing",
+         [](CardSurface& c) {
+             CardChange outer(c, UndoAction::Changed);
+             {
+                 CardChange inner(c, UndoAction::Moved);
+                 inner.Cancel();
+             }
+             outer.Cancel();
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        S.DocumentSaved = true;
+        c.run(card);
+        EXPECT_TRUE(S.DocumentSaved);
+        EXPECT_EQ(h.UndoPosition, position);
+        ASSERT_EQ(h.UndoSteps.size(), steps.size());
+        for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(h.UndoSteps[i].Action, steps[i].Action);
+        ASSERT_EQ(h.UndoSnapshots.size(), snapshots.size());
+        for (size_t i = 0; i < snapshots.size(); ++i) {
+            EXPECT_EQ(h.UndoSnapshots[i].Step, snapshots[i].Step);
+            EXPECT_EQ(h.UndoSnapshots[i].Element, snapshots[i].Element);
+        }
+        EXPECT_EQ(h.UndoPending, pending);
+        EXPECT_TRUE(h.RedoEnabled());
+    }
+    // The redo steps the withdrawn ones had cut off still bring the move back.
+    h.mnuRedo_Click();
+    EXPECT_EQ(shape->Left, 300);
+    h.mnuUndo_Click();
+    ASSERT_EQ(shape->Left, 200);
+
+    // A change that changed something is kept, and the redo branch goes as with any new step.
+    Select(shape);
+    {
+        CardChange change(card, UndoAction::Changed);
+        shape->Left = 250;
+    }
+    EXPECT_FALSE(h.RedoEnabled());
+    EXPECT_EQ(h.UndoPosition, position + 1);
+}
+
+TEST_F(Undo, ACommandThatMovesNothingLeavesNoStep) {
+    Element* line = Make(ElementKind::Line);
+    line->X1 = 100; line->X2 = 900;
+    Select(line);
+    S.DocumentSaved = true;
+    card.RunCardCommand(DesignCommand::Wider);  // a line has no width to grow
+    EXPECT_EQ(h.UndoPosition, 0);
+    EXPECT_FALSE(h.UndoEnabled());
+    EXPECT_FALSE(h.UndoPending);
+    EXPECT_TRUE(S.DocumentSaved);
+    card.RunCardCommand(DesignCommand::NudgeRight);
+    EXPECT_EQ(h.UndoPosition, 1);
+    EXPECT_FALSE(S.DocumentSaved);
+}

@@ -53,7 +53,7 @@ protected:
         S.SelectedElement = label->Ref();
         S.ClipboardFilled = true;
         d->Card.StoreSelectionBounds();
-        d->Card.RecordStep(UndoAction::Moved);
+        d->Card.RecordGestureStep(UndoAction::Moved);
         S.DocumentSaved = true;
     }
 };

@@ -615,7 +615,7 @@ TEST_F(Designer, UndoRecordsAPendingEditFirstAndDropsTheSingleSelection) {
     e->Left = 100;
     S.SelectedElement = e->Ref();
     S.SingleSelected = true;
-    d->Card.RecordStep(UndoAction::Moved);
+    d->Card.RecordGestureStep(UndoAction::Moved);
     e->Left = 400;
     S.DocumentSaved = true;
     d->mnuUndo_Click();

@@ -256,6 +256,7 @@ void CardSizeDialog::CommandButton_Click(int Index) {
     }
     // A card with no width or height cannot be edited or printed: keep the dialog open.
     if (w <= 0 || h <= 0) return;
+    CardChange change(card_);  // a new size records no undo step
     DesignerState& S = card_.S;
     S.AppliedCardWidth = TwipsFromTenths(w, S.Zoomed, S.ZoomFactor);
     S.AppliedCardHeight = TwipsFromTenths(h, S.Zoomed, S.ZoomFactor);
@@ -264,7 +265,6 @@ void CardSizeDialog::CommandButton_Click(int Index) {
     CardHooks::Call(card_.Hooks.CardSizeChanged);
     // The background kept at opening, stretched to the new size straight from the picture.
     card_.FitBackgroundTo(card_.Width, card_.Height);
-    card_.Changed();
     accept();
 }
 

@@ -491,10 +491,10 @@ void PictureEditorWindow::OK_Click() {
     } else if (S.SingleSelected) {
         Element* e = Card.Find(S.SelectedElement);
         if (e && e->Kind == ElementKind::Picture) {
+            CardChange change(Card);
             e->Picture = Card.WithinPictureBound(P.Picture).copy();
             // The logo panel's rotation goes back to 0 and its preview shows the new picture.
             CardHooks::Call(Card.Hooks.LogoPictureReplaced, e->Picture);
-            Card.Changed();
         }
     }
     accept();
