@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "card/CardChange.h"
 #include "card/CardSurface.h"
 #include "platform/Units.h"
 
@@ -20,6 +21,8 @@ std::vector<QRectF> CardSurface::BackgroundTiles(float cardWidth, float cardHeig
 
 void CardSurface::SetBackground(const QImage& picture, BackgroundFit fit, BackgroundChange change) {
     if (picture.isNull()) return;
+    CardChange announce(*this);  // a card being loaded is not a change of the user's
+    announce.Keep(change == BackgroundChange::Edit);
     // The background is kept at the card's own size at zoom 1, and opaque as a card file stores
     // it: tiles and the transparent parts of a picture lie on white. The view shows it fitted.
     const QSize size = UnzoomedPixelSize();
@@ -42,13 +45,13 @@ void CardSurface::SetBackground(const QImage& picture, BackgroundFit fit, Backgr
     OriginalPicture = bg;
     Picture = bg;
     FitBackgroundTo(Width, Height);
-    if (change == BackgroundChange::Edit) Changed();
 }
 
 void CardSurface::ClearBackground(BackgroundChange change) {
+    CardChange announce(*this);
+    announce.Keep(change == BackgroundChange::Edit);
     Picture = QImage();
     OriginalPicture = QImage();
-    if (change == BackgroundChange::Edit) Changed();
 }
 
 QSize CardSurface::UnzoomedPixelSize() const { return Units::PixelSizeOf(UnzoomedWidth(), UnzoomedHeight()); }

@@ -4,8 +4,6 @@
 
 namespace CardEdit {
 
-void Modified(CardSurface& card) { card.Changed(); }
-
 Element* Single(CardSurface& card) {
     if (!card.S.SingleSelected) return nullptr;
     Element* e = card.Selected();

@@ -8,9 +8,6 @@ struct Element;
 // The few ways the styling panels touch the card: every panel change goes through these.
 namespace CardEdit {
 
-// The card has changed: the card's own change funnel (not saved, repainted, command states).
-// Every other change is a CardChange; this is left for the background's own roads.
-void Modified(CardSurface& card);
 // SelectedElement while exactly one element is selected; null otherwise.
 Element* Single(CardSurface& card);
 // The members of a group selection in their order (empty unless a group is selected);
