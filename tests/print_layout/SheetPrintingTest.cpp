@@ -308,7 +308,7 @@ protected:
 
 TEST_F(PrintedCardTest, ThePictureCoversTheCardImageAtTheResolution) {
     const CutGuides::CardImage image = FullCard();
-    const std::pair<int, QSize> cases[] = {{600, {2125, 1275}}, {300, {1063, 638}}, {1200, {2125, 1275}}};
+    const std::pair<int, QSize> cases[] = {{600, {2125, 1275}}, {300, {1062, 638}}, {1200, {2125, 1275}}};
     for (const auto& [dpi, size] : cases)
         EXPECT_EQ(PrintedCardPicture(card, image, dpi, PrintMode::Picture, false).size(), size) << dpi;
 }

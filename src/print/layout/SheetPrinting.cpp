@@ -50,10 +50,10 @@ int CardDotsPerInch(int printerDpi) {
 
 QImage PrintedCardPicture(const CardSurface& card, const CutGuides::CardImage& image, int dotsPerInch,
                           PrintMode mode, bool mirrored) {
-    const double pixelsPerTwip = CardDotsPerInch(dotsPerInch) / double(Units::TwipsPerInch);
+    const int dpi = CardDotsPerInch(dotsPerInch);
+    const double pixelsPerTwip = dpi / double(Units::TwipsPerInch);
     // the picture covers the card image as the layout places it, the card at its true size in it
-    const QSize pixels(std::max(1, int(std::lround(image.Width * pixelsPerTwip))),
-                       std::max(1, int(std::lround(image.Height * pixelsPerTwip))));
+    const QSize pixels = Units::PixelSizeAt(image.Width, image.Height, dpi);
     CardPainter::Options options;
     options.text = mode == PrintMode::Picture;
     options.atZoomOne = true;
