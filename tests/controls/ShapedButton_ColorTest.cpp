@@ -4,7 +4,7 @@
 
 using namespace ButtonFace;
 
-TEST(zrButtonsColor, ShadeColorCases) {
+TEST(ShapedButtonColor, ShadeColorCases) {
     struct Case { OleColor c; int16_t amount; bool blue; OleColor expect; };
     const Case cases[] = {
         {White, -32, false, 0xDFDFDF}, {White, -32, true, 0xD5DFDF}, {Grey, 12, false, 0x8C8C8C},
@@ -18,7 +18,7 @@ TEST(zrButtonsColor, ShadeColorCases) {
     }
 }
 
-TEST(zrButtonsColor, ProgramGradientOf24RowsEndsOneShort) {
+TEST(ShapedButtonColor, ProgramGradientOf24RowsEndsOneShort) {
     const auto rows = BuildGradientColors(24, 0xFAF0E4, 0xF5BD98);
     ASSERT_EQ(rows.size(), 24u);
     EXPECT_EQ(rows[0], 0xFAF0E4u);
@@ -26,19 +26,19 @@ TEST(zrButtonsColor, ProgramGradientOf24RowsEndsOneShort) {
     EXPECT_EQ(rows[23], 0xF4BC97u);
 }
 
-TEST(zrButtonsColor, GradientOf20RowsReachesTheEnd) {
+TEST(ShapedButtonColor, GradientOf20RowsReachesTheEnd) {
     const auto rows = BuildGradientColors(20, 0xFAF0E4, 0xF5BD98);
     EXPECT_EQ(rows.back(), 0xF5BD98u);
 }
 
-TEST(zrButtonsColor, SingleStripIsTheStartColour) {
+TEST(ShapedButtonColor, SingleStripIsTheStartColour) {
     const auto rows = BuildGradientColors(1, 0x123456, 0xFFFFFF);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], 0x123456u);
     EXPECT_TRUE(BuildGradientColors(0, 0, 0).empty());
 }
 
-TEST(zrButtonsColor, StripThicknessFollowsTheScreen) {
+TEST(ShapedButtonColor, StripThicknessFollowsTheScreen) {
     struct Case { int extent, screen, thickness, count; };
     const Case cases[] = {{24, 768, 1, 24}, {200, 768, 2, 100}, {201, 768, 2, 100}, {192, 768, 1, 192}, {0, 768, 1, 0}};
     for (const auto& c : cases) {
@@ -49,7 +49,7 @@ TEST(zrButtonsColor, StripThicknessFollowsTheScreen) {
     }
 }
 
-TEST(zrButtonsColor, ColorSetByStyle) {
+TEST(ShapedButtonColor, ColorSetByStyle) {
     struct Case { ButtonStyle style; ColorSet expect; };
     const OleColor back = 0xC8D0D4, hover = 0x80C0FF;
     const Case cases[] = {

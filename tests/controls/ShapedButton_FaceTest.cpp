@@ -29,9 +29,9 @@ struct Face : testing::Test {
 };
 }  // namespace
 
-using zrButtonsFace = Face;
+using ShapedButtonFace = Face;
 
-TEST_F(zrButtonsFace, NormalFaceIsTheGradientWithoutARing) {
+TEST_F(ShapedButtonFace, NormalFaceIsTheGradientWithoutARing) {
     EXPECT_EQ(At(b, 50, 0), Rgb(0xFAF0E4));
     EXPECT_EQ(At(b, 50, 1), Rgb(0xF9EDE0));
     EXPECT_EQ(At(b, 50, 23), Rgb(0xF4BC97));
@@ -39,7 +39,7 @@ TEST_F(zrButtonsFace, NormalFaceIsTheGradientWithoutARing) {
     EXPECT_EQ(At(b, 99, 10), At(b, 50, 10));
 }
 
-TEST_F(zrButtonsFace, HoverIsSolidWithARaisedRing) {
+TEST_F(ShapedButtonFace, HoverIsSolidWithARaisedRing) {
     hover();
     EXPECT_EQ(At(b, 50, 10), Rgb(0x80C0FF));
     struct Px { int x, y; uint32_t rgb; };
@@ -51,14 +51,14 @@ TEST_F(zrButtonsFace, HoverIsSolidWithARaisedRing) {
     }
 }
 
-TEST_F(zrButtonsFace, HoverEqualToTheGradientColourKeepsTheGradient) {
+TEST_F(ShapedButtonFace, HoverEqualToTheGradientColourKeepsTheGradient) {
     b.setHoverBackColor(ProgramButtonGradientColor);
     hover();
     EXPECT_EQ(At(b, 50, 1), Rgb(0xF9EDE0));
     EXPECT_EQ(At(b, 0, 10), 0xFFFFFFu);
 }
 
-TEST_F(zrButtonsFace, PressedIsSunkenWithTheGradient) {
+TEST_F(ShapedButtonFace, PressedIsSunkenWithTheGradient) {
     hover();
     b.MousePress(1, 0, 50, 12);
     EXPECT_EQ(At(b, 50, 1), Rgb(0xF9EDE0));
@@ -68,7 +68,7 @@ TEST_F(zrButtonsFace, PressedIsSunkenWithTheGradient) {
     EXPECT_EQ(At(b, 50, 23), 0xFFFFFFu);
 }
 
-TEST_F(zrButtonsFace, CheckedCheckBoxIsGreySunkenAndMoved) {
+TEST_F(ShapedButtonFace, CheckedCheckBoxIsGreySunkenAndMoved) {
     b.setCaption(QStringLiteral("Check"));
     const ButtonRect normal = b.CaptionRect();
     b.setMode(ButtonMode::CheckBox);
@@ -79,7 +79,7 @@ TEST_F(zrButtonsFace, CheckedCheckBoxIsGreySunkenAndMoved) {
     EXPECT_EQ(b.CaptionRect(), normal);  // the layout stays; the drawing moves by (1, 1)
 }
 
-TEST_F(zrButtonsFace, DisabledCaptionIsEngraved) {
+TEST_F(ShapedButtonFace, DisabledCaptionIsEngraved) {
     b.setCaption(QStringLiteral("MMMM"));
     b.setEnabled(false);
     const QImage& img = b.ScreenImage();
@@ -95,7 +95,7 @@ TEST_F(zrButtonsFace, DisabledCaptionIsEngraved) {
     EXPECT_EQ(At(b, 0, 10), At(b, 10, 10));  // no ring
 }
 
-TEST_F(zrButtonsFace, DisabledPictureTurnsBlackToGrey) {
+TEST_F(ShapedButtonFace, DisabledPictureTurnsBlackToGrey) {
     QImage img(16, 16, QImage::Format_RGB32);
     img.fill(qRgb(255, 255, 255));
     for (int y = 4; y < 12; ++y)
@@ -111,21 +111,21 @@ TEST_F(zrButtonsFace, DisabledPictureTurnsBlackToGrey) {
     EXPECT_EQ(At(b, r.left + 1, r.top + 6), At(b, 60, r.top + 6));
 }
 
-TEST_F(zrButtonsFace, BottomToTopPutsTheBackColourAtTheBottom) {
+TEST_F(ShapedButtonFace, BottomToTopPutsTheBackColourAtTheBottom) {
     b.setGradientMode(GradientMode::BottomToTop);
     EXPECT_EQ(At(b, 50, 23), Rgb(0xFAF0E4));
     b.setGradientMode(GradientMode::RightToLeft);
     EXPECT_EQ(At(b, 99, 10), Rgb(0xFAF0E4));
 }
 
-TEST_F(zrButtonsFace, TallButtonUsesTwoPixelStrips) {
+TEST_F(ShapedButtonFace, TallButtonUsesTwoPixelStrips) {
     desktop.screenSize = QSize(1024, 600);
     b.resize(60, 201);
     EXPECT_EQ(At(b, 30, 0), At(b, 30, 1));
     EXPECT_NE(At(b, 30, 1), At(b, 30, 2));
 }
 
-TEST_F(zrButtonsFace, OvalHoverHasAOnePixelRim) {
+TEST_F(ShapedButtonFace, OvalHoverHasAOnePixelRim) {
     b.resize(100, 30);
     b.setButtonShape(ButtonShape::Oval);
     hover();
@@ -134,7 +134,7 @@ TEST_F(zrButtonsFace, OvalHoverHasAOnePixelRim) {
     EXPECT_NE(At(b, 50, 29), Rgb(0x80C0FF));
 }
 
-TEST_F(zrButtonsFace, OtherStylesDrawTheirRings) {
+TEST_F(ShapedButtonFace, OtherStylesDrawTheirRings) {
     struct Case { ButtonStyle style; int x, y; uint32_t rgb; };
     const Case cases[] = {
         {ButtonStyle::Standard3D, 0, 10, 0xFFFFFF}, {ButtonStyle::Standard3D, 99, 10, 0x000000},
@@ -152,7 +152,7 @@ TEST_F(zrButtonsFace, OtherStylesDrawTheirRings) {
     }
 }
 
-TEST_F(zrButtonsFace, DarkOutlinePressedIsGreyAndStill) {
+TEST_F(ShapedButtonFace, DarkOutlinePressedIsGreyAndStill) {
     b.setGradientMode(GradientMode::None);
     b.setButtonStyle(ButtonStyle::DarkOutline);
     hover();
@@ -161,7 +161,7 @@ TEST_F(zrButtonsFace, DarkOutlinePressedIsGreyAndStill) {
     EXPECT_EQ(At(b, 1, 10), 0x8C8C8Cu);  // the white highlight takes the face colour
 }
 
-TEST_F(zrButtonsFace, SlantedButtonIsWidenedAndShaped) {
+TEST_F(ShapedButtonFace, SlantedButtonIsWidenedAndShaped) {
     b.resize(20, 30);
     b.setButtonShape(ButtonShape::LeftSlant);
     EXPECT_EQ(b.width(), 40);
@@ -170,7 +170,7 @@ TEST_F(zrButtonsFace, SlantedButtonIsWidenedAndShaped) {
     EXPECT_TRUE(b.WindowRegion().contains(QPoint(38, 28)));
 }
 
-TEST_F(zrButtonsFace, CustomShapeTakesThePictureOutline) {
+TEST_F(ShapedButtonFace, CustomShapeTakesThePictureOutline) {
     b.resize(64, 64);
     QImage img(32, 16, QImage::Format_RGB32);
     img.fill(qRgb(0, 255, 0));
@@ -189,7 +189,7 @@ TEST_F(zrButtonsFace, CustomShapeTakesThePictureOutline) {
     EXPECT_TRUE(b.InsetRegion1()->contains(QPoint(32, 16)));
 }
 
-TEST_F(zrButtonsFace, CustomShapeWithoutAPictureKeepsItsRegion) {
+TEST_F(ShapedButtonFace, CustomShapeWithoutAPictureKeepsItsRegion) {
     b.setButtonShape(ButtonShape::Custom);
     EXPECT_EQ(b.ButtonShape(), ButtonShape::Rectangle);
     b.setPicture(ButtonPicture::Icon(QImage(16, 16, QImage::Format_ARGB32)));
@@ -197,7 +197,7 @@ TEST_F(zrButtonsFace, CustomShapeWithoutAPictureKeepsItsRegion) {
     EXPECT_EQ(b.ButtonShape(), ButtonShape::Rectangle);
 }
 
-TEST_F(zrButtonsFace, CustomClickMovesThePressedWindow) {
+TEST_F(ShapedButtonFace, CustomClickMovesThePressedWindow) {
     b.move(20, 20);
     b.setCustomClick(4);
     hover();

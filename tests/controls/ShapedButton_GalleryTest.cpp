@@ -38,7 +38,7 @@ struct Cell {
 };
 }  // namespace
 
-TEST(zrButtonsGallery, RendersEveryLook) {
+TEST(ShapedButtonGallery, RendersEveryLook) {
     QWidget window;
     window.resize(800, 600);
     window.show();

@@ -22,15 +22,15 @@ struct Fixture : testing::Test {
 const QPoint kMiddle(50, 12);
 }  // namespace
 
-using zrButtonsInput = Fixture;
+using ShapedButtonInput = Fixture;
 
-TEST_F(zrButtonsInput, LeftClickRaisesDownUpClickWithTheIndex) {
+TEST_F(ShapedButtonInput, LeftClickRaisesDownUpClickWithTheIndex) {
     EventLog log(b);
     SendClick(&b, Qt::LeftButton, kMiddle);
     EXPECT_EQ(log.events, (QStringList{"MouseDown 1", "MouseUp 1", "Click 3"}));
 }
 
-TEST_F(zrButtonsInput, RightClickDoesNothing) {
+TEST_F(ShapedButtonInput, RightClickDoesNothing) {
     EventLog log(b);
     SendMouse(&b, QEvent::MouseButtonPress, Qt::RightButton, kMiddle, Qt::RightButton);
     EXPECT_FALSE(b.StateFlagsValue() & StateFlags::MouseDown);
@@ -38,7 +38,7 @@ TEST_F(zrButtonsInput, RightClickDoesNothing) {
     EXPECT_EQ(log.events, (QStringList{"MouseDown 2", "MouseUp 2"}));
 }
 
-TEST_F(zrButtonsInput, SpaceClicksOnReleaseBeforeKeyUp) {
+TEST_F(ShapedButtonInput, SpaceClicksOnReleaseBeforeKeyUp) {
     EventLog log(b);
     SendKey(&b, QEvent::KeyPress, Qt::Key_Space, QStringLiteral(" "));
     EXPECT_TRUE(b.StateFlagsValue() & StateFlags::MouseDown);
@@ -48,7 +48,7 @@ TEST_F(zrButtonsInput, SpaceClicksOnReleaseBeforeKeyUp) {
     EXPECT_FALSE(b.StateFlagsValue() & StateFlags::MouseDown);
 }
 
-TEST_F(zrButtonsInput, SpaceHeldLooksPressedWithoutThePointer) {
+TEST_F(ShapedButtonInput, SpaceHeldLooksPressedWithoutThePointer) {
     pointerInside = false;
     b.KeyDownNotify(0x20, 0);
     // drawn pressed: the sunken ring's bottom row is white
@@ -56,7 +56,7 @@ TEST_F(zrButtonsInput, SpaceHeldLooksPressedWithoutThePointer) {
     EXPECT_FALSE(b.StateFlagsValue() & StateFlags::PointerOver);
 }
 
-TEST_F(zrButtonsInput, ArrowKeysGoToTheWindow) {
+TEST_F(ShapedButtonInput, ArrowKeysGoToTheWindow) {
     struct Catcher : QObject {
         int key = 0;
         bool eventFilter(QObject*, QEvent* e) override {
@@ -72,7 +72,7 @@ TEST_F(zrButtonsInput, ArrowKeysGoToTheWindow) {
     EXPECT_TRUE(log.events.isEmpty());
 }
 
-TEST_F(zrButtonsInput, DoubleClickGivesOneClick) {
+TEST_F(ShapedButtonInput, DoubleClickGivesOneClick) {
     EventLog log(b);
     b.MousePress(1, 0, 5, 5);
     b.MouseRelease(1, 0, 5, 5);
@@ -82,7 +82,7 @@ TEST_F(zrButtonsInput, DoubleClickGivesOneClick) {
     EXPECT_EQ(log.events, (QStringList{"MouseDown 1", "MouseUp 1", "Click 3", "DoubleClick 1", "MouseDown 1", "MouseUp 1"}));
 }
 
-TEST_F(zrButtonsInput, QtDoubleClickSequenceGivesOneClick) {
+TEST_F(ShapedButtonInput, QtDoubleClickSequenceGivesOneClick) {
     EventLog log(b);
     SendClick(&b, Qt::LeftButton, kMiddle);
     SendMouse(&b, QEvent::MouseButtonPress, Qt::LeftButton, kMiddle, Qt::LeftButton);
@@ -92,7 +92,7 @@ TEST_F(zrButtonsInput, QtDoubleClickSequenceGivesOneClick) {
     EXPECT_EQ(log.events.filter("DoubleClick").size(), 1);
 }
 
-TEST_F(zrButtonsInput, HoverEntersOnMoveAndLeavesOnTheTimer) {
+TEST_F(ShapedButtonInput, HoverEntersOnMoveAndLeavesOnTheTimer) {
     EventLog log(b);
     pointerInside = true;
     b.MouseMoveOver(0, 0, 5, 5);
@@ -106,7 +106,7 @@ TEST_F(zrButtonsInput, HoverEntersOnMoveAndLeavesOnTheTimer) {
     EXPECT_EQ(log.events, (QStringList{"MouseOnButton 1", "MouseOnButton 0"}));
 }
 
-TEST_F(zrButtonsInput, PressDragOffAndBack) {
+TEST_F(ShapedButtonInput, PressDragOffAndBack) {
     b.MouseMoveOver(0, 0, 5, 5);
     b.MousePress(1, 0, 5, 5);
     EXPECT_EQ(b.ScreenImage().pixel(50, 23) & 0xFFFFFF, 0xFFFFFFu);  // sunken
@@ -119,7 +119,7 @@ TEST_F(zrButtonsInput, PressDragOffAndBack) {
     EXPECT_EQ(b.ScreenImage().pixel(0, 5) & 0xFFFFFF, 0x808080u);  // sunken again
 }
 
-TEST_F(zrButtonsInput, ClickOutsideTheOvalIsIgnored) {
+TEST_F(ShapedButtonInput, ClickOutsideTheOvalIsIgnored) {
     b.setButtonShape(ButtonShape::Oval);
     EventLog log(b);
     SendClick(&b, Qt::LeftButton, QPoint(1, 1));
@@ -128,7 +128,7 @@ TEST_F(zrButtonsInput, ClickOutsideTheOvalIsIgnored) {
     EXPECT_EQ(log.events.filter("Click").size(), 1);
 }
 
-TEST_F(zrButtonsInput, CheckBoxFlips) {
+TEST_F(ShapedButtonInput, CheckBoxFlips) {
     b.setMode(ButtonMode::CheckBox);
     b.ClickNotify();  // last button is not the left one yet
     EXPECT_FALSE(b.Value());
@@ -138,7 +138,7 @@ TEST_F(zrButtonsInput, CheckBoxFlips) {
     EXPECT_FALSE(b.Value());
 }
 
-TEST_F(zrButtonsInput, AccessKeyClicks) {
+TEST_F(ShapedButtonInput, AccessKeyClicks) {
     EventLog log(b);
     b.setCaption(QStringLiteral("打印(&P)  "));
     EXPECT_EQ(b.shortcut(), QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key_P)));
@@ -149,7 +149,7 @@ TEST_F(zrButtonsInput, AccessKeyClicks) {
     EXPECT_FALSE(b.Value());
 }
 
-TEST_F(zrButtonsInput, AccessibilityShowsCaptionStateAndPress) {
+TEST_F(ShapedButtonInput, AccessibilityShowsCaptionStateAndPress) {
     b.setCaption(QStringLiteral("打印(&P)  "));
     b.setToolTip(QStringLiteral("打印名片"));
     b.setMode(ButtonMode::CheckBox);
@@ -190,9 +190,9 @@ struct Group : testing::Test {
 };
 }  // namespace
 
-using zrButtonsOptionGroup = Group;
+using ShapedButtonOptionGroup = Group;
 
-TEST_F(zrButtonsOptionGroup, KeepsOneChecked) {
+TEST_F(ShapedButtonOptionGroup, KeepsOneChecked) {
     ASSERT_EQ(count(), 3);
     EventLog log(*members[1]);
     SendClick(members[0].get(), Qt::LeftButton, {10, 10});
@@ -205,7 +205,7 @@ TEST_F(zrButtonsOptionGroup, KeepsOneChecked) {
     EXPECT_EQ(log.events.filter("Click").size(), 1);
 }
 
-TEST_F(zrButtonsOptionGroup, LeavingRenumbersTheRest) {
+TEST_F(ShapedButtonOptionGroup, LeavingRenumbersTheRest) {
     members[0]->setMode(ButtonMode::Command);
     EXPECT_EQ(count(), 2);
     EXPECT_EQ(memberAt(1), members[1].get());
@@ -213,7 +213,7 @@ TEST_F(zrButtonsOptionGroup, LeavingRenumbersTheRest) {
     EXPECT_FALSE(container.property("zr_Obj3").isValid());
 }
 
-TEST_F(zrButtonsOptionGroup, DestroyedMemberLeavesNoEntry) {
+TEST_F(ShapedButtonOptionGroup, DestroyedMemberLeavesNoEntry) {
     members[1]->setValue(true);
     members[1].reset();
     EXPECT_EQ(count(), 2);
@@ -226,14 +226,14 @@ TEST_F(zrButtonsOptionGroup, DestroyedMemberLeavesNoEntry) {
     EXPECT_FALSE(container.property("zr_OptCount").isValid());
 }
 
-TEST_F(zrButtonsOptionGroup, FocusChecksTheFirstOfAnUncheckedGroup) {
+TEST_F(ShapedButtonOptionGroup, FocusChecksTheFirstOfAnUncheckedGroup) {
     members[2]->FocusReceived();
     EXPECT_TRUE(members[2]->Value());
     members[0]->FocusReceived();  // the group has a checked member now
     EXPECT_FALSE(members[0]->Value());
 }
 
-TEST_F(zrButtonsOptionGroup, ArrowReleaseChecksAnOptionButton) {
+TEST_F(ShapedButtonOptionGroup, ArrowReleaseChecksAnOptionButton) {
     members[1]->KeyUpNotify(0x28, 0);
     EXPECT_TRUE(members[1]->Value());
 }

@@ -16,7 +16,7 @@ Input Button100x30() {
 }
 }  // namespace
 
-TEST(zrButtonsLayout, CaptionAndPictureCases) {
+TEST(ShapedButtonLayout, CaptionAndPictureCases) {
     struct Case {
         const char* name;
         int P, picW, picH;
@@ -45,7 +45,7 @@ TEST(zrButtonsLayout, CaptionAndPictureCases) {
     }
 }
 
-TEST(zrButtonsLayout, AlignmentsWithAPicture) {
+TEST(ShapedButtonLayout, AlignmentsWithAPicture) {
     struct Case { CaptionAlign ca; PictureAlign pa; ButtonRect caption, picture; };
     const Case cases[] = {
         {CaptionAlign::Left, PictureAlign::LeftEdge, {24, 9, 64, 21}, {4, 7, 20, 23}},
@@ -66,7 +66,7 @@ TEST(zrButtonsLayout, AlignmentsWithAPicture) {
     }
 }
 
-TEST(zrButtonsLayout, TopCentredPictureOnATallButton) {
+TEST(ShapedButtonLayout, TopCentredPictureOnATallButton) {
     FixedTextMeasurer m({40, 12});
     Input in = Button100x30();
     in.SH = 60;
@@ -79,7 +79,7 @@ TEST(zrButtonsLayout, TopCentredPictureOnATallButton) {
     EXPECT_EQ(m.lastMaxHeight, 60 - 8 - 16);
 }
 
-TEST(zrButtonsLayout, LeftSlantBand) {
+TEST(ShapedButtonLayout, LeftSlantBand) {
     FixedTextMeasurer m({30, 12});
     Input in = Button100x30();
     in.SW = 80;
@@ -93,7 +93,7 @@ TEST(zrButtonsLayout, LeftSlantBand) {
     EXPECT_EQ(r.CaptionRect.left, 33);
 }
 
-TEST(zrButtonsLayout, TallCaptionIsLimitedToTheFace) {
+TEST(ShapedButtonLayout, TallCaptionIsLimitedToTheFace) {
     FixedTextMeasurer m({200, 50});
     const auto r = LayoutButton(Button100x30(), m, false);
     EXPECT_GE(r.CaptionRect.top, 4);
@@ -102,7 +102,7 @@ TEST(zrButtonsLayout, TallCaptionIsLimitedToTheFace) {
     EXPECT_LE(r.CaptionRect.right, 96);
 }
 
-TEST(zrButtonsLayout, StyledCaptionGrowsByTwo) {
+TEST(ShapedButtonLayout, StyledCaptionGrowsByTwo) {
     FixedTextMeasurer m({40, 12});
     Input in = Button100x30();
     in.captionStyle = CaptionStyle::Embossed;
@@ -110,7 +110,7 @@ TEST(zrButtonsLayout, StyledCaptionGrowsByTwo) {
     EXPECT_EQ(r.CaptionRect, (ButtonRect{29, 8, 71, 22}));
 }
 
-TEST(zrButtonsLayout, CaptionByteCountRule) {
+TEST(ShapedButtonLayout, CaptionByteCountRule) {
     struct Case { QString caption, drawn; };
     const Case cases[] = {
         {QStringLiteral("确定(&Y)  "), QStringLiteral("确定(&Y)")},
@@ -132,14 +132,14 @@ TEST(zrButtonsLayout, CaptionByteCountRule) {
     EXPECT_EQ(m.lastText.trimmed(), QStringLiteral("上\n下"));
 }
 
-TEST(zrButtonsLayout, AccessKeys) {
+TEST(ShapedButtonLayout, AccessKeys) {
     EXPECT_EQ(AccessKeyOf(QStringLiteral("打印(&P)  ")), QChar('P'));
     EXPECT_EQ(AccessKeyOf(QStringLiteral("A&&B")), QChar('B'));
     EXPECT_EQ(AccessKeyOf(QStringLiteral("end&")), QChar());
     EXPECT_FALSE(AccessKeyOf(QStringLiteral("plain")).has_value());
 }
 
-TEST(zrButtonsLayout, FitPictureScalesBothWays) {
+TEST(ShapedButtonLayout, FitPictureScalesBothWays) {
     EXPECT_EQ(FitPictureSize(88, 18, 32, 32), QSize(18, 18));
     EXPECT_EQ(FitPictureSize(64, 64, 32, 16), QSize(64, 32));
     EXPECT_EQ(FitPictureSize(10, 10, 0, 0), QSize(0, 0));

@@ -20,7 +20,7 @@ QImage SmallPicture() {
 }
 }  // namespace
 
-TEST(zrButtonsPicture, NearKeyPixelsBecomeTheKey) {
+TEST(ShapedButtonPicture, NearKeyPixelsBecomeTheKey) {
     const QImage p = PreparePicture(SmallPicture(), 4, 2);
     const QRgb key = qRgb(250, 250, 250);
     struct Case { int x, y; bool isKey; };
@@ -32,7 +32,7 @@ TEST(zrButtonsPicture, NearKeyPixelsBecomeTheKey) {
     }
 }
 
-TEST(zrButtonsPicture, KeyRunsAreCutFromTheRegion) {
+TEST(ShapedButtonPicture, KeyRunsAreCutFromTheRegion) {
     const QImage p = PreparePicture(SmallPicture(), 4, 2);
     const auto cut = CutKeyRuns(p, QRegion(0, 0, 4, 2), 4, 2);
     struct Case { int x, y; bool inside; };
@@ -48,7 +48,7 @@ TEST(zrButtonsPicture, KeyRunsAreCutFromTheRegion) {
     EXPECT_TRUE(cut.inset2.isEmpty());
 }
 
-TEST(zrButtonsPicture, TransparentBlitKeepsWhatWasUnder) {
+TEST(ShapedButtonPicture, TransparentBlitKeepsWhatWasUnder) {
     QImage target(6, 4, QImage::Format_RGB32);
     target.fill(qRgb(1, 2, 3));
     ShapedButton_Canvas canvas(target);
@@ -61,7 +61,7 @@ TEST(zrButtonsPicture, TransparentBlitKeepsWhatWasUnder) {
     EXPECT_EQ(target.pixel(0, 0), qRgb(1, 2, 3));
 }
 
-TEST(zrButtonsPicture, BlitShrinksToTheDestination) {
+TEST(ShapedButtonPicture, BlitShrinksToTheDestination) {
     QImage target(10, 10, QImage::Format_RGB32);
     target.fill(Qt::white);
     ShapedButton_Canvas canvas(target);
@@ -71,7 +71,7 @@ TEST(zrButtonsPicture, BlitShrinksToTheDestination) {
     EXPECT_EQ(BlitTransparent(canvas, {0, 0, 4, 4}, PreparePicture(src, 8, 4), 8, 4), QSize(4, 2));
 }
 
-TEST(zrButtonsPicture, DisabledLookTurnsBlackGreyAndLeavesWhite) {
+TEST(ShapedButtonPicture, DisabledLookTurnsBlackGreyAndLeavesWhite) {
     QImage face(3, 1, QImage::Format_RGB32);
     face.fill(qRgb(0xE4, 0xF0, 0xFA));
     QImage scratch(3, 1, QImage::Format_RGB32);

@@ -22,9 +22,9 @@ ButtonPicture SquareBitmap(int w = 16, int h = 16) {
 }
 }  // namespace
 
-using zrButtonsProperties = Props;
+using ShapedButtonProperties = Props;
 
-TEST_F(zrButtonsProperties, OutOfRangeValuesChangeNothing) {
+TEST_F(ShapedButtonProperties, OutOfRangeValuesChangeNothing) {
     b.setButtonStyle(ButtonStyle::FlatHover);
     for (int v : {8, -1}) b.setButtonStyle(v);
     EXPECT_EQ(b.ButtonStyle(), ButtonStyle::FlatHover);
@@ -40,7 +40,7 @@ TEST_F(zrButtonsProperties, OutOfRangeValuesChangeNothing) {
     EXPECT_EQ(b.CustomClick(), 0);
 }
 
-TEST_F(zrButtonsProperties, ValueFollowsTheMode) {
+TEST_F(ShapedButtonProperties, ValueFollowsTheMode) {
     b.setValue(true);
     EXPECT_FALSE(b.Value());  // not for command buttons
     b.setMode(ButtonMode::CheckBox);
@@ -50,7 +50,7 @@ TEST_F(zrButtonsProperties, ValueFollowsTheMode) {
     EXPECT_FALSE(b.Value());
 }
 
-TEST_F(zrButtonsProperties, ShapeCentresTheCaption) {
+TEST_F(ShapedButtonProperties, ShapeCentresTheCaption) {
     b.setCaptionAlign(CaptionAlign::Left);
     b.setButtonShape(ButtonShape::RightSlant);
     EXPECT_EQ(b.CaptionAlign(), CaptionAlign::Center);
@@ -59,14 +59,14 @@ TEST_F(zrButtonsProperties, ShapeCentresTheCaption) {
     EXPECT_EQ(b.ButtonShape(), ButtonShape::RightSlant);
 }
 
-TEST_F(zrButtonsProperties, CaptionAlignRejectedBesideATopPicture) {
+TEST_F(ShapedButtonProperties, CaptionAlignRejectedBesideATopPicture) {
     b.setPicture(SquareBitmap());
     b.setPictureAlign(PictureAlign::TopCenter);
     b.setCaptionAlign(CaptionAlign::Left);
     EXPECT_EQ(b.CaptionAlign(), CaptionAlign::Center);
 }
 
-TEST_F(zrButtonsProperties, HoverColoursFollowUntilLocked) {
+TEST_F(ShapedButtonProperties, HoverColoursFollowUntilLocked) {
     b.setGradientMode(GradientMode::TopToBottom);
     b.setGradientColor(0xF5BD98);
     EXPECT_EQ(b.HoverBackColor(), 0xF5BD98u);
@@ -87,13 +87,13 @@ TEST_F(zrButtonsProperties, HoverColoursFollowUntilLocked) {
     EXPECT_EQ(b.HoverForeColor(), 0x00FF00u);
 }
 
-TEST_F(zrButtonsProperties, ForeColorCarriesTheHoverForeColor) {
+TEST_F(ShapedButtonProperties, ForeColorCarriesTheHoverForeColor) {
     b.setForeColor(0x0000FF);
     EXPECT_EQ(b.HoverForeColor(), 0x0000FFu);
     EXPECT_EQ(b.HoverColorLocks(), HoverColorLocks::None);
 }
 
-TEST_F(zrButtonsProperties, AccessKeyFromTheLastAmpersand) {
+TEST_F(ShapedButtonProperties, AccessKeyFromTheLastAmpersand) {
     struct Case { QString caption; QChar key; };
     const Case cases[] = {{QStringLiteral("打印(&P)  "), 'P'}, {QStringLiteral("A && &B"), 'B'},
                           {QStringLiteral("x&&y"), 'Y'}, {QStringLiteral("no key"), 'Y'}, {QStringLiteral("end&"), QChar()}};
@@ -104,7 +104,7 @@ TEST_F(zrButtonsProperties, AccessKeyFromTheLastAmpersand) {
     }
 }
 
-TEST_F(zrButtonsProperties, DelayDrawingRedrawsOnce) {
+TEST_F(ShapedButtonProperties, DelayDrawingRedrawsOnce) {
     const int before = b.RedrawCount();
     b.DelayDrawing(true);
     b.setBackColor(0x112233);
@@ -115,7 +115,7 @@ TEST_F(zrButtonsProperties, DelayDrawingRedrawsOnce) {
     EXPECT_EQ(b.RedrawCount(), before + 1);
 }
 
-TEST_F(zrButtonsProperties, ChangesAreReported) {
+TEST_F(ShapedButtonProperties, ChangesAreReported) {
     QStringList keys;
     QObject::connect(&b, &ShapedButton::PropertyChanged, [&](const QString& k) { keys << k; });
     b.setCaption(QStringLiteral("x"));
@@ -123,7 +123,7 @@ TEST_F(zrButtonsProperties, ChangesAreReported) {
     EXPECT_EQ(keys, (QStringList{"Caption", "Gradient"}));
 }
 
-TEST_F(zrButtonsProperties, NewButtonStoresOnlyWhatDiffers) {
+TEST_F(ShapedButtonProperties, NewButtonStoresOnlyWhatDiffers) {
     ShapedButton_PropertyBag bag;
     b.WriteProperties(bag);
     EXPECT_EQ(bag.keys(), (QStringList{"font", "cgradient", "mode", "value", "cback"}));
@@ -131,7 +131,7 @@ TEST_F(zrButtonsProperties, NewButtonStoresOnlyWhatDiffers) {
     EXPECT_EQ(uint32_t(bag.ReadProperty("CBACK").toInt()), 0x8000000Fu);
 }
 
-TEST_F(zrButtonsProperties, ReadDefaults) {
+TEST_F(ShapedButtonProperties, ReadDefaults) {
     ShapedButton_PropertyBag empty;
     b.ReadProperties(empty);
     EXPECT_EQ(b.Caption(), QString());
@@ -148,7 +148,7 @@ TEST_F(zrButtonsProperties, ReadDefaults) {
     EXPECT_EQ(b.HoverBackColor(), b.BackColor());
 }
 
-TEST_F(zrButtonsProperties, PictureSizeIsStoredInPixels) {
+TEST_F(ShapedButtonProperties, PictureSizeIsStoredInPixels) {
     b.setPictureSize(3);
     ShapedButton_PropertyBag bag;
     b.WriteProperties(bag);
@@ -159,7 +159,7 @@ TEST_F(zrButtonsProperties, PictureSizeIsStoredInPixels) {
     EXPECT_EQ(other.PictureSize(), 4);
 }
 
-TEST_F(zrButtonsProperties, PointerIsReadAfterItsIcon) {
+TEST_F(ShapedButtonProperties, PointerIsReadAfterItsIcon) {
     QImage cursor(32, 32, QImage::Format_ARGB32);
     cursor.fill(Qt::black);
     ShapedButton_PropertyBag bag;
@@ -169,7 +169,7 @@ TEST_F(zrButtonsProperties, PointerIsReadAfterItsIcon) {
     EXPECT_FALSE(b.MouseIcon().isNull());
 }
 
-TEST_F(zrButtonsProperties, ProgramButtonRoundTrip) {
+TEST_F(ShapedButtonProperties, ProgramButtonRoundTrip) {
     ApplyProgramButtonStyle(b);
     b.setCaption(QStringLiteral("打印(&P)  "));
     b.setCaptionAlign(CaptionAlign::Left);
@@ -203,7 +203,7 @@ TEST_F(zrButtonsProperties, ProgramButtonRoundTrip) {
     EXPECT_EQ(copy.ScreenImage(), b.ScreenImage());
 }
 
-TEST(zrButtonsPropertyBag, KeysIgnoreCase) {
+TEST(ShapedButtonPropertyBag, KeysIgnoreCase) {
     ShapedButton_PropertyBag bag;
     bag.WriteProperty("cBhover", 5, 0);
     EXPECT_EQ(bag.ReadProperty("cBHover").toInt(), 5);

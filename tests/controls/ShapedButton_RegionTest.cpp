@@ -14,7 +14,7 @@ void ExpectPixels(const QRegion& r, std::initializer_list<Px> pixels) {
 }
 }  // namespace
 
-TEST(zrButtonsRegion, RectangleCornersByStyle) {
+TEST(ShapedButtonRegion, RectangleCornersByStyle) {
     struct Case { ButtonStyle style; bool enabled; std::vector<Px> pixels; };
     const Case cases[] = {
         {ButtonStyle::FlatHover, true, {{0, 0, true}, {99, 29, true}, {99, 0, true}, {0, 29, true}}},
@@ -35,7 +35,7 @@ TEST(zrButtonsRegion, RectangleCornersByStyle) {
     }
 }
 
-TEST(zrButtonsRegion, SlantWidening) {
+TEST(ShapedButtonRegion, SlantWidening) {
     struct Case { int SW, SH, expect; };
     const Case cases[] = {{20, 30, 40}, {80, 20, 80}, {26, 20, 26}, {25, 20, 30}};
     for (const auto& c : cases) {
@@ -44,7 +44,7 @@ TEST(zrButtonsRegion, SlantWidening) {
     }
 }
 
-TEST(zrButtonsRegion, SlantPolygons) {
+TEST(ShapedButtonRegion, SlantPolygons) {
     struct Case { ButtonShape shape; QPolygon polygon; int inset, rightStart; };
     const Case cases[] = {
         {ButtonShape::LeftSlant, QPolygon({{0, 0}, {21, 21}, {81, 21}, {81, 0}}), 21, 80},
@@ -64,7 +64,7 @@ TEST(zrButtonsRegion, SlantPolygons) {
     ExpectPixels(right.window, {{0, 19, true}, {79, 1, false}, {75, 5, false}, {61, 19, true}, {60, 19, true}});
 }
 
-TEST(zrButtonsRegion, OvalAndInsets) {
+TEST(ShapedButtonRegion, OvalAndInsets) {
     const auto o = BuildOutline(ButtonShape::Oval, ButtonStyle::FlatHover, true, 100, 30);
     ASSERT_TRUE(o.hasInsets);
     EXPECT_EQ(o.window.boundingRect(), QRect(0, 0, 100, 30));

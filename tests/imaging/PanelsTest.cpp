@@ -19,7 +19,7 @@
 #include "imaging/pipeline/PixelPipeline.h"
 #include "platform/AppFolder.h"
 
-TEST(FColorFrames, FirstShowingWritesTheValueLabelsOfTheActivationValues) {
+TEST(ParameterPanelFrames, FirstShowingWritesTheValueLabelsOfTheActivationValues) {
     Editor e;
     e.OpenBackground();
     EffectParameterPanel* panel = e.w->ParameterWindow();
@@ -35,7 +35,7 @@ TEST(FColorFrames, FirstShowingWritesTheValueLabelsOfTheActivationValues) {
     EXPECT_EQ(panel->ValueLabel("HScroll1", 0)->text(), QStringLiteral("-050%"));
 }
 
-TEST(FColorFrames, ColoursPersistAndSwapRedrawsTheStrip) {
+TEST(ParameterPanelFrames, ColoursPersistAndSwapRedrawsTheStrip) {
     Editor e;
     e.OpenBackground();
     EffectParameterPanel* panel = e.w->ParameterWindow();
@@ -57,7 +57,7 @@ TEST(FColorFrames, ColoursPersistAndSwapRedrawsTheStrip) {
     EXPECT_EQ(panel->Strip(4), strip);
 }
 
-TEST(FEchoPanel, ValuesAreSetOnceAndKeptBetweenShowings) {
+TEST(EchoPanel, ValuesAreSetOnceAndKeptBetweenShowings) {
     Editor e;
     e.OpenBackground();
     EchoPanel* panel = e.w->EchoWindow();
@@ -74,7 +74,7 @@ TEST(FEchoPanel, ValuesAreSetOnceAndKeptBetweenShowings) {
     EXPECT_EQ(e.w->State.UndoCount, 0);
 }
 
-TEST(FPicturePanel, ThumbnailFitsItsBox) {
+TEST(BlendPanel, ThumbnailFitsItsBox) {
     struct Case { int w, h, tw, th; double x, y; };
     const Case cases[] = {
         {320, 200, 100, 62, 88, 229}, {110, 50, 99, 45, 88.5, 237.5}, {1024, 768, 100, 75, 88, 222.5},
@@ -88,7 +88,7 @@ TEST(FPicturePanel, ThumbnailFitsItsBox) {
     }
 }
 
-TEST(FPicturePanel, PatternModeBrowsesThePatternsFolderAndKeepsItAfterwards) {
+TEST(BlendPanel, PatternModeBrowsesThePatternsFolderAndKeepsItAfterwards) {
     Editor e;
     e.OpenBackground();
     BlendPanel* panel = e.w->BlendWindow();
@@ -114,7 +114,7 @@ TEST(FPicturePanel, PatternModeBrowsesThePatternsFolderAndKeepsItAfterwards) {
 // The frame of a code and its routine both follow the code's row: a slider, swatch or box the
 // routine reads but the frame lacks would feed it a constant, one the frame shows but the
 // routine ignores would do nothing.
-TEST(FColorFrames, EachFrameShowsExactlyTheControlsItsRoutineReads) {
+TEST(ParameterPanelFrames, EachFrameShowsExactlyTheControlsItsRoutineReads) {
     Editor e;
     EffectParameterPanel* panel = e.w->ParameterWindow();
     const QRegularExpression swatch(QStringLiteral("^(Label9|Ficolor|SColor)\\(\\d+\\)$"));

@@ -41,7 +41,7 @@ QImage Quadrants(int w, int h) {
 
 }  // namespace
 
-TEST(FMainPanels, PreviewStartsFromTheBaseAndApplyIsOneUndoStep) {
+TEST(EditorPanels, PreviewStartsFromTheBaseAndApplyIsOneUndoStep) {
     Editor e;
     e.OpenBackground();
     // A drag over columns 1..4 and rows 1..2; brightness works inside it.
@@ -71,7 +71,7 @@ TEST(FMainPanels, PreviewStartsFromTheBaseAndApplyIsOneUndoStep) {
     EXPECT_FALSE(e.w->MenuItem(QStringLiteral("cx"))->isEnabled());
 }
 
-TEST(FMainPanels, CancelAfterPreviewLeavesPictureAndUndoRingAsTheyWere) {
+TEST(EditorPanels, CancelAfterPreviewLeavesPictureAndUndoRingAsTheyWere) {
     Editor e;
     e.OpenBackground();
     const QImage before = e.w->P.Picture.copy();
@@ -93,7 +93,7 @@ TEST(FMainPanels, CancelAfterPreviewLeavesPictureAndUndoRingAsTheyWere) {
     EXPECT_EQ(e.w->ParameterWindow()->Slider("HScroll4", 3)->value(), 5);
 }
 
-TEST(FMainWriteBack, OkWritesTheBackgroundOnceAndCloseWritesNothing) {
+TEST(EditorWriteBack, OkWritesTheBackgroundOnceAndCloseWritesNothing) {
     Editor e;
     e.S.EditingBackground = true;
     Editor::WhileModal([&] { e.w->CommandButton_Click(1); }, [&] { e.w->ShowModal(); });
@@ -117,7 +117,7 @@ TEST(FMainWriteBack, OkWritesTheBackgroundOnceAndCloseWritesNothing) {
     EXPECT_EQ(e.logoRefreshes, 0);
 }
 
-TEST(FMainWriteBack, OkWithoutAnEffectLeavesABackgroundOfAnotherSizeAsTheCardShowsIt) {
+TEST(EditorWriteBack, OkWithoutAnEffectLeavesABackgroundOfAnotherSizeAsTheCardShowsIt) {
     // The background as set need not be of the card's size: a card resized since, or a file
     // whose background was stored larger. The card shows it stretched, and so must the editor.
     struct Case { QSize background; QSize cardPixels; bool zoomed; };
@@ -163,7 +163,7 @@ TEST(FMainWriteBack, OkWithoutAnEffectLeavesABackgroundOfAnotherSizeAsTheCardSho
     }
 }
 
-TEST(FMainWriteBack, PictureElementGetsTheEditedPictureAndNothingElseChanges) {
+TEST(EditorWriteBack, PictureElementGetsTheEditedPictureAndNothingElseChanges) {
     Editor e;
     Element* logo = e.card.LoadNext(ElementKind::Picture);
     logo->Tag = "0";
@@ -192,7 +192,7 @@ TEST(FMainWriteBack, PictureElementGetsTheEditedPictureAndNothingElseChanges) {
     EXPECT_FALSE(QFile::exists(AppFolder::File(QStringLiteral("TmpPhoto.bmp"))));
 }
 
-TEST(FMainWriteBack, TextLabelOpensTheEmptyPictureAndOkWritesNothing) {
+TEST(EditorWriteBack, TextLabelOpensTheEmptyPictureAndOkWritesNothing) {
     Editor e;
     Element* label = e.card.LoadNext(ElementKind::TextLabel);
     label->Tag = "0";
@@ -210,7 +210,7 @@ TEST(FMainWriteBack, TextLabelOpensTheEmptyPictureAndOkWritesNothing) {
     EXPECT_TRUE(e.card.Picture.isNull());
 }
 
-TEST(FMainLoad, HugePictureIsRefusedWithAMessage) {
+TEST(EditorLoad, HugePictureIsRefusedWithAMessage) {
     Editor e;
     Element* logo = e.card.LoadNext(ElementKind::Picture);
     logo->Tag = "0";
@@ -228,7 +228,7 @@ TEST(FMainLoad, HugePictureIsRefusedWithAMessage) {
     EXPECT_TRUE(e.w->Form_Load());
 }
 
-TEST(FMainSave, ExtensionIsAddedAndAnExistingFileIsReplacedOnlyAfterYes) {
+TEST(EditorSave, ExtensionIsAddedAndAnExistingFileIsReplacedOnlyAfterYes) {
     Editor e;
     e.OpenBackground();
     const QString bare = e.env.tempPath(QStringLiteral("card"));
@@ -254,7 +254,7 @@ TEST(FMainSave, ExtensionIsAddedAndAnExistingFileIsReplacedOnlyAfterYes) {
     EXPECT_EQ(BitmapFile::Decode(Read(file)).pixel(0, 0), qRgb(155, 155, 155));
 }
 
-TEST(FMainSave, UpperCaseExtensionIsKeptAndAFailedSaveKeepsTheOldFileAndSaysSo) {
+TEST(EditorSave, UpperCaseExtensionIsKeptAndAFailedSaveKeepsTheOldFileAndSaysSo) {
     Editor e;
     e.OpenBackground();
     // A name that leaves no room for the temporary file written beside it.
@@ -273,7 +273,7 @@ TEST(FMainSave, UpperCaseExtensionIsKeptAndAFailedSaveKeepsTheOldFileAndSaysSo) 
     EXPECT_TRUE(e.env.asked()[1].text.startsWith(QStringLiteral("图片未能保存: ") + file));
 }
 
-TEST(FMainSelection, DragFollowsTheEdgesOfThePicture) {
+TEST(EditorSelection, DragFollowsTheEdgesOfThePicture) {
     struct Case {
         int16_t button;
         float x0, y0, x1, y1;
@@ -308,7 +308,7 @@ TEST(FMainSelection, DragFollowsTheEdgesOfThePicture) {
     }
 }
 
-TEST(FMainView, LargePictureScrollsInsideTheViewport) {
+TEST(EditorView, LargePictureScrollsInsideTheViewport) {
     Editor e;
     e.card.Width = 600 * 15;
     e.card.Height = 90;
@@ -321,7 +321,7 @@ TEST(FMainView, LargePictureScrollsInsideTheViewport) {
     EXPECT_EQ(e.w->PictureBox()->size(), QSize(600, 6));
 }
 
-TEST(FMainBusy, ProgressShowsWhileAnEffectRunsAndNoCommandStartsUntilItEnds) {
+TEST(EditorBusy, ProgressShowsWhileAnEffectRunsAndNoCommandStartsUntilItEnds) {
     Editor e;
     e.OpenBackground();
     e.Click("mnuCol", 9);  // one step to undo
@@ -348,7 +348,7 @@ TEST(FMainBusy, ProgressShowsWhileAnEffectRunsAndNoCommandStartsUntilItEnds) {
 
 // Paints of the progress strip while an effect runs: a synchronous paint at every percent
 // made a quick effect many times slower than its pixel work.
-TEST(FMainBusy, ProgressPaintsAtMostEvery40MsAndAlwaysAtTheEnd) {
+TEST(EditorBusy, ProgressPaintsAtMostEvery40MsAndAlwaysAtTheEnd) {
     Editor e;
     e.card.Width = 600 * 15;  // 600 columns: every percent is a step of its own
     e.card.Height = 4 * 15;
@@ -409,7 +409,7 @@ TEST(PictureEditorWindow, GeometryEffectsRunFromTheirMenusAndPanels) {
     EXPECT_EQ(e.w->State.UndoCount, 2);
 }
 
-TEST(FMainWriteBack, AnEditedPictureLargerThanThePrintUsesIsScaledDown) {
+TEST(EditorWriteBack, AnEditedPictureLargerThanThePrintUsesIsScaledDown) {
     Editor e;
     e.card.Width = 5103;  // 90 x 54 mm: 2126 x 1276 pixels at 600 dpi
     e.card.Height = 3061.8f;
