@@ -3,12 +3,13 @@
 #include <curl/curl.h>
 
 #include <QDateTime>
-#include <QLibrary>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
 #include <cstring>
 #include <type_traits>
+
+#include "platform/LateLibrary.h"
 
 QString FeedbackKindCaption(FeedbackKind kind) {
     switch (kind) {
@@ -88,18 +89,12 @@ struct CurlLibrary {
     static const CurlLibrary& Get() {
         static const CurlLibrary library = [] {
             CurlLibrary l;
-            QLibrary lib(QStringLiteral("curl"), 4);
-            if (!lib.load()) return l;
-            const auto take = [&lib](auto& f, const char* name) {
-                f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(lib.resolve(name));
-                return f != nullptr;
-            };
-            l.loaded = true;
-#define VEXMORA_CURL_RESOLVE(name) l.loaded = take(l.name, "curl_" #name) && l.loaded;
+            LateLibrary lib(QStringLiteral("curl"), 4);
+#define VEXMORA_CURL_RESOLVE(name) lib.Take(l.name, "curl_" #name);
             VEXMORA_CURL_FUNCTIONS(VEXMORA_CURL_RESOLVE)
 #undef VEXMORA_CURL_RESOLVE
-            if (l.loaded) l.loaded = l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-            return l;  // the library stays loaded: QLibrary does not unload on destruction
+            l.loaded = lib.Usable() && l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+            return l;
         }();
         return library;
     }
