@@ -22,3 +22,15 @@ private:
     QLibrary library_;
     bool usable_ = false;
 };
+
+// Inside a struct: one pointer member per function of a C library, named without the library's
+// prefix, and TakeAll(library), which fills them all and answers whether every one was found.
+// FUNCTIONS(X, prefix) calls X(prefix, name) once for each function.
+#define VEXMORA_LATE_MEMBER(prefix, name) decltype(&prefix##name) name = nullptr;
+#define VEXMORA_LATE_TAKE(prefix, name) library.Take(name, #prefix #name);
+#define VEXMORA_LATE_FUNCTIONS(FUNCTIONS, prefix) \
+    FUNCTIONS(VEXMORA_LATE_MEMBER, prefix)      \
+    bool TakeAll(LateLibrary& library) {        \
+        FUNCTIONS(VEXMORA_LATE_TAKE, prefix)    \
+        return library.Usable();                \
+    }

@@ -17,13 +17,11 @@ namespace {
 // libcups is opened when a printer is first asked about, not when the program starts: it
 // and the libraries it needs (TLS, Avahi, Kerberos …) would otherwise all load with the designer.
 // The functions of libcups this file calls, each named once.
-#define VEXMORA_CUPS_FUNCTIONS(X) \
-    X(GetNamedDest) X(GetOption) X(FreeDests) X(ParseOptions) X(FreeOptions) X(LastError)
+#define VEXMORA_CUPS_FUNCTIONS(X, p) \
+    X(p, GetNamedDest) X(p, GetOption) X(p, FreeDests) X(p, ParseOptions) X(p, FreeOptions) X(p, LastError)
 
 struct CupsLibrary {
-#define VEXMORA_CUPS_MEMBER(name) decltype(&cups##name) name = nullptr;
-    VEXMORA_CUPS_FUNCTIONS(VEXMORA_CUPS_MEMBER)
-#undef VEXMORA_CUPS_MEMBER
+    VEXMORA_LATE_FUNCTIONS(VEXMORA_CUPS_FUNCTIONS, cups)
     bool loaded = false;
 
     // nullptr when libcups cannot be opened; every caller then answers as for an unknown printer
@@ -31,10 +29,7 @@ struct CupsLibrary {
         static const CupsLibrary library = [] {
             CupsLibrary l;
             LateLibrary lib(QStringLiteral("cups"), 2);
-#define VEXMORA_CUPS_RESOLVE(name) lib.Take(l.name, "cups" #name);
-            VEXMORA_CUPS_FUNCTIONS(VEXMORA_CUPS_RESOLVE)
-#undef VEXMORA_CUPS_RESOLVE
-            l.loaded = lib.Usable();
+            l.loaded = l.TakeAll(lib);
             return l;
         }();
         return library.loaded ? &library : nullptr;
