@@ -47,9 +47,12 @@ void SetTemplate(Element& t, ElementKind kind) {
         case ElementKind::Shape:
             t.Width = 135; t.Height = 135; t.FillStyle = 1; t.BackStyle = 0; t.BorderStyle = 1;
             break;
-        case ElementKind::Picture:
-            t.Width = 135; t.Height = 135; t.Stretch = true; t.Picture = PlaceholderPicture();
+        case ElementKind::Picture: {
+            // drawn once and shared by every picture array's template and the elements copied from them
+            static const QImage placeholder = PlaceholderPicture();
+            t.Width = 135; t.Height = 135; t.Stretch = true; t.Picture = placeholder;
             break;
+        }
         case ElementKind::ColorBlock:
             t.Width = 75; t.Height = 75; t.BackStyle = 1; t.BackColor = 0; t.ForeColor = Ole::SysWindowText;
             t.ToolTipText = QStringLiteral("__");

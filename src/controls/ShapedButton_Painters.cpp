@@ -557,7 +557,9 @@ void ShapedButton::PrepareSurface(bool create) {
         }
         return;
     }
-    screen_ = memory_.copy();
+    // shared until one of them is drawn on (the frame below, or the next face): a button that
+    // is drawn once and left alone holds one picture, not two
+    screen_ = memory_;
 }
 
 void ShapedButton::DrawBox(int left, int top, int right, int bottom, OleColor fill) {

@@ -3,12 +3,13 @@
 #include <curl/curl.h>
 
 #include <QDateTime>
-#include <QLibrary>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUuid>
 #include <cstring>
 #include <type_traits>
+
+#include "platform/LateLibrary.h"
 
 QString FeedbackKindCaption(FeedbackKind kind) {
     switch (kind) {
@@ -75,31 +76,21 @@ namespace {
 // libcurl is opened when the first mail is sent, not when the program starts: it and the
 // libraries it needs would otherwise all load with the designer.
 // The functions of libcurl this file calls, each named once.
-#define VEXMORA_CURL_FUNCTIONS(X)                                                                  \
-    X(global_init) X(multi_init) X(easy_init) X(multi_remove_handle) X(easy_cleanup) X(multi_cleanup) \
-    X(slist_append) X(slist_free_all) X(easy_setopt) X(multi_add_handle) X(multi_perform) X(multi_info_read)
+#define VEXMORA_CURL_FUNCTIONS(X, p)                                                                    \
+    X(p, global_init) X(p, multi_init) X(p, easy_init) X(p, multi_remove_handle) X(p, easy_cleanup)     \
+    X(p, multi_cleanup) X(p, slist_append) X(p, slist_free_all) X(p, easy_setopt) X(p, multi_add_handle) \
+    X(p, multi_perform) X(p, multi_info_read)
 
 struct CurlLibrary {
-#define VEXMORA_CURL_MEMBER(name) decltype(&curl_##name) name = nullptr;
-    VEXMORA_CURL_FUNCTIONS(VEXMORA_CURL_MEMBER)
-#undef VEXMORA_CURL_MEMBER
+    VEXMORA_LATE_FUNCTIONS(VEXMORA_CURL_FUNCTIONS, curl_)
     bool loaded = false;
 
     static const CurlLibrary& Get() {
         static const CurlLibrary library = [] {
             CurlLibrary l;
-            QLibrary lib(QStringLiteral("curl"), 4);
-            if (!lib.load()) return l;
-            const auto take = [&lib](auto& f, const char* name) {
-                f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(lib.resolve(name));
-                return f != nullptr;
-            };
-            l.loaded = true;
-#define VEXMORA_CURL_RESOLVE(name) l.loaded = take(l.name, "curl_" #name) && l.loaded;
-            VEXMORA_CURL_FUNCTIONS(VEXMORA_CURL_RESOLVE)
-#undef VEXMORA_CURL_RESOLVE
-            if (l.loaded) l.loaded = l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-            return l;  // the library stays loaded: QLibrary does not unload on destruction
+            LateLibrary lib(QStringLiteral("curl"), 4);
+            l.loaded = l.TakeAll(lib) && l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+            return l;
         }();
         return library;
     }

@@ -41,7 +41,8 @@ PaletteBox::PaletteBox(QWidget* parent) : QLabel(parent) {
 
 void PaletteBox::SetPicture(const QImage& picture) {
     picture_ = picture;
-    setPixmap(QPixmap::fromImage(picture));
+    // handed over as a temporary, the pixmap shares the picture's pixels instead of copying them
+    setPixmap(QPixmap::fromImage(QImage(picture)));
     resize(picture.size());  // the box sizes itself to its picture
 }
 

@@ -12,7 +12,9 @@ QLabel* MakePanelCaption(QWidget* panel, int index, const QString& text, float t
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
-    label->adjustSize();
+    // Left unsized: Qt sizes a widget that was never resized to its text when it is first shown.
+    // Measuring the bold text now would open the bold Chinese face, several megabytes, for
+    // panels that are built hidden at start-up.
     label->move(PanelPx(90), PanelPx(top));
     return label;
 }

@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QFontDatabase>
 #include <QTest>
 
@@ -236,4 +238,30 @@ TEST(TextPanel, FontListAndItsChineseOnlyBox) {
     b.text().chineseOnlyBox->setChecked(false);
     b.text().chineseOnlyBox_Click();
     EXPECT_EQ(b.text().fontList->count(), 2);
+}
+
+// The captions are sized when first shown, not when built: every panel's captions must come up
+// fitting their bold text, whichever panel is shown first, and stay so when shown again.
+TEST(PanelCaptions, FitTheirBoldTextWhenThePanelIsShown) {
+    StylingBench b;
+    b.window.show();
+    for (QWidget* panel : b.panels) panel->hide();
+    int bold = 0;
+    for (QWidget* panel : b.panels) {
+        panel->show();
+        const QList<QLabel*> captions = panel->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Label1\\(\\d+\\)$")));
+        for (QLabel* caption : captions) {
+            if (!caption->font().bold()) continue;
+            ++bold;
+            SCOPED_TRACE(caption->text().toStdString());
+            EXPECT_EQ(caption->size(), caption->sizeHint());
+            EXPECT_GE(caption->width(), QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
+        }
+        panel->hide();
+        panel->show();
+        for (QLabel* caption : captions)
+            if (caption->font().bold()) EXPECT_EQ(caption->size(), caption->sizeHint());
+        panel->hide();
+    }
+    EXPECT_GE(bold, 15);  // the group captions of all five panels
 }

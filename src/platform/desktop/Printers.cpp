@@ -9,9 +9,48 @@
 #include <QUrl>
 #include <cups/cups.h>
 
+#include "platform/LateLibrary.h"
 #include "platform/WholeFile.h"
 
 namespace {
+
+// libcups is opened when a printer is first asked about, not when the program starts: it
+// and the libraries it needs (TLS, Avahi, Kerberos …) would otherwise all load with the designer.
+// The functions of libcups this file calls, each named once.
+#define VEXMORA_CUPS_FUNCTIONS(X, p) \
+    X(p, GetNamedDest) X(p, GetOption) X(p, FreeDests) X(p, ParseOptions) X(p, FreeOptions) X(p, LastError)
+
+struct CupsLibrary {
+    VEXMORA_LATE_FUNCTIONS(VEXMORA_CUPS_FUNCTIONS, cups)
+    bool loaded = false;
+
+    // nullptr when libcups cannot be opened; every caller then answers as for an unknown printer
+    static const CupsLibrary* Get() {
+        static const CupsLibrary library = [] {
+            CupsLibrary l;
+            LateLibrary lib(QStringLiteral("cups"), 2);
+            l.loaded = l.TakeAll(lib);
+            return l;
+        }();
+        return library.loaded ? &library : nullptr;
+    }
+};
+
+// The destination by name with its options, freed when it goes.
+struct NamedDest {
+    explicit NamedDest(const QString& name) : cups(CupsLibrary::Get()) {
+        if (cups && !name.isEmpty()) dest = cups->GetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
+    }
+    ~NamedDest() {
+        if (dest) cups->FreeDests(1, dest);
+    }
+    NamedDest(const NamedDest&) = delete;
+    NamedDest& operator=(const NamedDest&) = delete;
+    const char* Option(const char* key) const { return cups->GetOption(key, dest->num_options, dest->options); }
+
+    const CupsLibrary* cups;
+    cups_dest_t* dest = nullptr;
+};
 
 // Option values are written with a backslash before every character that would end them.
 QByteArray EscapedValue(const QByteArray& value) {
@@ -29,7 +68,7 @@ struct LpLine {
     std::vector<std::pair<QByteArray, QByteArray>> options;
 };
 
-std::optional<LpLine> ParseLine(const QByteArray& raw) {
+std::optional<LpLine> ParseLine(const CupsLibrary& cups, const QByteArray& raw) {
     const QByteArray line = raw.trimmed();
     const int s1 = line.indexOf(' ');
     if (s1 < 0) return std::nullopt;
@@ -42,9 +81,9 @@ std::optional<LpLine> ParseLine(const QByteArray& raw) {
     l.name = s2 < 0 ? rest : rest.left(s2);
     const QByteArray opts = s2 < 0 ? QByteArray() : rest.mid(s2 + 1);
     cups_option_t* parsed = nullptr;
-    const int n = cupsParseOptions(opts.constData(), 0, &parsed);
+    const int n = cups.ParseOptions(opts.constData(), 0, &parsed);
     for (int i = 0; i < n; ++i) l.options.emplace_back(parsed[i].name, parsed[i].value);
-    cupsFreeOptions(n, parsed);
+    cups.FreeOptions(n, parsed);
     return l;
 }
 
@@ -66,10 +105,7 @@ public:
     QString DefaultPrinterName() override { return QPrinterInfo::defaultPrinterName(); }
 
     bool CanOpen(const QString& name) override {
-        if (name.isEmpty()) return false;
-        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
-        if (!dest) return false;
-        cupsFreeDests(1, dest);
+        if (!NamedDest(name).dest) return false;
         return !QPrinterInfo::printerInfo(name).isNull();
     }
 
@@ -104,12 +140,10 @@ public:
     }
 
     QString Port(const QString& name) override {
-        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
-        if (!dest) return {};
-        const char* uri = cupsGetOption("device-uri", dest->num_options, dest->options);
-        const QString port = PortFromDeviceUri(uri ? QString::fromUtf8(uri) : QString());
-        cupsFreeDests(1, dest);
-        return port;
+        const NamedDest d(name);
+        if (!d.dest) return {};
+        const char* uri = d.Option("device-uri");
+        return PortFromDeviceUri(uri ? QString::fromUtf8(uri) : QString());
     }
 
     bool SetUserDefaults(const QString& name, const QPageSize& paper, int orientation) override {
@@ -130,21 +164,19 @@ public:
     }
 
     bool AcceptsJobs(const QString& name) override {
-        if (name.isEmpty()) return false;
-        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
-        if (!dest) return false;
-        const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        const NamedDest d(name);
+        if (!d.dest) return false;
+        const char* accepting = d.Option("printer-is-accepting-jobs");
         // a server that does not say is taken at its word when the job is sent
-        const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
-        cupsFreeDests(1, dest);
-        return accepts;
+        return !accepting || qstrcmp(accepting, "false") != 0;
     }
 
     JobEnd EndJob(QPainter& painter) override {
         if (!painter.end()) return JobEnd::PaintFailed;
         // Qt hands the finished document to CUPS as the painter ends and keeps the answer to
         // itself; it is still the last answer from the server on this thread
-        return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? JobEnd::Accepted : JobEnd::Refused;
+        const CupsLibrary* cups = CupsLibrary::Get();
+        return cups && cups->LastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ? JobEnd::Accepted : JobEnd::Refused;
     }
 };
 
@@ -181,6 +213,9 @@ bool SetOptions(const QString& printer, const std::vector<std::pair<QString, QSt
         if (error) *error = why;
         return false;
     };
+    // the other printers' lines are read back through libcups; without it they could be garbled
+    const CupsLibrary* cups = CupsLibrary::Get();
+    if (!cups) return fail(QStringLiteral("打印组件无法启动。"));
     const QString path = FilePath();
     QList<QByteArray> lines;
     QFile in(path);
@@ -193,7 +228,7 @@ bool SetOptions(const QString& printer, const std::vector<std::pair<QString, QSt
     int at = -1;
     LpLine line{"Dest", printer.toUtf8(), {}};
     for (int i = 0; i < lines.size(); ++i) {
-        const std::optional<LpLine> l = ParseLine(lines[i]);
+        const std::optional<LpLine> l = ParseLine(*cups, lines[i]);
         if (l && SameName(l->name, printer)) {
             at = i;
             line = *l;
@@ -218,10 +253,11 @@ bool SetOptions(const QString& printer, const std::vector<std::pair<QString, QSt
 
 std::vector<std::pair<QString, QString>> Options(const QString& printer) {
     std::vector<std::pair<QString, QString>> out;
+    const CupsLibrary* cups = CupsLibrary::Get();
     QFile in(FilePath());
-    if (!in.open(QIODevice::ReadOnly)) return out;
+    if (!cups || !in.open(QIODevice::ReadOnly)) return out;
     for (const QByteArray& raw : in.readAll().split('\n')) {
-        const std::optional<LpLine> l = ParseLine(raw);
+        const std::optional<LpLine> l = ParseLine(*cups, raw);
         if (!l || !SameName(l->name, printer)) continue;
         for (const auto& [k, v] : l->options) out.emplace_back(QString::fromUtf8(k), QString::fromUtf8(v));
         break;
