@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 
 #include "document/CardDocument.h"
 #include "platform/AppFolder.h"
@@ -17,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexmora"));
     QApplication::setDesktopFileName(QStringLiteral("vexmora"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vexmora")));  // found once installed
+    QApplication::setWindowIcon(ProgramIcon());
     InstallQtChinese();
     InstallQtDesktop();
     Fonts::InstallSubstitutions();

@@ -35,6 +35,7 @@ void Main(Program& p) {
         p.Updater = std::make_unique<UpdateWindow>(
             p.State.UpdateBusy, QVersionNumber(p.VersionMajor, p.VersionMinor, p.VersionRevision));
         p.Updater->HoldOfferUntilStartedUp();
+        p.Updater->HoldCheckUntilShown();
         p.Updater->EndProgram = [&p] { EndProgram(p); };
         p.Updater->Form_Load();
         p.State.UpdateBusy = false;
@@ -60,7 +61,10 @@ void Main(Program& p) {
             p.Designer->showMaximized();
         }
     });
-    Step(p, "CloseSplash", [&] { p.Splash.reset(); });
+    Step(p, "CloseSplash", [&] {
+        p.Splash.reset();
+        if (p.Updater) p.Updater->DesignerShown();
+    });
     Step(p, "ShowTemplateChooser", [&] {
         if (p.Updater) p.Updater->StartedUp();
         if (p.ShowTemplateChooser) p.ShowTemplateChooser(p);

@@ -64,6 +64,22 @@ TEST(Startup, AnUnreachableUpdateHostDoesNotHoldStartUp) {
     EXPECT_FALSE(p.Updater->isVisible());
 }
 
+TEST(Startup, TheUpdateCheckGoesOutOnlyOnceTheDesignerIsShown) {
+    TestEnv env;
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost));
+    Settings::SaveSetting("tormel", "Online", "UpdateUrl", QStringLiteral("http://127.0.0.1:%1/").arg(host.serverPort()));
+    Program p;
+    p.ShowWindows = true;  // showing the splash runs the event loop once
+    bool askedBeforeTheChooser = true;
+    p.ShowTemplateChooser = [&](Program&) { askedBeforeTheChooser = host.waitForNewConnection(300); };
+    Main(p);
+    EXPECT_FALSE(askedBeforeTheChooser);
+    QDeadlineTimer deadline(5000);
+    while (!host.hasPendingConnections() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(host.hasPendingConnections());
+}
+
 TEST(Startup, AppTitleFromVersion) {
     EXPECT_EQ(BuildAppTitle(9, 5), "【VexmoraV9.5】");
     EXPECT_EQ(BuildAppTitle(1, 0), "【VexmoraV1.0】");

@@ -4,9 +4,12 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -14,6 +17,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "platform/AppFolder.h"
 #include "platform/Desktop.h"
 
 namespace {
@@ -156,4 +160,15 @@ public:
 void InstallQtDesktop() {
     static QtDesktop desktop;
     Desktop::Install(&desktop);
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    // by name, so the program folder need not exist on the way
+    const QString theme = QDir::cleanPath(AppFolder::Path() + QStringLiteral("/../icons/hicolor"));
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        const QString file = QStringLiteral("%1/%2x%2/apps/vexmora.png").arg(theme).arg(size);
+        if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    return icon;
 }
