@@ -16,13 +16,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexmora"));
     QApplication::setDesktopFileName(QStringLiteral("vexmora"));
-    QApplication::setWindowIcon(ProgramIcon());
     InstallQtChinese();
     InstallQtDesktop();
     Fonts::InstallSubstitutions();
     QApplication::setFont(Fonts::Make(QStringLiteral("宋体"), 9));
     UserFolder::SeedCards(AppFolder::File(QStringLiteral("mycard")));
     Program program;
+    // reading the icon files loads Qt's icon and image plugins: not before the designer shows
+    program.AfterDesignerShown = [] { QApplication::setWindowIcon(ProgramIcon()); };
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) {
         const QString card = QFileInfo(args.at(1)).absoluteFilePath();

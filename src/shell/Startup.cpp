@@ -9,6 +9,7 @@
 #include "platform/Guarded.h"
 #include "shell/DesignerWindow.h"
 #include "shell/SplashWindow.h"
+#include "shell/CommandIcons.h"
 #include "shell/CommandWiring.h"
 
 QString BuildAppTitle(int major, int minor) {
@@ -31,6 +32,7 @@ void Step(Program& p, const char* name, F&& f) {
 }  // namespace
 
 void Main(Program& p) {
+    StartDrawingCommandPictures();  // the designer's button pictures, drawn while the splash shows
     Step(p, "StartUpdateCheck", [&] {
         p.Updater = std::make_unique<UpdateWindow>(
             p.State.UpdateBusy, QVersionNumber(p.VersionMajor, p.VersionMinor, p.VersionRevision));
@@ -64,6 +66,7 @@ void Main(Program& p) {
     Step(p, "CloseSplash", [&] {
         p.Splash.reset();
         if (p.Updater) p.Updater->DesignerShown();
+        if (p.AfterDesignerShown) QTimer::singleShot(0, qApp, p.AfterDesignerShown);
     });
     Step(p, "ShowTemplateChooser", [&] {
         if (p.Updater) p.Updater->StartedUp();
