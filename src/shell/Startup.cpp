@@ -54,16 +54,20 @@ void Main(Program& p) {
     Step(p, "BuildAppTitle", [&] { p.State.AppTitle = BuildAppTitle(p.VersionMajor, p.VersionMinor); });
     Step(p, "SetSettingsAppName", [&] { p.State.SettingsAppName = QStringLiteral("tormel"); });
     Step(p, "ShowDesigner", [&] {
-        p.Designer = std::make_unique<DesignerWindow>(p.State);
+        // The frame first: the hidden panels' contents follow once it is on screen.
+        p.Designer = std::make_unique<DesignerWindow>(p.State, nullptr, DesignerWindow::PanelContents::Later);
         p.Designer->Form_Load();
         if (p.ShowWindows) {
             // Without a window manager a maximize request is ignored: start at the screen's size.
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 p.Designer->setGeometry(screen->availableGeometry());
             p.Designer->showMaximized();
+            QGuiApplication::sync();  // the frame's requests reach the display before the panels are built
         }
+        p.Designer->BuildPanelContents();
     });
     Step(p, "CloseSplash", [&] {
+        if (p.Designer) p.Designer->BuildPanelContents();  // if the step before stopped short of it
         p.Splash.reset();
         if (p.Updater) p.Updater->DesignerShown();
         if (p.AfterDesignerShown) QTimer::singleShot(0, qApp, p.AfterDesignerShown);
