@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("vexmora"));
     InstallQtChinese();
     InstallQtDesktop();
+    InstallStyle();
     Fonts::InstallSubstitutions();
     QApplication::setFont(Fonts::Make(QStringLiteral("宋体"), 9));
     UserFolder::SeedCards(AppFolder::File(QStringLiteral("mycard")));

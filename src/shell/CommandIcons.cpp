@@ -1,5 +1,6 @@
 #include "shell/CommandIcons.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -271,6 +272,8 @@ void StartDrawingCommandPictures() {
     DrawnPictures& d = Drawn();
     std::call_once(d.started, [&d] {
         d.drawing = std::async(std::launch::async, [] {
+                        // the font list, which the splash reads first, while start-up goes on
+                        QFontDatabase::families();
                         AllPictures all;
                         for (const CommandRow& row : CommandTable())
                             all[size_t(row.Index)] = DrawPicture(DesignCommand(row.Index));

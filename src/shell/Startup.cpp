@@ -7,6 +7,7 @@
 #include "controls/BalloonTooltip.h"
 #include "online/UpdateWindow.h"
 #include "platform/Guarded.h"
+#include "platform/desktop/QtDesktop.h"
 #include "shell/DesignerWindow.h"
 #include "shell/SplashWindow.h"
 #include "shell/CommandIcons.h"
@@ -62,7 +63,7 @@ void Main(Program& p) {
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 p.Designer->setGeometry(screen->availableGeometry());
             p.Designer->showMaximized();
-            QGuiApplication::sync();  // the frame's requests reach the display before the panels are built
+            FlushDisplay();  // the frame's requests reach the display before the panels are built
         }
         p.Designer->BuildPanelContents();
     });
