@@ -13,7 +13,9 @@
 // vexmora [FILE.jvk]: a card given on the command line (from the file manager) opens in place of
 // the template chooser.
 int main(int argc, char** argv) {
+    Fonts::StartReadingSystemFonts();
     QApplication app(argc, argv);
+    Fonts::StartReadingFontList();
     QApplication::setApplicationName(QStringLiteral("Vexmora"));
     QApplication::setDesktopFileName(QStringLiteral("vexmora"));
     InstallQtChinese();

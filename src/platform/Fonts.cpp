@@ -1,10 +1,36 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QList>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace Fonts {
+
+namespace {
+std::shared_future<void>& ConfigurationRead() {
+    static std::shared_future<void> read;
+    return read;
+}
+std::future<void>& ListRead() {
+    static std::future<void> read;
+    return read;
+}
+}  // namespace
+
+void StartReadingSystemFonts() {
+    if (!ConfigurationRead().valid()) ConfigurationRead() = std::async(std::launch::async, [] { FcInit(); }).share();
+}
+
+void StartReadingFontList() {
+    if (ListRead().valid() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    ListRead() = std::async(std::launch::async, [configuration = ConfigurationRead()] {
+        if (configuration.valid()) configuration.wait();  // not read twice at once
+        QFontDatabase::families();
+    });
+}
 
 void InstallSubstitutions() {
     struct Row { const char* windowsName; const char* family; };

@@ -1,6 +1,5 @@
 #include "shell/CommandIcons.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -272,8 +271,6 @@ void StartDrawingCommandPictures() {
     DrawnPictures& d = Drawn();
     std::call_once(d.started, [&d] {
         d.drawing = std::async(std::launch::async, [] {
-                        // the font list, which the splash reads first, while start-up goes on
-                        QFontDatabase::families();
                         AllPictures all;
                         for (const CommandRow& row : CommandTable())
                             all[size_t(row.Index)] = DrawPicture(DesignCommand(row.Index));

@@ -33,7 +33,6 @@ void Step(Program& p, const char* name, F&& f) {
 }  // namespace
 
 void Main(Program& p) {
-    StartDrawingCommandPictures();  // the designer's button pictures, drawn while the splash shows
     Step(p, "StartUpdateCheck", [&] {
         p.Updater = std::make_unique<UpdateWindow>(
             p.State.UpdateBusy, QVersionNumber(p.VersionMajor, p.VersionMinor, p.VersionRevision));
@@ -46,6 +45,9 @@ void Main(Program& p) {
     Step(p, "ShowSplash", [&] {
         p.Splash = std::make_unique<SplashWindow>(p.VersionMajor, p.VersionMinor, p.VersionRevision);
         p.Splash->Form_Load();
+        // the designer's button pictures, drawn while the splash shows; not sooner, as their
+        // texts would take the font list's lock while the splash sets its own
+        StartDrawingCommandPictures();
         if (p.ShowWindows) p.Splash->show();
     });
     Step(p, "CreateSharedToolTip", [&] {
