@@ -5,31 +5,22 @@
 #include <QList>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
-#include <future>
+#include <mutex>
+
+#include "platform/StartupWorker.h"
 
 namespace Fonts {
 
-namespace {
-std::shared_future<void>& ConfigurationRead() {
-    static std::shared_future<void> read;
-    return read;
-}
-std::future<void>& ListRead() {
-    static std::future<void> read;
-    return read;
-}
-}  // namespace
-
 void StartReadingSystemFonts() {
-    if (!ConfigurationRead().valid()) ConfigurationRead() = std::async(std::launch::async, [] { FcInit(); }).share();
+    static std::once_flag once;
+    std::call_once(once, [] { StartupWorker::Post([] { FcInit(); }); });
 }
 
 void StartReadingFontList() {
-    if (ListRead().valid() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-    ListRead() = std::async(std::launch::async, [configuration = ConfigurationRead()] {
-        if (configuration.valid()) configuration.wait();  // not read twice at once
-        QFontDatabase::families();
-    });
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    static std::once_flag once;
+    // after the configuration, which the worker reads first when it was started
+    std::call_once(once, [] { StartupWorker::Post([] { QFontDatabase::families(); }); });
 }
 
 void InstallSubstitutions() {

@@ -5,8 +5,9 @@
 #include <QPixmap>
 #include <algorithm>
 #include <array>
-#include <future>
 #include <mutex>
+
+#include "platform/StartupWorker.h"
 
 namespace {
 
@@ -259,7 +260,8 @@ QImage DrawPicture(DesignCommand command) {
 using AllPictures = std::array<QImage, DesignCommandCount>;
 struct DrawnPictures {
     std::once_flag started;
-    std::shared_future<AllPictures> drawing;
+    AllPictures all;
+    std::shared_future<void> drawn;
 };
 DrawnPictures& Drawn() {
     static DrawnPictures d;
@@ -270,18 +272,19 @@ DrawnPictures& Drawn() {
 void StartDrawingCommandPictures() {
     DrawnPictures& d = Drawn();
     std::call_once(d.started, [&d] {
-        d.drawing = std::async(std::launch::async, [] {
-                        AllPictures all;
-                        for (const CommandRow& row : CommandTable())
-                            all[size_t(row.Index)] = DrawPicture(DesignCommand(row.Index));
-                        return all;
-                    }).share();
+        d.drawn = StartupWorker::Post([&d] {
+            for (const CommandRow& row : CommandTable())
+                d.all[size_t(row.Index)] = DrawPicture(DesignCommand(row.Index));
+        });
     });
 }
 
 QImage CommandPicture(DesignCommand command) {
     const DrawnPictures& d = Drawn();
-    if (d.drawing.valid()) return d.drawing.get()[size_t(command)];
+    if (d.drawn.valid()) {
+        d.drawn.wait();
+        return d.all[size_t(command)];
+    }
     return DrawPicture(command);
 }
 
