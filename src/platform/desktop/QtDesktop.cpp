@@ -181,8 +181,9 @@ QIcon ProgramIcon() {
 }
 
 void FlushDisplay() {
-    if (auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
-        xcb_flush(x11->connection());
+    // the offscreen platform answers as X11 too, without a connection
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
 }
 
 namespace {
