@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 
 #include "document/CardDocument.h"
 #include "platform/AppFolder.h"
@@ -14,16 +13,20 @@
 // vexmora [FILE.jvk]: a card given on the command line (from the file manager) opens in place of
 // the template chooser.
 int main(int argc, char** argv) {
+    Fonts::StartReadingSystemFonts();
     QApplication app(argc, argv);
+    Fonts::StartReadingFontList();
     QApplication::setApplicationName(QStringLiteral("Vexmora"));
     QApplication::setDesktopFileName(QStringLiteral("vexmora"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vexmora")));  // found once installed
     InstallQtChinese();
     InstallQtDesktop();
+    InstallStyle();
     Fonts::InstallSubstitutions();
     QApplication::setFont(Fonts::Make(QStringLiteral("宋体"), 9));
     UserFolder::SeedCards(AppFolder::File(QStringLiteral("mycard")));
     Program program;
+    // reading the icon files loads Qt's icon and image plugins: not before the designer shows
+    program.AfterDesignerShown = [] { QApplication::setWindowIcon(ProgramIcon()); };
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) {
         const QString card = QFileInfo(args.at(1)).absoluteFilePath();

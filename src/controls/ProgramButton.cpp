@@ -9,9 +9,8 @@
 
 ShapedButton* MakeProgramButtonPx(QWidget* parent, int index, const QString& caption, const QString& toolTip,
                                  const QRect& pixels, FirstDraw draw) {
-    auto* b = new ShapedButton(parent, int16_t(index));
     // every setting below would draw the face again
-    b->DelayDrawing(true);
+    auto* b = new ShapedButton(parent, int16_t(index), ShapedButton::DrawnByCaller{});
     b->setObjectName(QStringLiteral("cool(%1)").arg(index));
     b->setGeometry(pixels);
     ApplyProgramButtonStyle(*b);

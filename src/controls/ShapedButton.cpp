@@ -95,7 +95,12 @@ ButtonPicture ButtonPicture::FromFile(const QString& path) {
     return Bitmap(img);
 }
 
-ShapedButton::ShapedButton(QWidget* parent, int16_t index) : QAbstractButton(parent), index_(index) {
+ShapedButton::ShapedButton(QWidget* parent, int16_t index) : ShapedButton(parent, index, DrawnByCaller{}) {
+    DelayDrawing(false);
+}
+
+ShapedButton::ShapedButton(QWidget* parent, int16_t index, DrawnByCaller) : QAbstractButton(parent), index_(index) {
+    delayRedraw_ = true;
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

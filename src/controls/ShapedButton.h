@@ -23,6 +23,10 @@ class ShapedButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ShapedButton(QWidget* parent = nullptr, int16_t index = 0);
+    // A button whose caller sets everything first and then calls DelayDrawing(false): its face
+    // is drawn then, not also once at the default size.
+    struct DrawnByCaller {};
+    ShapedButton(QWidget* parent, int16_t index, DrawnByCaller);
     ~ShapedButton() override;
 
     // --- properties (a setter that rejects a value leaves everything unchanged) ---

@@ -85,8 +85,20 @@ void UpdateWindow::Form_Load() {
         return;
     }
     SetState(UpdateState::Checking);
-    // The network and TLS stack load when the event loop next runs: at start-up that is once
-    // the designer is on screen, so the window never waits for them.
+    if (holdCheck_) checkWaiting_ = true;
+    else PostCheck();
+}
+
+void UpdateWindow::DesignerShown() {
+    holdCheck_ = false;
+    if (!checkWaiting_) return;
+    checkWaiting_ = false;
+    PostCheck();
+}
+
+void UpdateWindow::PostCheck() {
+    // The network and TLS stack load when the event loop next runs, so the window being shown
+    // never waits for them.
     QTimer::singleShot(0, this, [this] {
         if (state_ != UpdateState::Checking || download_) return;
         network_ = std::make_unique<QNetworkAccessManager>();

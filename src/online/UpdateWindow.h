@@ -50,6 +50,10 @@ public:
     // start-up holds the offer back until its windows are up, so no question interrupts it.
     void HoldOfferUntilStartedUp() { holdOffer_ = true; }
     void StartedUp();
+    // Showing the splash runs the event loop once, which would load the network and TLS stack
+    // before the designer is built: start-up holds the check's request until the designer shows.
+    void HoldCheckUntilShown() { holdCheck_ = true; }
+    void DesignerShown();
     UpdateState State() const { return state_; }
     const std::optional<VersionFile>& Offered() const { return offered_; }
 
@@ -100,6 +104,8 @@ private:
     QVersionNumber programVersion_;
     UpdateState state_ = UpdateState::Idle;
     bool holdOffer_ = false, offerWaiting_ = false;
+    bool holdCheck_ = false, checkWaiting_ = false;
+    void PostCheck();
     std::unique_ptr<QNetworkAccessManager> network_;
     std::unique_ptr<Download> download_;
     std::unique_ptr<QTemporaryDir> work_;

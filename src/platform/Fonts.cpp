@@ -1,10 +1,27 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QList>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
+#include <mutex>
+
+#include "platform/StartupWorker.h"
 
 namespace Fonts {
+
+void StartReadingSystemFonts() {
+    static std::once_flag once;
+    std::call_once(once, [] { StartupWorker::Post([] { FcInit(); }); });
+}
+
+void StartReadingFontList() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    static std::once_flag once;
+    // after the configuration, which the worker reads first when it was started
+    std::call_once(once, [] { StartupWorker::Post([] { QFontDatabase::families(); }); });
+}
 
 void InstallSubstitutions() {
     struct Row { const char* windowsName; const char* family; };

@@ -16,9 +16,8 @@ ShapedButton* MakeCommandButton(const CommandRow& row, QWidget* parent) {
     const bool decoration = i == 15 || i == 16 || i == 18 || i == 19 || i == 54;
     ApplyProgramButtonStyle(*b, i == 17 ? 0x00FF8080 : decoration ? ProgramButtonGradientColor : ProgramButtonHoverBackColor);
     if (i == 15 || i == 18) b->setHoverColorLocks(HoverColorLocks::None);
-    const QIcon icon = CommandIcon(DesignCommand(row.Index));
-    if (!icon.isNull())
-        b->setPicture(ButtonPicture::Icon(icon.pixmap(CommandIconSize, CommandIconSize).toImage()));
+    if (QImage picture = CommandPicture(DesignCommand(row.Index)); !picture.isNull())
+        b->setPicture(ButtonPicture::Icon(std::move(picture)));
     b->setEnabled(row.Starts != CommandStart::Disabled);
     b->DelayDrawing(false);
     // The dot buttons stay hidden until the background panel's mode shows them.

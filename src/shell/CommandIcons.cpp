@@ -4,6 +4,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
+#include <array>
+#include <mutex>
+
+#include "platform/StartupWorker.h"
 
 namespace {
 
@@ -238,15 +242,53 @@ void Draw(QPainter& p, DesignCommand c) {
 
 }  // namespace
 
-QIcon CommandIcon(DesignCommand command) {
+namespace {
+QImage DrawPicture(DesignCommand command) {
     if (!CommandRowOf(command).Picture) return {};
-    QPixmap pm(CommandIconSize, CommandIconSize);
-    pm.fill(Qt::transparent);
+    // the format a transparent pixmap paints in, so the buttons get the same pixels
+    QImage picture(CommandIconSize, CommandIconSize, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
     {
-        QPainter p(&pm);
+        QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.scale(CommandIconSize / 20.0, CommandIconSize / 20.0);
         Draw(p, command);
     }
-    return QIcon(pm);
+    return picture;
+}
+
+using AllPictures = std::array<QImage, DesignCommandCount>;
+struct DrawnPictures {
+    std::once_flag started;
+    AllPictures all;
+    std::shared_future<void> drawn;
+};
+DrawnPictures& Drawn() {
+    static DrawnPictures d;
+    return d;
+}
+}  // namespace
+
+void StartDrawingCommandPictures() {
+    DrawnPictures& d = Drawn();
+    std::call_once(d.started, [&d] {
+        d.drawn = StartupWorker::Post([&d] {
+            for (const CommandRow& row : CommandTable())
+                d.all[size_t(row.Index)] = DrawPicture(DesignCommand(row.Index));
+        });
+    });
+}
+
+QImage CommandPicture(DesignCommand command) {
+    const DrawnPictures& d = Drawn();
+    if (d.drawn.valid()) {
+        d.drawn.wait();
+        return d.all[size_t(command)];
+    }
+    return DrawPicture(command);
+}
+
+QIcon CommandIcon(DesignCommand command) {
+    const QImage picture = CommandPicture(command);
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }

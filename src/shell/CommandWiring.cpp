@@ -100,10 +100,6 @@ void ConnectCommandArms(DesignerWindow& d) {
         }
         return false;
     };
-    // The panels' eyedropper icons pick from the screen over the minimised designer.
-    d.Styling->Colors.EyedropperRequested = [&d](PaletteSlot slot) {
-        Eyedropper::OpenPicker(d.Styling->Colors, &d, slot);
-    };
 
     // Other windows.
     a.ShowAbout = [&d] {
@@ -193,4 +189,11 @@ void ShowTemplateChooser(DesignerWindow& d) {
     chooser.OpenChosenTemplate = [&d] { d.Document->OpenChosenTemplate(); };
     chooser.OpenNewFile2 = [&d] { d.Document->OpenNewFile2(); };
     chooser.exec();
+}
+
+void ConnectPanelArms(DesignerWindow& d) {
+    // The panels' eyedropper icons pick from the screen over the minimised designer.
+    d.Styling->Colors.EyedropperRequested = [&d](PaletteSlot slot) {
+        Eyedropper::OpenPicker(d.Styling->Colors, &d, slot);
+    };
 }

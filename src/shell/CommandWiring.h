@@ -71,6 +71,8 @@ struct CommandWiring {
 
 // Sets every arm of the designer: the real work where it exists, the status-line notice elsewhere.
 void ConnectCommandArms(DesignerWindow& designer);
+// The arms of the panels' own controls, set when the panels' contents are built.
+void ConnectPanelArms(DesignerWindow& designer);
 // The picture editor over the designer, on the job EditingBackground names; returns when it closes.
 void ShowPictureEditor(DesignerWindow& designer);
 // The template chooser over the designer, its two buttons opening into the designer's card.

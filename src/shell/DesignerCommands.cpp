@@ -29,7 +29,7 @@ namespace {
 const QString kNotYetAvailable = QStringLiteral("该功能尚未提供");
 }  // namespace
 
-void DesignerWindow::BuildCommandButtons() {
+void DesignerWindow::BuildCommandButtons(CommandButtons which) {
     auto containerOf = [this](CommandContainer c) -> QWidget* {
         switch (c) {
             case CommandContainer::Toolbar: return toolbar_;
@@ -43,6 +43,8 @@ void DesignerWindow::BuildCommandButtons() {
         return toolbar_;
     };
     for (const CommandRow& row : CommandTable()) {
+        const bool inPanel = row.Container != CommandContainer::Toolbar && row.Container != CommandContainer::PartsBox;
+        if (which == (inPanel ? CommandButtons::OutsidePanels : CommandButtons::InPanels)) continue;
         ShapedButton* b = MakeCommandButton(row, containerOf(row.Container));
         commandButtons_[size_t(row.Index)] = b;
         connect(b, &ShapedButton::Click, this, [this](int index) {
@@ -50,6 +52,7 @@ void DesignerWindow::BuildCommandButtons() {
             RunDesignCommand(i);
         });
     }
+    if (which == CommandButtons::InPanels) return;
     int n = 0;
     for (const SeparatorPlace& place : ToolbarSeparators()) {
         auto* sep = new ToolbarSeparator(toolbar_);

@@ -67,6 +67,13 @@ QPixmap InformationIcon() {
 HoverHelp* AttachDesignerHover(DesignerWindow& w) {
     auto* help = new HoverHelp(w.S, [&w](const QString& t) { CardHooks::Call(w.Hooks.SetStatusText, t); }, &w);
     help->setObjectName(QStringLiteral("DesignerHover"));
+    AttachDesignerHoverTo(*help, w.findChildren<QWidget*>());
+    for (QWidget* background : {w.Toolbar(), w.PartsBox()}) help->AttachBackground(background);
+    for (int i = 0; i < PropertyPanelCount; ++i) help->AttachBackground(w.Panel(PropertyPanel(i)));
+    return help;
+}
+
+void AttachDesignerHoverTo(HoverHelp& help, const QList<QWidget*>& controls) {
     const QPixmap info = InformationIcon();
     // Compiled once for the whole window: the window has a few thousand named controls.
     static const std::vector<QRegularExpression> patterns = [] {
@@ -75,7 +82,7 @@ HoverHelp* AttachDesignerHover(DesignerWindow& w) {
             out.emplace_back(QRegularExpression::anchoredPattern(QLatin1String(row.pattern)));
         return out;
     }();
-    for (QWidget* control : w.findChildren<QWidget*>()) {
+    for (QWidget* control : controls) {
         const QString name = control->objectName();
         if (name.isEmpty()) continue;
         for (size_t r = 0; r < std::size(kRows); ++r) {
@@ -111,13 +118,10 @@ HoverHelp* AttachDesignerHover(DesignerWindow& w) {
                 if (command && !command->Picture().isNull()) t.iconPicture = QPixmap::fromImage(command->Picture().image);
                 else t.iconPicture = b && !b->icon().isNull() ? b->icon().pixmap(16, 16) : info;
             }
-            help->Attach(control, t);
+            help.Attach(control, t);
             // A text box's pointer moves reach its viewport, not the box itself.
-            if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) help->Attach(area->viewport(), t);
+            if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) help.Attach(area->viewport(), t);
             break;
         }
     }
-    for (QWidget* background : {w.Toolbar(), w.PartsBox()}) help->AttachBackground(background);
-    for (int i = 0; i < PropertyPanelCount; ++i) help->AttachBackground(w.Panel(PropertyPanel(i)));
-    return help;
 }

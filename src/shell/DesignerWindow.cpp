@@ -12,6 +12,7 @@
 #include "controls/ToolbarSeparator.h"
 #include "document/CardDocument.h"
 #include "shell/DesignerHover.h"
+#include "shell/HoverHelp.h"
 #include "card/widgets/CardSizeDialog.h"
 #include "card/widgets/Rulers.h"
 #include "card/widgets/ToolPalette.h"
@@ -47,11 +48,12 @@ constexpr OleColor kShadow = 0x00C0C0C0;
 
 }  // namespace
 
-DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent) : QMainWindow(parent), S(state), Card(state, Hooks) {
+DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent, PanelContents contents)
+    : QMainWindow(parent), S(state), Card(state, Hooks) {
     setObjectName(QStringLiteral("frmDesign"));
     BuildWidgets();
-    Styling = std::make_unique<StylingPanels>(Card, panels_, this);
-    Styling->InstallInto(Hooks);
+    const bool now = contents == PanelContents::WithTheWindow;
+    if (now) BuildStyling();
     Hooks.Repaint = [this] { if (cardView_) cardView_->update(); };
     ShowCardSizeDialog = [this] {
         CardSizeDialog dialog(Card, this);
@@ -68,21 +70,43 @@ DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent) : QMainWin
     documentHooks.CardGeometryChanged = [this] { Form_Resize(); };
     documentHooks.Owner = this;
     documentHooks.ResetToolAndPanels = [this] { Card.ResetToolAndPanels(); };
-    documentHooks.ResetLogoRotation = [this] { Styling->Logo.ResetLogoRotation(); };
+    // panels not built yet have nothing to reset
+    documentHooks.ResetLogoRotation = [this] { if (Styling) Styling->Logo.ResetLogoRotation(); };
     documentHooks.ApplyRecentMenu = [this](const RecentFileMenu& menu) { ApplyRecentMenu(menu); };
     Document = std::make_unique<CardDocument>(S, Card, std::move(documentHooks));
     Document->Undo.InstallInto(Hooks);
     SaveCardFile = [this](bool saveAs) { return Document->SaveCardFile(saveAs); };
-    BuildCommandButtons();
+    BuildCommandButtons(now ? CommandButtons::All : CommandButtons::OutsidePanels);
+    if (now) BuildPanelCommandButtons();
+    BuildMenus();
+    ConnectCommandArms(*this);
+    ConnectCommandHooks();
+    AttachDesignerHover(*this);
+}
+
+void DesignerWindow::BuildStyling() {
+    Styling = std::make_unique<StylingPanels>(Card, panels_, this);
+    Styling->InstallInto(Hooks);
+    ConnectPanelArms(*this);
+}
+
+void DesignerWindow::BuildPanelCommandButtons() {
     for (int i = 0; i < 4; ++i) {
         QWidget* dots = commandButtons_[size_t(int(DesignCommand::DotsRandomSize) + i)];
         Styling->Background.DotCommands[size_t(i)] = dots;
         dots->setVisible(false);
     }
-    BuildMenus();
-    ConnectCommandArms(*this);
-    ConnectCommandHooks();
-    AttachDesignerHover(*this);
+}
+
+void DesignerWindow::BuildPanelContents() {
+    if (Styling) return;
+    // In the order the window builds them: the styling controls, then the panels' buttons above them.
+    BuildStyling();
+    BuildCommandButtons(CommandButtons::InPanels);
+    BuildPanelCommandButtons();
+    if (formLoaded_) Styling->Form_Load(PaletteNumber);
+    if (auto* help = dynamic_cast<HoverHelp*>(findChild<QObject*>(QStringLiteral("DesignerHover"), Qt::FindDirectChildrenOnly)))
+        for (QWidget* panel : panels_) AttachDesignerHoverTo(*help, panel->findChildren<QWidget*>());
 }
 
 void DesignerWindow::ConnectCard() {
@@ -219,7 +243,8 @@ void DesignerWindow::Form_Load() {
     HelpFile = AppFolder::File(QStringLiteral("help"));
     PaletteNumber = int16_t(Settings::GetNumber(S.SettingsAppName, QStringLiteral("Options"), QStringLiteral("colorNO"), 1,
                                                 INT16_MIN, INT16_MAX));
-    Styling->Form_Load(PaletteNumber);
+    formLoaded_ = true;
+    if (Styling) Styling->Form_Load(PaletteNumber);  // else once the panels are built
     S.ZoomFactor = 1;
     CardHooks::Call(Hooks.DrawRulers, S.ZoomFactor);
     Form_Resize();

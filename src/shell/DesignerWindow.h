@@ -31,8 +31,16 @@ struct MenuRow;
 class DesignerWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit DesignerWindow(DesignerState& state, QWidget* parent = nullptr);
+    // When the property panels' contents (their styling controls and command buttons) are built:
+    // with the window, or later by BuildPanelContents, which start-up calls once the frame is on
+    // screen, as the panels are hidden until an element is chosen.
+    enum class PanelContents { WithTheWindow, Later };
+    explicit DesignerWindow(DesignerState& state, QWidget* parent = nullptr,
+                            PanelContents contents = PanelContents::WithTheWindow);
     ~DesignerWindow() override;
+    // Builds the panels' contents of a window made with PanelContents::Later, as they would have
+    // been built with the window; nothing once they are built.
+    void BuildPanelContents();
 
     DesignerState& S;
     CardHooks Hooks;
@@ -156,7 +164,11 @@ private:
     CommandEnd PrintCapture();
     void FocusCard();
     void ShowFeedback(int16_t kind);
-    void BuildCommandButtons();
+    enum class CommandButtons { All, OutsidePanels, InPanels };
+    void BuildCommandButtons(CommandButtons which);
+    void BuildPanelCommandButtons();
+    void BuildStyling();
+    bool formLoaded_ = false;
     void BuildMenus();
     void ConnectCommandHooks();
     void MenuItem_Click(const MenuRow& row);

@@ -58,7 +58,6 @@ std::vector<LightSource> SplashWindow::RandomLightSources(int width, int height)
 QImage SplashWindow::DrawLightPoints(int width, int height, const std::vector<LightSource>& sources) {
     QImage img(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
     img.fill(Qt::white);
-    QPainter p(&img);
     const double unit = std::sqrt(double(width) * width + double(height) * height) / 10.0;
     for (int x = 1; x <= width; x += 4) {
         for (int y = 1; y <= height; y += 4) {
@@ -69,10 +68,13 @@ QImage SplashWindow::DrawLightPoints(int width, int height, const std::vector<Li
                 const int ch = std::clamp(s.channel, 1, 3);
                 sum[ch] = Runtime::RoundHalfEven(sum[ch] + 140.0 / (d / unit));
             }
-            const QColor c(int(std::min(sum[1], 255.0)), int(std::min(sum[2], 255.0)), int(std::min(sum[3], 255.0)));
+            const QRgb c = qRgb(int(std::min(sum[1], 255.0)), int(std::min(sum[2], 255.0)), int(std::min(sum[3], 255.0)));
             // each cell is filled corner to corner inclusive, 5 pixels on a 4-pixel grid, so neighbours
-            // overlap by a column and a row and no white seam shows between them
-            p.fillRect(QRect(x, y, 5, 5), c);
+            // overlap by a column and a row and no white seam shows between them; written straight
+            // into the pixels, as a painter per cell costs more than the whole sum
+            const int right = std::min(x + 5, img.width());
+            for (int row = y; row < std::min(y + 5, img.height()); ++row)
+                std::fill(reinterpret_cast<QRgb*>(img.scanLine(row)) + x, reinterpret_cast<QRgb*>(img.scanLine(row)) + right, c);
         }
     }
     return img;

@@ -7,8 +7,10 @@
 #include "controls/BalloonTooltip.h"
 #include "online/UpdateWindow.h"
 #include "platform/Guarded.h"
+#include "platform/desktop/QtDesktop.h"
 #include "shell/DesignerWindow.h"
 #include "shell/SplashWindow.h"
+#include "shell/CommandIcons.h"
 #include "shell/CommandWiring.h"
 
 QString BuildAppTitle(int major, int minor) {
@@ -35,6 +37,7 @@ void Main(Program& p) {
         p.Updater = std::make_unique<UpdateWindow>(
             p.State.UpdateBusy, QVersionNumber(p.VersionMajor, p.VersionMinor, p.VersionRevision));
         p.Updater->HoldOfferUntilStartedUp();
+        p.Updater->HoldCheckUntilShown();
         p.Updater->EndProgram = [&p] { EndProgram(p); };
         p.Updater->Form_Load();
         p.State.UpdateBusy = false;
@@ -42,6 +45,9 @@ void Main(Program& p) {
     Step(p, "ShowSplash", [&] {
         p.Splash = std::make_unique<SplashWindow>(p.VersionMajor, p.VersionMinor, p.VersionRevision);
         p.Splash->Form_Load();
+        // the designer's button pictures, drawn while the splash shows; not sooner, as their
+        // texts would take the font list's lock while the splash sets its own
+        StartDrawingCommandPictures();
         if (p.ShowWindows) p.Splash->show();
     });
     Step(p, "CreateSharedToolTip", [&] {
@@ -51,16 +57,24 @@ void Main(Program& p) {
     Step(p, "BuildAppTitle", [&] { p.State.AppTitle = BuildAppTitle(p.VersionMajor, p.VersionMinor); });
     Step(p, "SetSettingsAppName", [&] { p.State.SettingsAppName = QStringLiteral("tormel"); });
     Step(p, "ShowDesigner", [&] {
-        p.Designer = std::make_unique<DesignerWindow>(p.State);
+        // The frame first: the hidden panels' contents follow once it is on screen.
+        p.Designer = std::make_unique<DesignerWindow>(p.State, nullptr, DesignerWindow::PanelContents::Later);
         p.Designer->Form_Load();
         if (p.ShowWindows) {
             // Without a window manager a maximize request is ignored: start at the screen's size.
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 p.Designer->setGeometry(screen->availableGeometry());
             p.Designer->showMaximized();
+            FlushDisplay();  // the frame's requests reach the display before the panels are built
         }
+        p.Designer->BuildPanelContents();
     });
-    Step(p, "CloseSplash", [&] { p.Splash.reset(); });
+    Step(p, "CloseSplash", [&] {
+        if (p.Designer) p.Designer->BuildPanelContents();  // if the step before stopped short of it
+        p.Splash.reset();
+        if (p.Updater) p.Updater->DesignerShown();
+        if (p.AfterDesignerShown) QTimer::singleShot(0, qApp, p.AfterDesignerShown);
+    });
     Step(p, "ShowTemplateChooser", [&] {
         if (p.Updater) p.Updater->StartedUp();
         if (p.ShowTemplateChooser) p.ShowTemplateChooser(p);

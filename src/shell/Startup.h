@@ -26,6 +26,9 @@ struct Program {
     int VersionMajor = 0, VersionMinor = 0, VersionRevision = 0;
     // Shows the template chooser modally over the designer; tests replace it.
     std::function<void(Program&)> ShowTemplateChooser;
+    // Work the designer's first frame need not wait for (the window icon): it runs once the
+    // event loop next runs after the designer shows.
+    std::function<void()> AfterDesignerShown;
     // Shows the designer; tests keep it off screen.
     bool ShowWindows = true;
     // Set once the program has closed to end, maybe before its main event loop has started.

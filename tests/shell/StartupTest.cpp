@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "card/CardFixture.h"
 #include "card/widgets/CardView.h"
 #include "controls/ShapedButton.h"
 #include "shell/DesignCommand.h"
 #include "shell/DesignerLayout.h"
 #include "shell/DesignerWindow.h"
+#include "shell/HoverHelp.h"
 #include "shell/Startup.h"
+#include "styling/StylingPanels.h"
 #include "online/UpdateWindow.h"
 #include "platform/AppFolder.h"
 #include "platform/Settings.h"
@@ -62,6 +65,22 @@ TEST(Startup, AnUnreachableUpdateHostDoesNotHoldStartUp) {
     EXPECT_EQ(p.Updater->State(), UpdateWindow::UpdateState::CheckFailed);
     EXPECT_TRUE(env.asked().empty());  // a failed check says nothing
     EXPECT_FALSE(p.Updater->isVisible());
+}
+
+TEST(Startup, TheUpdateCheckGoesOutOnlyOnceTheDesignerIsShown) {
+    TestEnv env;
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost));
+    Settings::SaveSetting("tormel", "Online", "UpdateUrl", QStringLiteral("http://127.0.0.1:%1/").arg(host.serverPort()));
+    Program p;
+    p.ShowWindows = true;  // showing the splash runs the event loop once
+    bool askedBeforeTheChooser = true;
+    p.ShowTemplateChooser = [&](Program&) { askedBeforeTheChooser = host.waitForNewConnection(300); };
+    Main(p);
+    EXPECT_FALSE(askedBeforeTheChooser);
+    QDeadlineTimer deadline(5000);
+    while (!host.hasPendingConnections() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(host.hasPendingConnections());
 }
 
 TEST(Startup, AppTitleFromVersion) {
@@ -231,4 +250,63 @@ TEST_F(DesignerStart, CommandButtonFacesAreDrawnOnce) {
         EXPECT_LE(b->RedrawCount(), 2);
         EXPECT_EQ(b->ScreenImage().size(), b->size());
     }
+}
+
+namespace {
+// Every control inside the property panels, in the order the panels hold them: its kind, name,
+// place, whether it shows, its face, and the status and balloon texts the pointer brings.
+QStringList PanelContentsOf(DesignerWindow& d) {
+    const auto* help = dynamic_cast<const HoverHelp*>(d.findChild<QObject*>("DesignerHover"));
+    QStringList out;
+    for (int i = 0; i < PropertyPanelCount; ++i) {
+        QWidget* panel = d.Panel(PropertyPanel(i));
+        panel->setVisible(true);
+        for (QWidget* c : panel->findChildren<QWidget*>()) {
+            const HoverText* t = help ? help->TextOf(c) : nullptr;
+            QString face;
+            if (const auto* b = qobject_cast<ShapedButton*>(c)) face = QString::number(qHashBits(b->ScreenImage().constBits(), size_t(b->ScreenImage().sizeInBytes())));
+            out << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 %8 | %9 | %10")
+                       .arg(QString::fromLatin1(c->metaObject()->className()), c->objectName())
+                       .arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())
+                       .arg(c->isVisibleTo(panel)).arg(face, t ? t->status : QStringLiteral("-"), t ? t->balloon : QStringLiteral("-"));
+        }
+        panel->setVisible(false);
+    }
+    return out;
+}
+}  // namespace
+
+// Start-up builds the hidden panels' contents once the frame is on screen: they come out as the
+// window built them itself, and a panel then shows and acts the same.
+TEST(DesignerPanels, BuiltAfterTheFrameTheyAreAsBuiltWithTheWindow) {
+    TestEnv env;
+    DesignerState s1, s2;
+    s1.AppTitle = s2.AppTitle = BuildAppTitle(1, 0);
+    DesignerWindow withWindow(s1);
+    DesignerWindow later(s2, nullptr, DesignerWindow::PanelContents::Later);
+    EXPECT_FALSE(later.Styling);
+    EXPECT_EQ(later.CommandButton(int(DesignCommand::DotsMixed)), nullptr);
+    for (DesignerWindow* d : {&withWindow, &later}) {
+        d->resize(1024, 768);
+        d->Form_Load();
+        d->show();
+    }
+    later.BuildPanelContents();
+    later.BuildPanelContents();  // a second call builds nothing more
+    ASSERT_TRUE(later.Styling);
+    EXPECT_EQ(PanelContentsOf(later), PanelContentsOf(withWindow));
+    EXPECT_TRUE(later.Styling->Colors.EyedropperRequested);
+
+    // a chosen label shows the text panel with its format, grabbed from both windows
+    for (DesignerWindow* d : {&withWindow, &later}) {
+        Element* label = AddElement(d->Card, ElementKind::TextLabel, 300, 300, 900, 400);
+        label->Caption = QStringLiteral("总经理");
+        d->S.SelectedElement = label->Ref();
+        d->S.SingleSelected = true;
+        d->S.CurrentKind = ElementKind::TextLabel;
+        d->Hooks.ShowPanelForSelection();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(later.Panel(PropertyPanel::Text)->isVisible());
+    EXPECT_EQ(later.grab().toImage(), withWindow.grab().toImage());
 }

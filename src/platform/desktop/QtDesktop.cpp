@@ -4,16 +4,27 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <functional>
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
+#include "platform/AppFolder.h"
 #include "platform/Desktop.h"
 
 namespace {
@@ -157,3 +168,67 @@ void InstallQtDesktop() {
     static QtDesktop desktop;
     Desktop::Install(&desktop);
 }
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    // by name, so the program folder need not exist on the way
+    const QString theme = QDir::cleanPath(AppFolder::Path() + QStringLiteral("/../icons/hicolor"));
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        const QString file = QStringLiteral("%1/%2x%2/apps/vexmora.png").arg(theme).arg(size);
+        if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+void FlushDisplay() {
+    // the offscreen platform answers as X11 too, without a connection
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) xcb_flush(connection);
+}
+
+namespace {
+// An icon that asks the style for the real one when it is first drawn or sized.
+class LaterIcon : public QIconEngine {
+public:
+    explicit LaterIcon(std::function<QIcon()> make) : make_(std::move(make)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        real().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return real().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return real().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return real().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new LaterIcon(*this); }
+
+private:
+    const QIcon& real() {
+        if (!made_) {
+            icon_ = make_();
+            made_ = true;
+        }
+        return icon_;
+    }
+    std::function<QIcon()> make_;
+    QIcon icon_;
+    bool made_ = false;
+};
+
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        // the option and the widget are not kept: the menu bar asks without an option, and a
+        // widget may be gone when the icon is first drawn
+        QPointer<QStyle> base = baseStyle();
+        return QIcon(new LaterIcon([base, icon] { return base ? base->standardIcon(icon) : QIcon(); }));
+    }
+};
+}  // namespace
+
+void InstallStyle() { QApplication::setStyle(new ProgramStyle); }

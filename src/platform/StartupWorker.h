@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+#include <future>
+
+// One worker thread for start-up's background work (reading the system's fonts, drawing the
+// command pictures). Tasks run in the order they are posted and never two at once, so a task
+// may count on the ones posted before it, and the work shares one thread and one heap arena.
+namespace StartupWorker {
+
+// Queues `task`; the future is ready once it has run.
+std::shared_future<void> Post(std::function<void()> task);
+
+}  // namespace StartupWorker
