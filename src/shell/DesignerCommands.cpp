@@ -295,7 +295,9 @@ void DesignerWindow::UpdateCommandStates() {
 void DesignerWindow::ShowPanelForSelection() {
     SetPanelsVisible(false);
     const std::optional<PropertyPanel> panel = ChoosePanel(S.SingleSelected, S.SelectedElement.kind, S.CurrentKind);
-    if (panel) panels_[size_t(*panel)]->setVisible(true);
+    if (!panel) return;
+    BuildPanelContents();
+    panels_[size_t(*panel)]->setVisible(true);
 }
 
 void DesignerWindow::ShowElementMenu(ElementKind kind) { Card.ShowElementMenu(kind); }

@@ -53,7 +53,10 @@ DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent, PanelConte
     setObjectName(QStringLiteral("frmDesign"));
     BuildWidgets();
     const bool now = contents == PanelContents::WithTheWindow;
+    panelsLater_ = !now;
     if (now) BuildStyling();
+    // the card's questions to the panels build them when first asked
+    else StylingPanels::InstallInto(Hooks, [this] { return Styling.Get(); });
     Hooks.Repaint = [this] { if (cardView_) cardView_->update(); };
     ShowCardSizeDialog = [this] {
         CardSizeDialog dialog(Card, this);
@@ -86,7 +89,7 @@ DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent, PanelConte
 
 void DesignerWindow::BuildStyling() {
     Styling = std::make_unique<StylingPanels>(Card, panels_, this);
-    Styling->InstallInto(Hooks);
+    if (!panelsLater_) Styling->InstallInto(Hooks);  // else the card already reaches them through Styling
     ConnectPanelArms(*this);
 }
 
@@ -98,8 +101,13 @@ void DesignerWindow::BuildPanelCommandButtons() {
     }
 }
 
-void DesignerWindow::BuildPanelContents() {
-    if (Styling) return;
+DesignerWindow::PanelsOnFirstUse::PanelsOnFirstUse(std::function<void()> build) : build_(std::move(build)) {}
+DesignerWindow::PanelsOnFirstUse::~PanelsOnFirstUse() = default;
+void DesignerWindow::PanelsOnFirstUse::operator=(std::unique_ptr<StylingPanels> panels) { panels_ = std::move(panels); }
+
+void DesignerWindow::BuildPanelContents() { Styling.Get(); }
+
+void DesignerWindow::MakePanelContents() {
     // In the order the window builds them: the styling controls, then the panels' buttons above them.
     BuildStyling();
     BuildCommandButtons(CommandButtons::InPanels);
@@ -116,6 +124,7 @@ void DesignerWindow::ConnectCard() {
         Card.SetBackground(picture, tile == MsgResult::Yes ? BackgroundFit::Tile : BackgroundFit::Stretch);
     };
     Hooks.ShowPanel = [this](PropertyPanel p) {
+        BuildPanelContents();
         SetPanelsVisible(false);
         if (QWidget* w = Panel(p)) w->setVisible(true);
     };
@@ -279,6 +288,7 @@ void DesignerWindow::Form_Resize() {
 }
 
 void DesignerWindow::SetPanelsVisible(bool visible) {
+    if (visible) BuildPanelContents();
     for (QWidget* p : panels_) p->setVisible(visible);
 }
 

@@ -32,14 +32,14 @@ class DesignerWindow : public QMainWindow {
     Q_OBJECT
 public:
     // When the property panels' contents (their styling controls and command buttons) are built:
-    // with the window, or later by BuildPanelContents, which start-up calls once the frame is on
-    // screen, as the panels are hidden until an element is chosen.
+    // with the window, or on their first use, as start-up makes it: the panels are hidden until
+    // an element is chosen.
     enum class PanelContents { WithTheWindow, Later };
     explicit DesignerWindow(DesignerState& state, QWidget* parent = nullptr,
                             PanelContents contents = PanelContents::WithTheWindow);
     ~DesignerWindow() override;
     // Builds the panels' contents of a window made with PanelContents::Later, as they would have
-    // been built with the window; nothing once they are built.
+    // been built with the window; nothing once they are built. Their first use calls it.
     void BuildPanelContents();
 
     DesignerState& S;
@@ -63,8 +63,32 @@ public:
     void Form_MouseMove();
     void Form_MouseUp();
 
-    // The styling controls of the property panels.
-    std::unique_ptr<StylingPanels> Styling;
+    // The styling controls of the property panels; with PanelContents::Later they are built the
+    // first time anything reaches them (through ->), a panel is shown or the card asks of them.
+    class PanelsOnFirstUse {
+    public:
+        // out of line, where StylingPanels is complete
+        explicit PanelsOnFirstUse(std::function<void()> build);
+        ~PanelsOnFirstUse();
+        StylingPanels* operator->() { return Get(); }
+        explicit operator bool() const { return panels_ != nullptr; }
+        void operator=(std::unique_ptr<StylingPanels> panels);
+        // Builds them unless they are being built right now: null then.
+        StylingPanels* Get() {
+            if (!panels_ && !building_) {
+                building_ = true;
+                build_();
+                building_ = false;
+            }
+            return panels_.get();
+        }
+
+    private:
+        std::function<void()> build_;
+        std::unique_ptr<StylingPanels> panels_;
+        bool building_ = false;
+    };
+    PanelsOnFirstUse Styling{[this] { MakePanelContents(); }};
     // The designer's pinyin object.
     Pinyin PinyinConverter;
 
@@ -168,7 +192,9 @@ private:
     void BuildCommandButtons(CommandButtons which);
     void BuildPanelCommandButtons();
     void BuildStyling();
+    void MakePanelContents();
     bool formLoaded_ = false;
+    bool panelsLater_ = false;
     void BuildMenus();
     void ConnectCommandHooks();
     void MenuItem_Click(const MenuRow& row);

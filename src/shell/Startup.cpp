@@ -57,7 +57,7 @@ void Main(Program& p) {
     Step(p, "BuildAppTitle", [&] { p.State.AppTitle = BuildAppTitle(p.VersionMajor, p.VersionMinor); });
     Step(p, "SetSettingsAppName", [&] { p.State.SettingsAppName = QStringLiteral("tormel"); });
     Step(p, "ShowDesigner", [&] {
-        // The frame first: the hidden panels' contents follow once it is on screen.
+        // The frame first: the hidden panels' contents are built when first used.
         p.Designer = std::make_unique<DesignerWindow>(p.State, nullptr, DesignerWindow::PanelContents::Later);
         p.Designer->Form_Load();
         if (p.ShowWindows) {
@@ -65,12 +65,10 @@ void Main(Program& p) {
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 p.Designer->setGeometry(screen->availableGeometry());
             p.Designer->showMaximized();
-            FlushDisplay();  // the frame's requests reach the display before the panels are built
+            FlushDisplay();  // the frame's requests reach the display before start-up goes on
         }
-        p.Designer->BuildPanelContents();
     });
     Step(p, "CloseSplash", [&] {
-        if (p.Designer) p.Designer->BuildPanelContents();  // if the step before stopped short of it
         p.Splash.reset();
         if (p.Updater) p.Updater->DesignerShown();
         if (p.AfterDesignerShown) QTimer::singleShot(0, qApp, p.AfterDesignerShown);

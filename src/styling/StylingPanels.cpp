@@ -16,9 +16,24 @@ void StylingPanels::Form_Load(int16_t paletteNumber) {
 }
 
 void StylingPanels::InstallInto(CardHooks& hooks) {
-    hooks.GetTextFormat = [this] { Text.GetTextFormat(); };
-    hooks.AutoSizeTicked = [this] { return Text.AutoSizeTicked(); };
-    hooks.SetColorBlockSwatch = [this](OleColor c) { Colors.SetSwatch(ColorSwatch::ColorBlock, c); };
-    hooks.RefreshLogoPreview = [this] { Logo.RefreshLogoPreview(); };
-    hooks.LogoPictureReplaced = [this](const QImage& picture) { Logo.LogoPictureReplaced(picture); };
+    InstallInto(hooks, [this] { return this; });
+}
+
+void StylingPanels::InstallInto(CardHooks& hooks, std::function<StylingPanels*()> panels) {
+    hooks.GetTextFormat = [panels] {
+        if (StylingPanels* s = panels()) s->Text.GetTextFormat();
+    };
+    hooks.AutoSizeTicked = [panels] {
+        StylingPanels* s = panels();
+        return s && s->Text.AutoSizeTicked();
+    };
+    hooks.SetColorBlockSwatch = [panels](OleColor c) {
+        if (StylingPanels* s = panels()) s->Colors.SetSwatch(ColorSwatch::ColorBlock, c);
+    };
+    hooks.RefreshLogoPreview = [panels] {
+        if (StylingPanels* s = panels()) s->Logo.RefreshLogoPreview();
+    };
+    hooks.LogoPictureReplaced = [panels](const QImage& picture) {
+        if (StylingPanels* s = panels()) s->Logo.LogoPictureReplaced(picture);
+    };
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <array>
+#include <functional>
 
 #include "card/CardTypes.h"
 #include "styling/BackgroundPanel.h"
@@ -31,4 +32,7 @@ public:
     // Makes the card call into the panels (text panel refresh, auto size, colour-block swatch,
     // logo preview).
     void InstallInto(CardHooks& hooks);
+    // The same, through `panels`, which may build them when first asked and answers null while
+    // they are being built (the card's calls then do nothing, as before the hooks are set).
+    static void InstallInto(CardHooks& hooks, std::function<StylingPanels*()> panels);
 };

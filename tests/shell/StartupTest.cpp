@@ -276,29 +276,33 @@ QStringList PanelContentsOf(DesignerWindow& d) {
 }
 }  // namespace
 
-// Start-up builds the hidden panels' contents once the frame is on screen: they come out as the
-// window built them itself, and a panel then shows and acts the same.
-TEST(DesignerPanels, BuiltAfterTheFrameTheyAreAsBuiltWithTheWindow) {
+// Start-up builds the hidden panels' contents on their first use: whether a panel is shown or the
+// card asks the panels something first, they come out as the window built them itself, and a
+// panel then shows and acts the same.
+TEST(DesignerPanels, BuiltOnFirstUseTheyAreAsBuiltWithTheWindow) {
     TestEnv env;
-    DesignerState s1, s2;
-    s1.AppTitle = s2.AppTitle = BuildAppTitle(1, 0);
+    DesignerState s1, s2, s3;
+    s1.AppTitle = s2.AppTitle = s3.AppTitle = BuildAppTitle(1, 0);
     DesignerWindow withWindow(s1);
-    DesignerWindow later(s2, nullptr, DesignerWindow::PanelContents::Later);
-    EXPECT_FALSE(later.Styling);
-    EXPECT_EQ(later.CommandButton(int(DesignCommand::DotsMixed)), nullptr);
-    for (DesignerWindow* d : {&withWindow, &later}) {
+    DesignerWindow shownFirst(s2, nullptr, DesignerWindow::PanelContents::Later);
+    DesignerWindow askedFirst(s3, nullptr, DesignerWindow::PanelContents::Later);
+    for (DesignerWindow* d : {&withWindow, &shownFirst, &askedFirst}) {
         d->resize(1024, 768);
         d->Form_Load();
         d->show();
     }
-    later.BuildPanelContents();
-    later.BuildPanelContents();  // a second call builds nothing more
-    ASSERT_TRUE(later.Styling);
-    EXPECT_EQ(PanelContentsOf(later), PanelContentsOf(withWindow));
-    EXPECT_TRUE(later.Styling->Colors.EyedropperRequested);
+    for (DesignerWindow* d : {&shownFirst, &askedFirst}) {
+        EXPECT_FALSE(d->Styling);
+        EXPECT_EQ(d->CommandButton(int(DesignCommand::DotsMixed)), nullptr);
+        EXPECT_EQ(d->findChild<QWidget*>("Text1"), nullptr);
+    }
+    // the card asks whether labels size themselves before any panel has shown
+    EXPECT_EQ(askedFirst.Hooks.AutoSizeTicked(), withWindow.Hooks.AutoSizeTicked());
+    ASSERT_TRUE(askedFirst.Styling);
+    EXPECT_TRUE(askedFirst.Styling->Colors.EyedropperRequested);
 
-    // a chosen label shows the text panel with its format, grabbed from both windows
-    for (DesignerWindow* d : {&withWindow, &later}) {
+    // a chosen label shows the text panel with its format
+    for (DesignerWindow* d : {&withWindow, &shownFirst, &askedFirst}) {
         Element* label = AddElement(d->Card, ElementKind::TextLabel, 300, 300, 900, 400);
         label->Caption = QStringLiteral("总经理");
         d->S.SelectedElement = label->Ref();
@@ -307,6 +311,14 @@ TEST(DesignerPanels, BuiltAfterTheFrameTheyAreAsBuiltWithTheWindow) {
         d->Hooks.ShowPanelForSelection();
         QCoreApplication::processEvents();
     }
-    EXPECT_TRUE(later.Panel(PropertyPanel::Text)->isVisible());
-    EXPECT_EQ(later.grab().toImage(), withWindow.grab().toImage());
+    ASSERT_TRUE(shownFirst.Styling);
+    EXPECT_TRUE(shownFirst.Panel(PropertyPanel::Text)->isVisible());
+    const QImage picture = withWindow.grab().toImage();
+    EXPECT_EQ(shownFirst.grab().toImage(), picture);
+    EXPECT_EQ(askedFirst.grab().toImage(), picture);
+    const QStringList contents = PanelContentsOf(withWindow);
+    EXPECT_EQ(PanelContentsOf(shownFirst), contents);
+    EXPECT_EQ(PanelContentsOf(askedFirst), contents);
+    shownFirst.BuildPanelContents();  // once built, nothing more is built
+    EXPECT_EQ(PanelContentsOf(shownFirst), contents);
 }
