@@ -4,6 +4,7 @@
 #include "document/CardDocument.h"
 #include "platform/AppFolder.h"
 #include "platform/Fonts.h"
+#include "platform/StartupWorker.h"
 #include "platform/UserFolder.h"
 #include "platform/desktop/QtChinese.h"
 #include "platform/desktop/QtDesktop.h"
@@ -15,6 +16,11 @@
 int main(int argc, char** argv) {
     Fonts::StartReadingSystemFonts();
     QApplication app(argc, argv);
+    // the font work on the start-up worker ends before the application object goes, however
+    // early the program ends
+    struct WaitForStartupWorker {
+        ~WaitForStartupWorker() { StartupWorker::WaitUntilIdle(); }
+    } waitForStartupWorker;
     Fonts::StartReadingFontList();
     QApplication::setApplicationName(QStringLiteral("Vexmora"));
     QApplication::setDesktopFileName(QStringLiteral("vexmora"));

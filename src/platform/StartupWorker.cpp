@@ -11,8 +11,15 @@ namespace {
 // (nor the font caches Qt keeps per thread) outlives start-up's work.
 class Worker {
 public:
-    ~Worker() {
-        if (thread_.joinable()) thread_.join();
+    ~Worker() { WaitUntilIdle(); }
+
+    void WaitUntilIdle() {
+        std::thread running;
+        {
+            std::lock_guard lock(mutex_);
+            running = std::move(thread_);  // it runs until the queue is dry, then ends
+        }
+        if (running.joinable()) running.join();
     }
 
     std::shared_future<void> Post(std::function<void()> task) {
@@ -58,5 +65,6 @@ Worker& TheWorker() {
 }  // namespace
 
 std::shared_future<void> Post(std::function<void()> task) { return TheWorker().Post(std::move(task)); }
+void WaitUntilIdle() { TheWorker().WaitUntilIdle(); }
 
 }  // namespace StartupWorker

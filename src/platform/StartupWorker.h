@@ -9,5 +9,8 @@ namespace StartupWorker {
 
 // Queues `task`; the future is ready once it has run.
 std::shared_future<void> Post(std::function<void()> task);
+// Returns once every task posted so far has run: the program calls it before its application
+// object goes, which font work on the worker still needs.
+void WaitUntilIdle();
 
 }  // namespace StartupWorker
