@@ -3,6 +3,8 @@
 // print their yardsticks beside them: the same bytes written through QSaveFile, the file read.
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmarkMain.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -195,11 +197,5 @@ BENCHMARK(BM_OpenLongLabels)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetMessageBoxHandler([](const MessageRequest&) { return MsgResult::OK; });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QApplication>(argc, argv, [] { SetMessageBoxHandler([](const MessageRequest&) { return MsgResult::OK; }); });
 }

@@ -6,6 +6,8 @@
 // (scripts/bench-effects.sh passes the picture it also gives ImageMagick).
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmarkMain.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <cstring>
@@ -171,12 +173,4 @@ void RegisterEffects() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    RegisterEffects();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QGuiApplication>(argc, argv, [] { RegisterEffects(); }); }

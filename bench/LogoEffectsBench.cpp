@@ -2,6 +2,8 @@
 // does: the 2000 x 1200 bench picture, and a 500 x 500 part of it, the size of a typical logo.
 #include <benchmark/benchmark.h>
 
+#include "QtBenchmarkMain.h"
+
 #include <QGuiApplication>
 
 #include "BenchPicture.h"
@@ -29,11 +31,4 @@ BENCHMARK(BM_LogoFade)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks<QGuiApplication>(argc, argv); }

@@ -53,10 +53,9 @@ DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent, PanelConte
     setObjectName(QStringLiteral("frmDesign"));
     BuildWidgets();
     const bool now = contents == PanelContents::WithTheWindow;
-    panelsLater_ = !now;
     if (now) BuildStyling();
-    // the card's questions to the panels build them when first asked
-    else StylingPanels::InstallInto(Hooks, [this] { return Styling.Get(); });
+    // the card reaches the panels through Styling, which builds them when first asked
+    StylingPanels::InstallInto(Hooks, [this] { return Styling.Get(); });
     Hooks.Repaint = [this] { if (cardView_) cardView_->update(); };
     ShowCardSizeDialog = [this] {
         CardSizeDialog dialog(Card, this);
@@ -80,7 +79,7 @@ DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent, PanelConte
     Document->Undo.InstallInto(Hooks);
     SaveCardFile = [this](bool saveAs) { return Document->SaveCardFile(saveAs); };
     BuildCommandButtons(now ? CommandButtons::All : CommandButtons::OutsidePanels);
-    if (now) BuildPanelCommandButtons();
+    if (now) GiveDotButtonsToBackgroundPanel();
     BuildMenus();
     ConnectCommandArms(*this);
     ConnectCommandHooks();
@@ -89,11 +88,10 @@ DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent, PanelConte
 
 void DesignerWindow::BuildStyling() {
     Styling = std::make_unique<StylingPanels>(Card, panels_, this);
-    if (!panelsLater_) Styling->InstallInto(Hooks);  // else the card already reaches them through Styling
     ConnectPanelArms(*this);
 }
 
-void DesignerWindow::BuildPanelCommandButtons() {
+void DesignerWindow::GiveDotButtonsToBackgroundPanel() {
     for (int i = 0; i < 4; ++i) {
         QWidget* dots = commandButtons_[size_t(int(DesignCommand::DotsRandomSize) + i)];
         Styling->Background.DotCommands[size_t(i)] = dots;
@@ -111,7 +109,7 @@ void DesignerWindow::MakePanelContents() {
     // In the order the window builds them: the styling controls, then the panels' buttons above them.
     BuildStyling();
     BuildCommandButtons(CommandButtons::InPanels);
-    BuildPanelCommandButtons();
+    GiveDotButtonsToBackgroundPanel();
     if (formLoaded_) Styling->Form_Load(PaletteNumber);
     if (auto* help = dynamic_cast<HoverHelp*>(findChild<QObject*>(QStringLiteral("DesignerHover"), Qt::FindDirectChildrenOnly)))
         for (QWidget* panel : panels_) AttachDesignerHoverTo(*help, panel->findChildren<QWidget*>());

@@ -190,11 +190,10 @@ private:
     void ShowFeedback(int16_t kind);
     enum class CommandButtons { All, OutsidePanels, InPanels };
     void BuildCommandButtons(CommandButtons which);
-    void BuildPanelCommandButtons();
+    void GiveDotButtonsToBackgroundPanel();
     void BuildStyling();
     void MakePanelContents();
     bool formLoaded_ = false;
-    bool panelsLater_ = false;
     void BuildMenus();
     void ConnectCommandHooks();
     void MenuItem_Click(const MenuRow& row);
