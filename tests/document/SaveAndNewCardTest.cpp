@@ -128,19 +128,16 @@ TEST_F(DocumentTest, FolderThatCannotBeWrittenReportsTheError) {
     EXPECT_GT(env.asked()[0].text.size(), ("保存时出错！ '" + path + " : ").size());
     EXPECT_FALSE(S.DocumentSaved);
     EXPECT_EQ(S.CurrentFilePath, "新建名片");  // the card keeps its name
-}
+    EXPECT_TRUE(caption.isEmpty());
 
-TEST_F(DocumentTest, AFailedSaveAsLeavesTheCardsNameAndSavedStateAsTheyWere) {
-    WriteAll(env.tempPath("plainfile"), "x");
-    Make(ElementKind::Line);
-    S.DocumentSaved = false;
+    // Save As of a titled card, changed or not, leaves its name and saved state as they were.
     const QString mine = env.tempPath("mine.jvk");
     ASSERT_TRUE(SaveTo(mine));
     const QString captionBefore = caption;
     for (const bool changed : {false, true}) {
         SCOPED_TRACE(changed ? "changed card" : "unchanged card");
         S.DocumentSaved = !changed;
-        EXPECT_FALSE(SaveTo(env.tempPath("plainfile/card.jvk")));
+        EXPECT_FALSE(SaveTo(path));
         EXPECT_EQ(S.CurrentFilePath, mine);
         EXPECT_EQ(caption, captionBefore);
         EXPECT_EQ(S.DocumentSaved, !changed);
