@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     InstallStyle();
     Fonts::InstallSubstitutions();
     QApplication::setFont(Fonts::Make(QStringLiteral("宋体"), 9));
-    UserFolder::SeedCards(AppFolder::File(QStringLiteral("mycard")));
+    UserFolder::SeedCardsAtStart(AppFolder::File(QStringLiteral("mycard")));
     Program program;
     // reading the icon files loads Qt's icon and image plugins: not before the designer shows
     program.AfterDesignerShown = [] { QApplication::setWindowIcon(ProgramIcon()); };

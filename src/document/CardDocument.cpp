@@ -162,14 +162,16 @@ SaveOutcome CardDocument::Save(bool saveAs) {
                                             MsgIcon::None, QStringLiteral("提示"));
         if (answer != MsgResult::Yes) return SaveOutcome::Declined;
     }
+    QString error;
+    if (!WholeFile::Save(path, CardFileCodec::WritePieces(CurrentCard), &error)) {
+        MessageBox(QStringLiteral("保存时出错！ '") + path + QStringLiteral(" : ") + error, MsgButtons::OK);
+        return SaveOutcome::Failed;
+    }
+    // The card takes the new name only once the file holds it: a failed save leaves the name and
+    // saved state as they were.
     if (fromDialog) {
         SetCaptionTo(path);
         S.CurrentFilePath = path;
-    }
-    QString error;
-    if (!WholeFile::Save(path, CardFileCodec::WritePieces(CurrentCard), &error)) {
-        MessageBox(QStringLiteral("保存时出错！ '") + S.CurrentFilePath + QStringLiteral(" : ") + error, MsgButtons::OK);
-        return SaveOutcome::Failed;
     }
     S.DocumentSaved = true;
     return SaveOutcome::Saved;

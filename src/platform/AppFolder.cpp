@@ -25,10 +25,11 @@ QString InUsersPlace(const QString& set, const char* variable, QStandardPaths::S
 QString Path() {
     if (const QString chosen = SetOrFromEnvironment(g_path, "VEXMORA_APP_FOLDER"); !chosen.isEmpty()) return chosen;
     if (!QCoreApplication::instance()) return QStringLiteral(".");
-    // Installed: <prefix>/bin/vexmora with its content in <prefix>/share/vexmora; in the build
-    // tree the content lies beside the executable.
+    // Installed: <prefix>/bin/vexmora with its content in <prefix>/share/vexmora-shipped, apart
+    // from the user's data folder even when the prefix is ~/.local; in the build tree the content
+    // lies beside the executable.
     const QString exe = QCoreApplication::applicationDirPath();
-    const QString shared = QDir::cleanPath(exe + QStringLiteral("/../share/vexmora"));
+    const QString shared = QDir::cleanPath(exe + QStringLiteral("/../share/" VEXMORA_SHIPPED_FOLDER));
     if (QFileInfo(shared).isDir()) return shared;
     return exe;
 }

@@ -2,7 +2,7 @@
 #include <QStandardPaths>
 #include <QString>
 
-// The program folder, read-only: <prefix>/share/vexmora when installed, the executable's own
+// The program folder, read-only: <prefix>/share/vexmora-shipped when installed, the executable's own
 // folder (where the build lays data/) in the build tree. What the user writes is in UserFolder.
 namespace AppFolder {
 

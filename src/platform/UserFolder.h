@@ -13,10 +13,14 @@ void SetPath(const QString& folder);
 // A file or folder inside the user's data folder: UserFolder::File("mycard").
 QString File(const QString& name);
 
-// On the first start (no mycard in the data folder yet) copies the shipped mycard there: every
-// category folder and template, never overwriting a file of the same name. Later starts change
-// nothing, so what the user deleted stays deleted. False when something could not be written (a
-// read-only home): the program still runs on what there is.
+// Copies the shipped mycard into the data folder until one start has copied all of it: every
+// category folder and template, never over a file or link of the same name. Only a complete copy
+// is marked done, so a first start cut off (killed, a full disk) is completed at the next; once
+// done, later starts change nothing, so what the user deleted stays deleted. False when something
+// could not be written (a read-only home): the program still runs on what there is.
 bool SeedCards(const QString& shippedMycard);
+// SeedCards at the program's start, and a message when the data folder could not take the
+// templates, rather than an empty template chooser and no word why.
+void SeedCardsAtStart(const QString& shippedMycard);
 
 }  // namespace UserFolder

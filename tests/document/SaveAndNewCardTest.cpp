@@ -127,7 +127,25 @@ TEST_F(DocumentTest, FolderThatCannotBeWrittenReportsTheError) {
     EXPECT_TRUE(env.asked()[0].text.startsWith("保存时出错！ '" + path + " : "));
     EXPECT_GT(env.asked()[0].text.size(), ("保存时出错！ '" + path + " : ").size());
     EXPECT_FALSE(S.DocumentSaved);
-    EXPECT_EQ(S.CurrentFilePath, path);  // the caption and path keep the new name
+    EXPECT_EQ(S.CurrentFilePath, "新建名片");  // the card keeps its name
+    EXPECT_TRUE(caption.isEmpty());
+
+    // Save As of a titled card, changed or not, leaves its name and saved state as they were.
+    const QString mine = env.tempPath("mine.jvk");
+    ASSERT_TRUE(SaveTo(mine));
+    const QString captionBefore = caption;
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed card" : "unchanged card");
+        S.DocumentSaved = !changed;
+        EXPECT_FALSE(SaveTo(path));
+        EXPECT_EQ(S.CurrentFilePath, mine);
+        EXPECT_EQ(caption, captionBefore);
+        EXPECT_EQ(S.DocumentSaved, !changed);
+    }
+    // Ctrl+S of the changed card still saves it under its own name.
+    EXPECT_TRUE(doc.SaveCardFile(false));
+    EXPECT_TRUE(S.DocumentSaved);
+    EXPECT_TRUE(CardFileCodec::Parse(ReadAll(mine)));
 }
 
 TEST_F(DocumentTest, APictureChangedSinceTheLastSaveIsWrittenAfresh) {

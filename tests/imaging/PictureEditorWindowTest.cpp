@@ -14,6 +14,7 @@
 #include "controls/ShapedButton.h"
 #include "imaging/editor/EffectParameterPanel.h"
 #include "platform/AppFolder.h"
+#include "platform/UserFolder.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 void ExpectSaveDialog(const DialogRequest& r) {
     EXPECT_EQ(r.kind, DialogRequest::Kind::Save);
     EXPECT_EQ(r.title, QStringLiteral("保存图片..."));
-    EXPECT_EQ(r.initDir, AppFolder::File(QStringLiteral("lsbjt")));
+    EXPECT_EQ(r.initDir, UserFolder::File(QStringLiteral("mycard")));  // a folder the user can write
 }
 
 QByteArray Read(const QString& path) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/MessageBox.h"
 #include "platform/UserFolder.h"
 
 namespace {
@@ -80,4 +81,43 @@ TEST_F(UserData, AnUnwritableDataFolderIsReportedNotFatal) {
     Write(dir.filePath("blocked"), "x");
     UserFolder::SetPath(dir.filePath("blocked/vexmora"));
     EXPECT_FALSE(UserFolder::SeedCards(shipped));
+}
+
+TEST_F(UserData, AFirstStartCutOffIsCompletedAtTheNextWithoutTouchingTheUsersFiles) {
+    // Cut off after the first template: mycard is there, a.jvk already changed by the user, no c.jvk.
+    const QString mycard = UserFolder::File("mycard");
+    Write(mycard + "/商务/a.jvk", "the user's a");
+    // and a start that could not finish: a file stands where a category folder goes
+    Write(mycard + "/教育", "in the way");
+    EXPECT_FALSE(UserFolder::SeedCards(shipped));
+    EXPECT_TRUE(QDir(mycard + "/空类别").exists());
+
+    ASSERT_TRUE(QFile::remove(mycard + "/教育"));
+    ASSERT_TRUE(UserFolder::SeedCards(shipped));
+    EXPECT_EQ(Read(mycard + "/商务/a.jvk"), "the user's a");
+    EXPECT_EQ(Read(mycard + "/教育/c.jvk"), "shipped c");
+
+    // complete now: what the user deletes afterwards stays deleted
+    ASSERT_TRUE(QFile::remove(mycard + "/教育/c.jvk"));
+    ASSERT_TRUE(UserFolder::SeedCards(shipped));
+    EXPECT_FALSE(QFile::exists(mycard + "/教育/c.jvk"));
+}
+
+TEST_F(UserData, ADataFolderThatCannotTakeTheTemplatesSaysSoAtStart) {
+    std::vector<MessageRequest> asked;
+    SetMessageBoxHandler([&](const MessageRequest& r) {
+        asked.push_back(r);
+        return MsgResult::OK;
+    });
+    UserFolder::SeedCardsAtStart(shipped);
+    EXPECT_TRUE(asked.empty());  // a data folder that takes them says nothing
+
+    Write(dir.filePath("blocked"), "x");
+    UserFolder::SetPath(dir.filePath("blocked/vexmora"));
+    UserFolder::SeedCardsAtStart(shipped);
+    SetMessageBoxHandler({});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "无法写入数据文件夹 " + dir.filePath("blocked/vexmora") +
+                                 " ,自带的名片模板没有全部复制过去.请检查该文件夹的权限和磁盘剩余空间,然后重新启动程序.");
+    EXPECT_EQ(asked[0].icon, MsgIcon::Exclamation);
 }

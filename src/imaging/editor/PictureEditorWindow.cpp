@@ -23,7 +23,7 @@
 #include "imaging/editor/EffectParameterPanel.h"
 #include "imaging/editor/EchoPanel.h"
 #include "imaging/editor/BlendPanel.h"
-#include "platform/AppFolder.h"
+#include "platform/UserFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"
@@ -519,7 +519,8 @@ void PictureEditorWindow::SavePicture() {
     dialogs_.hwnd = this;
     dialogs_.setFilter(QStringLiteral("位图文件 (*.bmp)|*.bmp"));
     dialogs_.Flags = 0x80804;
-    dialogs_.InitDir = AppFolder::File(QStringLiteral("lsbjt"));
+    // where the user can write, as every other save dialog: the shipped lsbjt is read-only when installed
+    dialogs_.InitDir = UserFolder::File(QStringLiteral("mycard"));
     dialogs_.DialogTitle = QStringLiteral("保存图片...");
     if (!dialogs_.ShowSave()) return;
     QString name = dialogs_.FilePath().trimmed();
