@@ -21,6 +21,7 @@ struct CardHooks {
     std::function<void()> UpdateCommandStates;
     std::function<void()> ShowPanelForSelection;                       // show the panel that fits the selection
     std::function<void()> GetTextFormat;               // fill the text panel from the selection
+    std::function<void()> GetLineShapeFormat;          // the line and shape panel's swatches from the selection
     std::function<void(PropertyPanel)> ShowPanel;      // hide every panel, show this one
     std::function<void()> HideAllPanels;
     std::function<void(ElementKind)> ShowElementMenu;  // context menu at the pointer

@@ -150,6 +150,8 @@ void CardSurface::picSection_MouseUp(int16_t Index, int16_t Button, int16_t Shif
                 }
                 FitSelectBox();
             }
+            if (e->Kind == ElementKind::Line || e->Kind == ElementKind::Shape)
+                CardHooks::Call(Hooks.GetLineShapeFormat);
             ShowGrips(SideOfTag(e->Tag));
         }
     }

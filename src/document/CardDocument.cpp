@@ -327,6 +327,7 @@ void ApplyCheckedCard(CardSurface& Card, const CardFileCodec::CheckedCard& card)
 void CardDocument::ApplyCardRecord(CardFileCodec::CheckedCard card) {
     ApplyCheckedCard(Card, card);
     CurrentCard = std::move(card.Record);
+    CardHooks::Call(Hooks.GetBackgroundFormat);
     CardHooks::Call(Hooks.CardGeometryChanged);
     Card.Repaint();
 }
@@ -355,6 +356,7 @@ void CardDocument::ResetCard() {
     Card.Height = S.Zoomed ? 4592.7f : 3061.8f;
     Card.ClearBackground(BackgroundChange::Load);
     Card.BackColor = 0x00FFFFFF;
+    CardHooks::Call(Hooks.GetBackgroundFormat);
     CardHooks::Call(Hooks.CardGeometryChanged);
     Card.ClearZOrderList();
     Undo.ClearUndoHistory();

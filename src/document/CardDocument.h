@@ -23,6 +23,7 @@ struct DocumentHooks {
     std::function<void()> ResetToolAndPanels;   // panels hidden, pointer tool selected
     std::function<void()> CardGeometryChanged;  // the card's size changed: view, shadow and layers follow
     std::function<void()> ResetLogoRotation;    // the logo panel's rotation slider back to 0
+    std::function<void()> GetBackgroundFormat;  // the background panel's swatches show the card's colours
     QWidget* Owner = nullptr;                   // owner of dialogs and message boxes
 };
 

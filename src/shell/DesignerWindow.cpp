@@ -74,6 +74,8 @@ DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent, PanelConte
     documentHooks.ResetToolAndPanels = [this] { Card.ResetToolAndPanels(); };
     // panels not built yet have nothing to reset
     documentHooks.ResetLogoRotation = [this] { if (Styling) Styling->Logo.ResetLogoRotation(); };
+    // panels built later fill themselves from the card
+    documentHooks.GetBackgroundFormat = [this] { if (Styling) Styling->Background.GetBackgroundFormat(); };
     documentHooks.ApplyRecentMenu = [this](const RecentFileMenu& menu) { ApplyRecentMenu(menu); };
     Document = std::make_unique<CardDocument>(S, Card, std::move(documentHooks));
     Document->Undo.InstallInto(Hooks);

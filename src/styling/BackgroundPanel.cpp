@@ -119,7 +119,9 @@ BackgroundPanel::BackgroundPanel(CardSurface& card, ColorPanels& colors, QWidget
     Build(panel);
     // Made now, not at the first drawing: making it resets the gradient colours, which
     // would throw away the first colour a palette or the eyedropper gives the gradient.
+    // The swatches then show those colours, and the card's, as the card uses them.
     EnsurePainter();
+    GetBackgroundFormat();
     Colors.RedrawGradient = [this] {
         DrawGradient();
         RepaintGradient();
@@ -272,6 +274,12 @@ void BackgroundPanel::DrawGradient() {
     EnsurePainter();
     gradient->setColor1(Card.S.Gradient.GradientStartColor);
     gradient->setColor2(Card.S.Gradient.GradientEndColor);
+}
+
+void BackgroundPanel::GetBackgroundFormat() {
+    Colors.SetSwatch(ColorSwatch::CardBackground, Card.BackColor);
+    Colors.SetSwatch(ColorSwatch::GradientStart, Card.S.Gradient.GradientStartColor);
+    Colors.SetSwatch(ColorSwatch::GradientEnd, Card.S.Gradient.GradientEndColor);
 }
 
 void BackgroundPanel::EnableGradientAngle(bool enabled) {

@@ -84,6 +84,9 @@ public:
     std::unique_ptr<GradientPainter> gradient;
 
     BackgroundMode Mode() const;
+    // The swatches show the card's colour and the gradient's two colours. Nothing is written
+    // back into the card.
+    void GetBackgroundFormat();
     void modeOption_Click();
     void RepaintGradient();
     void DrawGradient();

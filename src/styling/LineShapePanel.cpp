@@ -68,6 +68,13 @@ void LineShapePanel::Build(QWidget* panel) {
     connect(Colors.transparentInsideBox, &QCheckBox::clicked, this, [this] { transparentInsideBox_Click(); });
 }
 
+void LineShapePanel::GetLineShapeFormat() {
+    const Element* e = CardEdit::Single(Card);
+    if (!e || !IsLineOrShape(*e)) return;
+    Colors.SetSwatch(ColorSwatch::BorderColor, e->BorderColor);
+    if (IsShape(*e) && e->BackStyle == 1) Colors.SetSwatch(ColorSwatch::FillColor, e->BackColor);
+}
+
 void LineShapePanel::choiceList_Click(int index, int p) {
     DesignerState& S = Card.S;
     CardChange change(Card);  // a choice marks the card, whichever elements took it

@@ -19,6 +19,10 @@ public:
     // 0 shape kind, 1 line style, 2 line width, 3 fill pattern.
     std::array<QComboBox*, 4> choiceLists{};
 
+    // The border and fill swatches take the colours the single selected line or shape is
+    // painted with; a transparent inside leaves the fill swatch. Nothing is written back.
+    void GetLineShapeFormat();
+
     // Handlers; p is the position of the chosen entry.
     void choiceList_Click(int index, int p);
     void SetShapeKind(int16_t kind);

@@ -23,6 +23,9 @@ void StylingPanels::InstallInto(CardHooks& hooks, std::function<StylingPanels*()
     hooks.GetTextFormat = [panels] {
         if (StylingPanels* s = panels()) s->Text.GetTextFormat();
     };
+    hooks.GetLineShapeFormat = [panels] {
+        if (StylingPanels* s = panels()) s->LineShape.GetLineShapeFormat();
+    };
     hooks.AutoSizeTicked = [panels] {
         StylingPanels* s = panels();
         return s && s->Text.AutoSizeTicked();

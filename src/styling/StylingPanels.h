@@ -29,8 +29,8 @@ public:
 
     // The designer's loading: the stored palette in the four palette boxes, the logo library.
     void Form_Load(int16_t paletteNumber);
-    // Makes the card call into the panels (text panel refresh, auto size, colour-block swatch,
-    // logo preview).
+    // Makes the card call into the panels (text panel refresh, line and shape swatches, auto
+    // size, colour-block swatch, logo preview).
     void InstallInto(CardHooks& hooks);
     // The same, through `panels`, which may build them when first asked and answers null while
     // they are being built (the card's calls then do nothing, as before the hooks are set).

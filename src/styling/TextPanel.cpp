@@ -153,9 +153,13 @@ void TextPanel::GetTextFormat() {
     SetFontSizeSilently(Runtime::NumberText(Runtime::RoundHalfEven(shown)));
     SetText1Silently(e->Caption);
     fontList->setEditText(e->FontName);
-    if (S.CurrentKind == ElementKind::TextLabel || S.CurrentKind == ElementKind::SymbolField) {
+    // The element's own kind decides, not CurrentKind: a press or release fills the panel
+    // before CurrentKind follows the element. A colour block keeps its colour to its panel.
+    if (e->Kind == ElementKind::TextLabel || e->Kind == ElementKind::SymbolField) {
         Colors.SetSwatch(ColorSwatch::TextColor, e->ForeColor);
-        if (!transparentBox->isChecked()) Colors.SetSwatch(ColorSwatch::TextBackground, e->BackColor);
+        // An opaque label shows the colour it is painted on, whatever "背景透明" says.
+        if (e->BackStyle == 1 || !transparentBox->isChecked())
+            Colors.SetSwatch(ColorSwatch::TextBackground, e->BackColor);
     }
 }
 

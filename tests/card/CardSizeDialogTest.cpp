@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include "CardFixture.h"
 #include "card/widgets/CardSizeDialog.h"
@@ -167,4 +168,34 @@ TEST_F(SizeDialog, NumberBoxesLightUpUnderThePointerAndTurnWhiteOnLeaving) {
     QFocusEvent out(QEvent::FocusOut);
     QCoreApplication::sendEvent(box, &out);
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// The text an option or label shows and the room its style leaves for it; no text for other controls.
+struct ShownText {
+    QString text;
+    QRect room;
+};
+ShownText TextOf(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w)) return {label->text(), label->contentsRect()};
+    auto* option = qobject_cast<QRadioButton*>(w);
+    if (!option) return {};
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    return {option->text(), option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option)};
+}
+
+// Every option and label shows its whole text in the font it is drawn with, inside its frame.
+TEST_F(SizeDialog, EveryOptionAndLabelShowsItsWholeText) {
+    CardSizeDialog dialog(card);
+    int shown = 0;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        const ShownText t = TextOf(w);
+        if (t.text.isEmpty()) continue;
+        ++shown;
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_GE(t.room.width(), w->fontMetrics().horizontalAdvance(t.text));
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()));
+    }
+    EXPECT_EQ(shown, 8);  // three options, five labels
 }

@@ -2,14 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include "card/CardFixture.h"
 #include "card/widgets/CardView.h"
 #include "card/widgets/ToolPalette.h"
 #include "sources/SymbolDialog.h"
 #include <QCheckBox>
 
+#include "document/CardDocument.h"
+#include "styling/ColorPanels.h"
 #include "styling/StylingPanels.h"
 #include "shell/DesignerWindow.h"
 #include "support/TestEnv.h"
@@ -113,4 +117,38 @@ TEST_F(DesignerMouse, EveryKindIsDrawnSelectedMovedAndResized) {
     Shot("5-group");
     EXPECT_EQ(designer.Card.Pointer, PointerShape::Default);
     EXPECT_EQ(designer.cursor().shape(), Qt::ArrowCursor);
+}
+
+// An opened card's colour shows in the background panel's swatch, and the first click on one
+// of its labels shows the label's colours in the text panel, however the panels were left.
+TEST_F(DesignerMouse, AnOpenedCardShowsItsOwnColoursInTheSwatches) {
+    designer.Styling->Text.autoSizeBox->setChecked(false);
+    designer.Card.BackColor = 0xFFCC99;
+    Element* label = AddElement(designer.Card, ElementKind::TextLabel, 300, 300, 1500, 450);
+    label->Caption = QStringLiteral("总经理");
+    label->ForeColor = 0x0000FF;
+    label->BackStyle = 1;
+    label->BackColor = 0x00FFFF;
+    designer.Document->BuildCardRecord();
+    const QString path = env.tempPath("colours.jvk");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(CardFileCodec::Write(designer.Document->CurrentCard));
+    file.close();
+    designer.Document->OpenNewFile2();
+
+    ASSERT_TRUE(designer.Document->ReadCardFile(path));
+    const ColorPanels& colours = designer.Styling->Colors;
+    EXPECT_EQ(colours.SwatchColor(ColorSwatch::CardBackground), 0xFFCC99u);
+    const QPoint on(40, 30);  // inside the label, in the view's pixels
+    Send(QEvent::MouseMove, on, Qt::NoButton, Qt::NoButton);
+    Send(QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
+    Release(on);
+    ASSERT_EQ(S.SelectedElement, designer.Card.Label.At(1)->Ref());
+    EXPECT_EQ(colours.SwatchColor(ColorSwatch::TextColor), 0x0000FFu);
+    EXPECT_EQ(colours.SwatchColor(ColorSwatch::TextBackground), 0x00FFFFu);
+    EXPECT_TRUE(S.DocumentSaved);
+
+    designer.Document->OpenNewFile2();
+    EXPECT_EQ(colours.SwatchColor(ColorSwatch::CardBackground), 0xFFFFFFu);
 }

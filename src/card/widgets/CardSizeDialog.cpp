@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "card/CardSurface.h"
@@ -104,6 +105,8 @@ CardSizeDialog::CardSizeDialog(CardSurface& card, QWidget* parent) : QDialog(par
         o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         o->setToolTip(QString::fromUtf8(tips[i]));
         o->setGeometry(PxRect(150, optionTop[i], optionWidth[i], 315));
+        // The widths are the least an option takes; the installed font may need more for its text.
+        o->resize(std::max(o->width(), o->sizeHint().width()), o->height());
         connect(o, &QRadioButton::clicked, this, [this, i] { sizeOption_Click(i); });
         sizeOptions_[size_t(i)] = o;
     }
