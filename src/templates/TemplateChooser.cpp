@@ -54,11 +54,13 @@ TemplateChooser::TemplateChooser(DesignerState& designer, QWidget* parent)
     catLabel->setGeometry(10, 8, 120, 18);
     categoryList_ = new QListWidget(this);
     categoryList_->setObjectName(QStringLiteral("List1"));
+    categoryList_->setAccessibleName(QStringLiteral("模板类别"));
     categoryList_->setGeometry(10, 28, 120, 330);
     auto* fileLabel = new QLabel(QStringLiteral("模板:"), this);
     fileLabel->setGeometry(138, 8, 120, 18);
     templateList_ = new QListWidget(this);
     templateList_->setObjectName(QStringLiteral("File1"));
+    templateList_->setAccessibleName(QStringLiteral("模板"));
     templateList_->setGeometry(138, 28, 130, 330);
 
     auto* frame = new QGroupBox(QStringLiteral("预览:"), this);
