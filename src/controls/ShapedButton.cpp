@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "controls/ShapedButton_Region.h"
 #include "platform/Units.h"
@@ -881,6 +882,7 @@ void ShapedButton::changeEvent(QEvent* e) {
 }
 
 bool ShapedButton::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTipChange) syncAccessibleState();  // the name of a button without a caption
     if (e->type() == QEvent::Shortcut) {
         AccessKeyNotify(int16_t(accessKey_.unicode()));
         return true;
@@ -899,7 +901,9 @@ void ShapedButton::syncAccessibleState() {
     shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
     shown = shown.trimmed();
     setText(shown);  // also what the accessibility layer reads as the name
-    QString name = shown;
+    // A picture or a sign ("+", "-") says nothing to a screen reader: its hover text says what it does.
+    const bool saysWhat = std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); });
+    QString name = saysWhat || toolTip().isEmpty() ? shown : toolTip();
     name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     name.remove(QLatin1Char('&'));
     name.replace(QLatin1Char('\x01'), QLatin1Char('&'));

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// The system's message boxes: Chinese buttons, the Parts' titles and texts.
+// The program's message boxes: Chinese buttons, the program's own titles and texts.
 // Every question goes through MessageBox so tests can script the answers.
 enum class MsgButtons { OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
 enum class MsgIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <optional>
 
-// The number rules of the language the program's behaviour was first written in.
-// Every rounding the Parts pin goes through one of these, never a bare cast.
+// The program's number rules: how card files, layouts and printed sizes round, parse and format
+// numbers. Every such rounding goes through one of these, never a bare cast, so the same card
+// gives the same twips on screen, in its file and on paper.
 namespace Runtime {
 
 // Nearest integer, an exact half to the even neighbour. Inline: the picture effects round
@@ -48,7 +49,7 @@ QString FormatFixed(double v, int decimals);
 QString NumberText(float v);
 QString NumberText(double v);
 
-// 16-bit wrap-around, where a Part relies on the overflow of an Integer.
+// Whether a value fits a 16-bit integer, where the card's 16-bit fields (counts, sizes, angles) must overflow-check.
 inline bool FitsInt16(double v) { return v >= -32768.5 && v < 32767.5; }
 // Whether a whole number (already rounded) converts to a 32-bit integer, as CLng's check.
 inline bool FitsInt32(double whole) { return (whole >= -2147483648.0) & (whole <= 2147483647.0); }

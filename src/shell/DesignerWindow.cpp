@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "controls/AccessibleNames.h"
 #include "card/widgets/CardView.h"
 #include "controls/ToolbarSeparator.h"
 #include "document/CardDocument.h"
@@ -51,6 +52,8 @@ constexpr OleColor kShadow = 0x00C0C0C0;
 DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent, PanelContents contents)
     : QMainWindow(parent), S(state), Card(state, Hooks) {
     setObjectName(QStringLiteral("frmDesign"));
+    // Before the first combo box of the program: its accessible interface is made with it.
+    InstallAccessibleComboNames();
     BuildWidgets();
     const bool now = contents == PanelContents::WithTheWindow;
     if (now) BuildStyling();

@@ -24,6 +24,7 @@ class PhotoView : public QWidget {
 public:
     explicit PhotoView(const CameraWindow& window, QWidget* parent) : QWidget(parent), w_(window) {
         setObjectName(QStringLiteral("Picture1"));
+        setAccessibleName(QStringLiteral("摄像头画面"));
         setMinimumSize(480, 360);
         setCursor(Qt::CrossCursor);
     }
@@ -130,6 +131,8 @@ void CameraWindow::ShowMessage(const QString& message) {
     frame_ = QImage();
     photo_ = QImage();
     hint_->clear();  // the message stands in the picture's place
+    // Painted text is invisible to a screen reader; the picture area carries it as its description.
+    view_->setAccessibleDescription(message);
     view_->update();
     UpdateButtons();
 }

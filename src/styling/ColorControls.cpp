@@ -80,6 +80,12 @@ IconLabel::IconLabel(const QPixmap& icon, QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
+bool IconLabel::event(QEvent* e) {
+    // A picture says nothing to a screen reader: its hover text says what it does.
+    if (e->type() == QEvent::ToolTipChange) setAccessibleName(toolTip());
+    return QLabel::event(e);
+}
+
 void IconLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) emit clicked();
 }

@@ -65,6 +65,7 @@ public:
 signals:
     void clicked();
 protected:
+    bool event(QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 

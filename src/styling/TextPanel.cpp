@@ -44,6 +44,7 @@ void TextPanel::Build(QWidget* panel) {
     captionBox = new QPlainTextEdit(panel);
     captionBox->setObjectName(QStringLiteral("Text1"));
     captionBox->setToolTip(QStringLiteral("标签内容"));
+    captionBox->setAccessibleName(QStringLiteral("标签内容"));
     captionBox->setTabChangesFocus(true);
     captionBox->setGeometry(PanelPx(120), PanelPx(330), PanelPx(3045), PanelPx(570));
     connect(captionBox, &QPlainTextEdit::textChanged, this, [this] { captionBox_Change(); });
@@ -54,6 +55,7 @@ void TextPanel::Build(QWidget* panel) {
     fontList->setEditable(true);
     fontList->setInsertPolicy(QComboBox::NoInsert);
     fontList->setToolTip(QStringLiteral("设置字体"));
+    fontList->setAccessibleName(QStringLiteral("标签字体"));
     fontList->lineEdit()->setAccessibleName(QStringLiteral("标签字体"));
     fontList->setGeometry(PanelPx(120), PanelPx(1680), PanelPx(1680), PanelPx(330));
     connect(fontList, &QComboBox::activated, this, [this] { fontList_Click(); });
@@ -68,6 +70,7 @@ void TextPanel::Build(QWidget* panel) {
     cboFontSize->setObjectName(QStringLiteral("cboFontSize"));
     cboFontSize->setEditable(true);
     cboFontSize->setInsertPolicy(QComboBox::NoInsert);
+    cboFontSize->setAccessibleName(QStringLiteral("标签字号"));
     cboFontSize->lineEdit()->setAccessibleName(QStringLiteral("标签字号"));
     cboFontSize->setFont(Fonts::Make(QStringLiteral("Arial"), 8.25));
     for (int size = 6; size <= 150; ++size) cboFontSize->addItem(QString::number(size));

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
@@ -53,11 +54,13 @@ TemplateChooser::TemplateChooser(DesignerState& designer, QWidget* parent)
     catLabel->setGeometry(10, 8, 120, 18);
     categoryList_ = new QListWidget(this);
     categoryList_->setObjectName(QStringLiteral("List1"));
+    categoryList_->setAccessibleName(QStringLiteral("模板类别"));
     categoryList_->setGeometry(10, 28, 120, 330);
     auto* fileLabel = new QLabel(QStringLiteral("模板:"), this);
     fileLabel->setGeometry(138, 8, 120, 18);
     templateList_ = new QListWidget(this);
     templateList_->setObjectName(QStringLiteral("File1"));
+    templateList_->setAccessibleName(QStringLiteral("模板"));
     templateList_->setGeometry(138, 28, 130, 330);
 
     auto* frame = new QGroupBox(QStringLiteral("预览:"), this);
@@ -83,7 +86,10 @@ TemplateChooser::TemplateChooser(DesignerState& designer, QWidget* parent)
     buttons_[5] = MakeButton(this, 5, PaddedCaption(QStringLiteral("删除模板")), QStringLiteral("删除选中的模板"), QRect(205, 366, 63, 24));
     buttons_[0]->setEnabled(false);
     connect(categoryList_, &QListWidget::currentRowChanged, this, [this] { categoryList_Click(); });
+    // The arrow keys move the current template as a click does, so the keyboard previews it too.
+    connect(templateList_, &QListWidget::currentRowChanged, this, [this] { templateList_Click(); });
     connect(templateList_, &QListWidget::itemClicked, this, [this] { templateList_Click(); });
+    templateList_->installEventFilter(this);
     connect(templateList_, &QListWidget::itemDoubleClicked, this, [this] {
         if (buttons_[0]->isEnabled()) CommandButton_Click(0);
     });
@@ -91,6 +97,18 @@ TemplateChooser::TemplateChooser(DesignerState& designer, QWidget* parent)
 }
 
 TemplateChooser::~TemplateChooser() = default;
+
+bool TemplateChooser::eventFilter(QObject* watched, QEvent* event) {
+    // Return on a previewed template opens it, as a double click does.
+    if (watched == templateList_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && buttons_[0]->isEnabled()) {
+            CommandButton_Click(0);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 QString TemplateChooser::CategoryFolder() const {
     const QListWidgetItem* item = categoryList_->currentItem();

@@ -45,6 +45,9 @@ public:
     QAbstractButton* Button(int i) const { return buttons_[i]; }
     CardSurface& PreviewCard() { return *previewCard_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FillTemplates();
 

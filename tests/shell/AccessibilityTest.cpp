@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QTimer>
+#include <algorithm>
 
 #include "card/CardTypes.h"
 #include "imaging/editor/PictureEditorWindow.h"
@@ -12,6 +14,7 @@
 #include "sources/SymbolDialog.h"
 #include "support/FakePrinters.h"
 #include "support/TestEnv.h"
+#include "templates/TemplateChooser.h"
 
 namespace {
 
@@ -38,17 +41,35 @@ QString Describe(QAccessibleInterface* node) {
     return QStringLiteral("role %1 at %2").arg(int(node->role())).arg(path);
 }
 
-// Every visible control below `node` with neither a name nor a description. Items inside lists,
-// trees and tables are their control's content, not controls of their own.
+// A name says what the control is: it is there, it is not the control's current value ("9", "A4"),
+// and it is more than a sign ("-").
+bool SaysWhatItIs(QAccessibleInterface* node) {
+    const QString name = node->text(QAccessible::Name).trimmed();
+    if (name.isEmpty()) return false;
+    if (!std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); })) return false;
+    switch (node->role()) {
+        case QAccessible::ComboBox: case QAccessible::SpinBox: case QAccessible::EditableText: case QAccessible::Slider: {
+            if (name == node->text(QAccessible::Value).trimmed()) return false;
+            // The title of the group it sits in names the group, not this box among others.
+            const auto* group = node->object() ? qobject_cast<const QGroupBox*>(node->object()->parent()) : nullptr;
+            return !group || name != QString(group->title()).remove(QLatin1Char('&')).trimmed();
+        }
+        default: return true;
+    }
+}
+
+// Every visible control below `node` without a name that says what it is: anything of a control's
+// role, and anything that takes the keyboard focus. Items inside lists, trees and tables are their
+// control's content, not controls of their own.
 void FindNameless(QAccessibleInterface* node, QStringList& out, int depth = 0) {
     if (!node || depth > 60 || node->state().invisible) return;
     const QAccessible::Role role = node->role();
     // A scroll area's own scroll bars belong to the area they scroll.
     const QObject* parent = node->object() ? node->object()->parent() : nullptr;
     const bool areaBar = role == QAccessible::ScrollBar && parent && parent->objectName().startsWith(QLatin1String("qt_scrollarea"));
-    if (IsControl(role) && !areaBar && node->text(QAccessible::Name).trimmed().isEmpty() &&
-        node->text(QAccessible::Description).trimmed().isEmpty())
-        out << Describe(node);
+    const bool control = IsControl(role) || (node->state().focusable && node->object() && node->object()->isWidgetType());
+    if (control && !areaBar && !SaysWhatItIs(node))
+        out << Describe(node) + QStringLiteral(" named \"%1\" value \"%2\"").arg(node->text(QAccessible::Name), node->text(QAccessible::Value));
     if (role == QAccessible::List || role == QAccessible::Tree || role == QAccessible::Table) return;
     for (int i = 0; i < node->childCount(); ++i) FindNameless(node->child(i), out, depth + 1);
 }
@@ -110,6 +131,10 @@ TEST_F(Accessibility, TheDialogsNameTheirControls) {
     EXPECT_EQ(NamelessInModal([&] { d->Arms.ShowPrintPreview(); }), QStringList()) << "print preview";
     EXPECT_EQ(NamelessInModal([&] { d->Arms.ShowFontDownload(); }), QStringList()) << "font download";
     EXPECT_EQ(NamelessInModal([&] { d->Arms.ShowFeedbackWindow(); }), QStringList()) << "feedback";
+
+    TemplateChooser chooser(S, d.get());
+    chooser.show();
+    EXPECT_EQ(Nameless(&chooser), QStringList()) << "template chooser";
 
     SymbolDialog symbols(d->Card, d.get());
     symbols.show();

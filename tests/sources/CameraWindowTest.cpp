@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCameraDevice>
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "card/CardFixture.h"
 #include "sources/CameraFrameSource.h"
@@ -28,6 +30,19 @@ QImage Frame() {
     for (int y = 0; y < f.height(); ++y)
         for (int x = 0; x < f.width(); ++x) f.setPixel(x, y, At(x, y));
     return f;
+}
+
+// Whether a screen reader walking the window's accessibility tree meets the text.
+bool Spoken(QWidget* window, const QString& text) {
+    std::function<bool(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node) return false;
+        if (node->text(QAccessible::Name).contains(text) || node->text(QAccessible::Description).contains(text))
+            return true;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (walk(node->child(i))) return true;
+        return false;
+    };
+    return walk(QAccessible::queryAccessibleInterface(window));
 }
 
 struct CameraBench : CardBench {
@@ -151,6 +166,7 @@ TEST(CameraWindow, ACameraThatBreaksDownSaysSoAndTakesNothing) {
     b.window.cmdTake_Click();
     b.frames->Break();
     EXPECT_EQ(b.window.Message(), QStringLiteral("摄像头无法打开,请检查摄像头后再试."));
+    EXPECT_TRUE(Spoken(&b.window, b.window.Message()));
     EXPECT_FALSE(b.window.cmdTake()->isEnabled());
     EXPECT_FALSE(b.window.cmdOK()->isEnabled());
     b.frames->Feed(Frame());  // a late picture is not shown
@@ -170,6 +186,7 @@ TEST(CameraWindow, WithoutACameraTheWindowSaysSo) {
     CameraWindow window(b.card);  // the system's camera
     window.Form_Load();
     EXPECT_EQ(window.Message(), QStringLiteral("没有找到摄像头,请连接摄像头后再试."));
+    EXPECT_TRUE(Spoken(&window, window.Message()));
     EXPECT_FALSE(window.cmdTake()->isEnabled());
     EXPECT_FALSE(window.cmdOK()->isEnabled());
     window.cmdOK_Click();

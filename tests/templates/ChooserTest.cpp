@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QtEndian>
 
 #include "card/widgets/CardView.h"
@@ -120,6 +122,32 @@ TEST_F(Chooser, LeavingThroughTheButtons) {
     }
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(blank, 1);
+}
+
+TEST_F(Chooser, TheKeyboardAloneChoosesPreviewsAndOpensATemplate) {
+    TemplateChooser w(designer);
+    int opened = 0;
+    w.OpenChosenTemplate = [&] { ++opened; };
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.CategoryList()->setFocus();
+    w.CategoryList()->setCurrentItem(w.CategoryList()->findItems("商务", Qt::MatchExactly).first());
+    QTest::keyClick(w.CategoryList(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.TemplateList());
+    QTest::keyClick(w.TemplateList(), Qt::Key_Down);
+    QTest::keyClick(w.TemplateList(), Qt::Key_Down);
+    EXPECT_EQ(designer.TemplatePath, UserFolder::File("mycard/商务/b.jvk"));
+    EXPECT_EQ(Shown(w), QStringList{"乙"});
+    EXPECT_FALSE(w.PreviewHint()->isVisibleTo(&w));
+    EXPECT_TRUE(w.Button(0)->isEnabled());
+    // The open button is the next stop in the Tab chain.
+    QTest::keyClick(w.TemplateList(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.Button(0));
+    QTest::keyClick(w.Button(0), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), w.TemplateList());
+    QTest::keyClick(w.TemplateList(), Qt::Key_Return);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(Chooser, AddingAndDeletingCategories) {

@@ -25,6 +25,7 @@ void DottedRect(QPainter& p, const QRectF& r, const QColor& c) {
 
 CardView::CardView(CardSurface& card, QWidget* parent) : QWidget(parent), card_(card) {
     setObjectName(QStringLiteral("picSection(0)"));
+    setAccessibleName(QStringLiteral("名片"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -47,6 +47,7 @@ class PictureView : public QWidget {
 public:
     PictureView(PictureEditorWindow& window, QWidget* parent) : QWidget(parent), w_(window) {
         setObjectName(QStringLiteral("Pic1"));
+        setAccessibleName(QStringLiteral("图片"));
         setFocusPolicy(Qt::ClickFocus);
         setMouseTracking(true);
     }

@@ -227,6 +227,7 @@ void PrintPreviewWindow::BuildSidePanel() {
     printerList_->setObjectName(QStringLiteral("combo1(0)"));
     printerList_->setGeometry(PxRect(120, 300, 2325, 315));
     printerList_->setToolTip(QStringLiteral("系统当前安装的打印机"));
+    printerList_->setAccessibleName(QStringLiteral("打印机选择"));
     connect(printerList_, &QComboBox::currentIndexChanged, this, [this] { printerList_Click(); });
     label(0, printer, QStringLiteral("DPI:"), 120, 690)->setToolTip(QStringLiteral("打印机分辩率"));
 
@@ -262,6 +263,7 @@ void PrintPreviewWindow::BuildSidePanel() {
     paperList_->setObjectName(QStringLiteral("combo2"));
     paperList_->setGeometry(PxRect(120, 930, 2325, 315));
     paperList_->setToolTip(QStringLiteral("如比A4小一点则选择A4"));
+    paperList_->setAccessibleName(QStringLiteral("纸张类别"));
     connect(paperList_, &QComboBox::currentIndexChanged, this, [this] { paperList_Click(); });
 
     // margins
@@ -280,6 +282,7 @@ void PrintPreviewWindow::BuildSidePanel() {
     gapBoxes_[2]->resize(Units::WholePixels(1065), Units::WholePixels(315));
     gapBoxes_[2]->setToolTip(QStringLiteral("上下两名片间的距离(单位0.1毫米)"));
     for (int i : {2, 3}) {
+        gapBoxes_[size_t(i)]->setAccessibleName(gapBoxes_[size_t(i)]->toolTip());
         if (host_.AttachHover) host_.AttachHover(gapBoxes_[size_t(i)], gapBoxes_[size_t(i)]->toolTip());
         connect(gapBoxes_[size_t(i)], &QLineEdit::textChanged, this, [this, i] { gapBox_Change(int16_t(i)); });
     }
@@ -308,6 +311,7 @@ void PrintPreviewWindow::BuildSidePanel() {
     copiesBox_->setGeometry(PxRect(1050, 1290, 795, 315));
     copiesBox_->setMaxLength(2);
     copiesBox_->setToolTip(QStringLiteral("打印份数"));
+    copiesBox_->setAccessibleName(QStringLiteral("输出份数"));
     connect(copiesBox_, &QLineEdit::textChanged, this, [this] { copiesBox_Change(); });
     button(7, output, QRect(1875, 1290, 300, 315));
     button(8, output, QRect(2175, 1290, 300, 315));
