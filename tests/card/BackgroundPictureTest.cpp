@@ -2,37 +2,10 @@
 // picture element does, and prints from them; the screen shows it stretched.
 #include "CardFixture.h"
 #include "card/CardPainter.h"
+#include "support/FineBars.h"
 
 namespace {
-
-// Vertical bars three pixels black, three white: detail only a fine print can show.
-QImage Bars(QSize size) {
-    QImage img(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) row[x] = (x / 3) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    }
-    return img;
-}
-
-// How far the bars along row y swing between dark and light, 0 (flat grey) to 1 (black and white):
-// the mean over six-pixel windows of their darkest and lightest grey apart.
-double BarContrast(const QImage& page, int y, int x0, int x1) {
-    double sum = 0;
-    int windows = 0;
-    for (int x = x0; x + 6 <= x1; x += 6, ++windows) {
-        int lo = 255, hi = 0;
-        for (int i = 0; i < 6; ++i) {
-            const int g = qGray(page.pixel(x + i, y));
-            lo = std::min(lo, g), hi = std::max(hi, g);
-        }
-        sum += (hi - lo) / 255.0;
-    }
-    return windows ? sum / windows : 0;
-}
-
 constexpr double kSixHundredDpi = 600.0 / 96;
-
 }  // namespace
 
 class BackgroundPicture : public CardFixture {};
@@ -49,7 +22,7 @@ TEST_F(BackgroundPicture, APhotoKeepsItsPixelsUpToWhatASixHundredDpiPrintUses) {
         SCOPED_TRACE(testing::Message() << c.photo.width() << (c.zoomed ? " zoomed" : ""));
         CardBench b;
         if (c.zoomed) b.card.ZoomIn_Click();
-        b.card.SetBackground(Bars(c.photo), BackgroundFit::Stretch);
+        b.card.SetBackground(FineBars(c.photo, 3), BackgroundFit::Stretch);
         EXPECT_EQ(b.card.OriginalPicture.size(), c.kept);
         EXPECT_EQ(b.card.StoredBackground().size(), c.kept);
         // shown stretched over the card as displayed
@@ -61,7 +34,7 @@ TEST_F(BackgroundPicture, APhotoKeepsItsPixelsUpToWhatASixHundredDpiPrintUses) {
 // Printed at 600 dpi, bars of a photo background keep the contrast the same photo has as a
 // picture element over the card; kept at the screen's 96 dpi they were a flat grey.
 TEST_F(BackgroundPicture, FineBarsPrintAsSharpAsTheSamePhotoAsAPictureElement) {
-    const QImage photo = Bars(card.PicturePixelBound());
+    const QImage photo = FineBars(card.PicturePixelBound(), 3);
     card.SetBackground(photo, BackgroundFit::Stretch);
     const QImage asBackground = CardPainter::Render(card, kSixHundredDpi);
     card.ClearBackground();
@@ -72,8 +45,8 @@ TEST_F(BackgroundPicture, FineBarsPrintAsSharpAsTheSamePhotoAsAPictureElement) {
     ASSERT_EQ(asBackground.size(), asPicture.size());
     for (const int y : {100, 640, 1200}) {
         SCOPED_TRACE(y);
-        const double picture = BarContrast(asPicture, y, 60, 2060);
-        const double background = BarContrast(asBackground, y, 60, 2060);
+        const double picture = BarContrast(asPicture, y, 60, 2060, 6);
+        const double background = BarContrast(asBackground, y, 60, 2060, 6);
         EXPECT_GT(picture, 0.8);
         EXPECT_GT(background, 0.8 * picture);
     }
