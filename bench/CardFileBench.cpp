@@ -179,6 +179,22 @@ void BM_OpenCardBesideRead(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCardBesideRead)->Unit(benchmark::kMillisecond);
 
+// A card of nothing but a photo background, kept at the 2126 x 1276 pixels a 600-dpi print of a
+// 90 x 54 mm card uses (an 8 MB file): opening it must stay well under a second.
+void BM_OpenPhotoBackground(benchmark::State& state) {
+    const QString name = QStringLiteral("bench-photo.jvk");
+    OpenRepeatedly(state, name, 200, 150, [](Card& c) {
+        c.card.UnloadAllElements();
+        c.card.ClearZOrderList();
+        QImage photo(c.card.PicturePixelBound(), QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x ^ y) % 256));
+        c.card.SetBackground(photo, BackgroundFit::Stretch);
+    });
+    state.counters["file_MB"] = double(QFile(Dir().filePath(name)).size()) / 1e6;
+}
+BENCHMARK(BM_OpenPhotoBackground)->Unit(benchmark::kMillisecond);
+
 // A card of 200 labels, each one line of 16,000 characters mixing Chinese and Latin letters
 // (a 4.8 MB file): opening fits every label to its text, which must stay well under a second.
 void BM_OpenLongLabels(benchmark::State& state) {

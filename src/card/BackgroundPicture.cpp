@@ -19,31 +19,41 @@ std::vector<QRectF> CardSurface::BackgroundTiles(float cardWidth, float cardHeig
     return tiles;
 }
 
+namespace {
+// Opaque, as a card file stores a background: the transparent parts of a picture lie on white.
+QImage OnWhite(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
+    QImage bg(picture.size(), QImage::Format_RGB32);
+    bg.fill(Qt::white);
+    QPainter(&bg).drawImage(0, 0, picture);
+    return bg;
+}
+}  // namespace
+
+QImage CardSurface::TiledBackground(const QImage& tile) const {
+    // A tile shows its picture enlarged, so the card's zoom-1 pixels hold everything it shows.
+    QImage bg(UnzoomedPixelSize(), QImage::Format_RGB32);
+    bg.fill(Qt::white);
+    QPainter p(&bg);
+    for (const QRectF& t : BackgroundTiles(UnzoomedWidth(), UnzoomedHeight(), tile.size()))
+        p.drawImage(QRectF(Units::TwipsToPixels(float(t.x())), Units::TwipsToPixels(float(t.y())),
+                           Units::TwipsToPixels(float(t.width())), Units::TwipsToPixels(float(t.height()))),
+                    tile);
+    return bg;
+}
+
 void CardSurface::SetBackground(const QImage& picture, BackgroundFit fit, BackgroundChange change) {
     if (picture.isNull()) return;
     CardChange announce(*this);  // a card being loaded is not a change of the user's
     announce.Keep(change == BackgroundChange::Edit);
-    // The background is kept at the card's own size at zoom 1, and opaque as a card file stores
-    // it: tiles and the transparent parts of a picture lie on white. The view shows it fitted.
-    const QSize size = UnzoomedPixelSize();
-    const QImage stretched = fit == BackgroundFit::Tile || picture.size() == size
-                                 ? picture
-                                 : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage bg(size, QImage::Format_RGB32);
-    if (fit == BackgroundFit::Tile || picture.hasAlphaChannel()) {
-        bg.fill(Qt::white);
-        QPainter p(&bg);
-        if (fit == BackgroundFit::Stretch) p.drawImage(0, 0, stretched);
-        else
-            for (const QRectF& t : BackgroundTiles(UnzoomedWidth(), UnzoomedHeight(), picture.size()))
-                p.drawImage(QRectF(Units::TwipsToPixels(float(t.x())), Units::TwipsToPixels(float(t.y())),
-                                   Units::TwipsToPixels(float(t.width())), Units::TwipsToPixels(float(t.height()))),
-                            picture);
-    } else {
-        bg = stretched.convertToFormat(QImage::Format_RGB32);
-    }
-    OriginalPicture = bg;
-    Picture = bg;
+    BackgroundTile = fit == BackgroundFit::Tile ? picture : QImage();
+    OriginalPicture = fit == BackgroundFit::Tile ? TiledBackground(picture) : OnWhite(WithinPictureBound(picture));
+    Picture = OriginalPicture;
+    FitBackgroundTo(Width, Height);
+}
+
+void CardSurface::FitBackgroundToNewSize() {
+    if (!BackgroundTile.isNull()) Picture = OriginalPicture = TiledBackground(BackgroundTile);
     FitBackgroundTo(Width, Height);
 }
 
@@ -52,15 +62,9 @@ void CardSurface::ClearBackground(BackgroundChange change) {
     announce.Keep(change == BackgroundChange::Edit);
     Picture = QImage();
     OriginalPicture = QImage();
+    BackgroundTile = QImage();
 }
 
 QSize CardSurface::UnzoomedPixelSize() const { return Units::PixelSizeOf(UnzoomedWidth(), UnzoomedHeight()); }
 
-QImage CardSurface::UnzoomedBackground() const {
-    // The picture as set may be of any size (an older file, a card resized since): the card
-    // shows it stretched over the whole card, so that is the background, not its pixels.
-    const QImage& bg = OriginalPicture.isNull() ? Picture : OriginalPicture;
-    if (bg.isNull()) return QImage();
-    const QSize size = UnzoomedPixelSize();
-    return bg.size() == size ? bg : bg.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
+QImage CardSurface::StoredBackground() const { return OriginalPicture.isNull() ? Picture : OriginalPicture; }

@@ -39,9 +39,10 @@ public:
     float Width = 5103.0f;
     float Height = 3061.8f;
     OleColor BackColor = 0x00FFFFFF;
-    // The background. Only SetBackground, ClearBackground and the zoom write these.
+    // The background. Only SetBackground, ClearBackground, the zoom and a new card size write these.
     QImage Picture;          // background as shown (at the displayed size while zoomed)
-    QImage OriginalPicture;  // the background as set, kept so zooming never resamples twice
+    QImage OriginalPicture;  // the background as kept and saved, at its own resolution
+    QImage BackgroundTile;   // the picture a tiled background is tiled from; null when stretched
     bool Visible = true;
     int16_t Side = 0;
 
@@ -273,18 +274,24 @@ public:
     // Sizes the background for the card at its size times (true) or divided by (false) ZoomFactor.
     void FitBackgroundToZoom(bool sfm);
     // Shows the card's background at the given displayed size, stretched from the background
-    // as set (OriginalPicture), so repeated resizing never resamples a resampled picture.
+    // as kept (OriginalPicture), so repeated resizing never resamples a resampled picture.
     void FitBackgroundTo(float width, float height);
-    // Makes a picture the card's background, tiled from the corner or stretched to the card. It is
-    // kept at the card's zoom-1 size (UnzoomedPixelSize) and shown fitted to the card as displayed;
-    // an edit marks the card changed. A null picture changes nothing.
+    // After the card's size has changed: a tiled background is tiled anew over the new size, its
+    // tiles keeping their size; a stretched one is stretched again from the pixels it keeps.
+    void FitBackgroundToNewSize();
+    // Makes a picture the card's background, tiled from the corner or stretched to the card, and
+    // shows it fitted to the card as displayed; an edit marks the card changed. A stretched picture
+    // keeps its own pixels, within PicturePixelBound(), so that print shows what it holds; a tiled
+    // one is tiled into the card's zoom-1 size (UnzoomedPixelSize), which holds all a tile shows.
+    // A null picture changes nothing.
     void SetBackground(const QImage& picture, BackgroundFit fit, BackgroundChange change = BackgroundChange::Edit);
     // The card without a background picture (its colour stays); an edit marks the card changed.
     void ClearBackground(BackgroundChange change = BackgroundChange::Edit);
-    // The card's size in whole pixels at zoom 1: the size its background is kept, saved and edited at.
+    // The card's size in whole pixels at zoom 1: the size its drawn backgrounds are made at.
     QSize UnzoomedPixelSize() const;
-    // The background as the card shows it, stretched to UnzoomedPixelSize(); null without one.
-    QImage UnzoomedBackground() const;
+    // The background as the card keeps, saves and edits it, at its own resolution (the card shows
+    // it stretched over the card); null without one.
+    QImage StoredBackground() const;
     // Where the tiles of a picture of the given pixel size lie on a card of the given size, in twips.
     static std::vector<QRectF> BackgroundTiles(float cardWidth, float cardHeight, QSize picturePixels);
     // A position on the card in twips as the marker's millimetre on a ruler whose zero is at zeroMm.
@@ -300,6 +307,8 @@ private:
     // The live elements of GroupSelection in its order (an element listed twice comes twice).
     std::vector<Element*> GroupElements();
     void ScaleForZoom(bool zoomIn);
+    // A picture tiled over the card at its zoom-1 pixel size, on white.
+    QImage TiledBackground(const QImage& tile) const;
     void RefreshSingleMarks();
     bool OnClipboard(ElementRef ref) const;
     Element* BeginCreate(ElementKind kind);

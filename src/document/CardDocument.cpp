@@ -109,15 +109,15 @@ void CardDocument::BuildCardRecord() {
     }
     pictureFields_ = std::move(fields);
 
-    // The background goes with the last record, stretched to the card at zoom 1.
-    CurrentCard.Elements.back().Background = CardFileCodec::PictureField(Card.UnzoomedBackground());
+    // The background goes with the last record, at its own resolution.
+    CurrentCard.Elements.back().Background = CardFileCodec::PictureField(Card.StoredBackground());
 }
 
 bool CardDocument::IsSaved(const Element* e) const {
     return e && e->Visible && Card.Visible && e->Tag.toShort() == Card.Side;
 }
 
-QSize CardDocument::StoredBackgroundSize() const { return Card.UnzoomedPixelSize(); }
+QSize CardDocument::StoredBackgroundSize() const { return Card.StoredBackground().size(); }
 
 bool CardDocument::OpensAgainWhenSaved() const {
     qint64 pictures = 0;
@@ -125,9 +125,8 @@ bool CardDocument::OpensAgainWhenSaved() const {
         const Element* e = Card.Find(entry);
         if (IsSaved(e) && e->Kind == ElementKind::Picture) pictures += qint64(e->Picture.width()) * e->Picture.height();
     }
-    const bool background = !Card.OriginalPicture.isNull() || !Card.Picture.isNull();
-    return CardFileCodec::PixelsWhenOpen(pictures, background ? StoredBackgroundSize() : QSize(), Card.UnzoomedWidth(),
-                                         Card.UnzoomedHeight()) <= CardFileCodec::MaxTotalPixels;
+    return CardFileCodec::PixelsWhenOpen(pictures, StoredBackgroundSize(), Card.UnzoomedWidth(), Card.UnzoomedHeight()) <=
+           CardFileCodec::MaxTotalPixels;
 }
 
 bool CardDocument::SaveCardFile(bool saveAs) {

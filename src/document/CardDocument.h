@@ -99,7 +99,7 @@ private:
     bool IsSaved(const Element* e) const;
     // Whether the card as it would be saved opens again (its pictures within the reader's budget).
     bool OpensAgainWhenSaved() const;
-    // The pixel size the background is stored at: the card's own size at zoom 1.
+    // The pixel size the background is stored at: its own.
     QSize StoredBackgroundSize() const;
 
     // The picture fields of the last record, by the picture's cache key.

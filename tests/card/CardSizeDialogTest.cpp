@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 
 #include "CardFixture.h"
 #include "card/widgets/CardSizeDialog.h"
+#include "platform/Units.h"
 
 class SizeDialog : public CardFixture {
 protected:
@@ -90,6 +92,57 @@ TEST_F(SizeDialog, OkAppliesTheSizeAndLeavesTheElements) {
     EXPECT_FALSE(S.DocumentSaved);
     EXPECT_FLOAT_EQ(label->Left, 4000);
     EXPECT_TRUE(steps.empty());
+}
+
+// After a new size a tiled background is tiled anew, its tiles keeping their size, so a circle
+// stays a circle; a stretched one is stretched again from the pixels it keeps.
+TEST_F(SizeDialog, ANewSizeTilesATiledBackgroundAnewAndStretchesAStretchedOne) {
+    QImage disc(40, 40, QImage::Format_RGB32);
+    disc.fill(Qt::white);
+    {
+        QPainter p(&disc);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawEllipse(QRectF(2, 2, 36, 36));
+    }
+    for (const bool zoomed : {false, true}) {
+        for (const BackgroundFit fit : {BackgroundFit::Tile, BackgroundFit::Stretch}) {
+            SCOPED_TRACE(testing::Message() << (fit == BackgroundFit::Tile ? "tiled" : "stretched")
+                                            << (zoomed ? " zoomed" : ""));
+            CardBench b;
+            if (zoomed) b.card.ZoomIn_Click();
+            b.card.SetBackground(disc, fit);
+            const QImage kept = b.card.OriginalPicture;
+            CardSizeDialog d(b.card);
+            d.SizeBox(0)->setText(QStringLiteral("450"));  // half as wide, as tall
+            d.CommandButton_Click(0);
+            ASSERT_EQ(d.result(), QDialog::Accepted);
+            // the same background given to a card of the new size
+            CardBench fresh;
+            if (zoomed) fresh.card.ZoomIn_Click();
+            fresh.card.Width = b.card.Width;
+            fresh.card.Height = b.card.Height;
+            fresh.card.SetBackground(disc, fit);
+            if (fit == BackgroundFit::Tile) {
+                EXPECT_EQ(b.card.OriginalPicture.size(), b.card.UnzoomedPixelSize());
+                EXPECT_EQ(b.card.OriginalPicture, fresh.card.OriginalPicture);
+                // the first tile's disc is as wide as it is tall
+                const QImage& bg = b.card.OriginalPicture;
+                int across = 0, down = 0;
+                for (int i = 0; i < 80; ++i) {
+                    across += qGray(bg.pixel(i, 35)) < 128;
+                    down += qGray(bg.pixel(35, i)) < 128;
+                }
+                EXPECT_NEAR(across, down, 1);
+                EXPECT_GT(across, 50);
+            } else {
+                EXPECT_EQ(b.card.OriginalPicture, kept);
+            }
+            EXPECT_EQ(b.card.Picture, fresh.card.Picture);
+            EXPECT_EQ(b.card.Picture.size(), Units::PixelSizeOf(b.card.Width, b.card.Height));
+        }
+    }
 }
 
 TEST_F(SizeDialog, OkWithoutChangeIsCancel) {

@@ -177,7 +177,7 @@ TEST_F(Zoom, BackgroundPictureStretchedOrTiledAndKeptAtZoomOne) {
     EXPECT_FALSE(S.DocumentSaved);
     card.ZoomIn_Click();
     card.SetBackground(tile, BackgroundFit::Stretch);
-    EXPECT_EQ(card.OriginalPicture.size(), QSize(340, 204));  // at the card's own size
+    EXPECT_EQ(card.OriginalPicture.size(), QSize(20, 10));    // its own pixels
     EXPECT_EQ(card.Picture.size(), QSize(510, 306));          // shown zoomed
     card.SetBackground(QImage(), BackgroundFit::Stretch);               // nothing to set: nothing changes
     EXPECT_EQ(card.Picture.size(), QSize(510, 306));

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
 
@@ -137,9 +138,10 @@ TEST_F(DocumentTest, EmptyCardCarriesTheBackgroundInRecordZero) {
     EXPECT_EQ(doc.CurrentCard.ElementCount(), 0);
     const QByteArray field = doc.CurrentCard.Elements[0].Background;
     ASSERT_TRUE(field.endsWith('\0'));
-    // Stretched to the card at zoom 1: 5103 x 3061.8 twips is 340 x 204 pixels.
+    // At its own pixels: the card shows it stretched.
     const QImage back = BitmapFile::Decode(field.chopped(1));
-    EXPECT_EQ(back.size(), QSize(340, 204));
+    EXPECT_EQ(back.size(), QSize(17, 9));
+    EXPECT_EQ(back.pixel(16, 8), qRgb(9, 8, 7));
 }
 
 TEST_F(DocumentTest, SavedWhileZoomedStoresZoomOneValues) {
@@ -247,7 +249,7 @@ TEST_F(DocumentTest, ReadRebuildsInRecordOrderAndZoomsWhenZoomed) {
 }
 
 // A background of another size than the card, partly transparent as a picture file may be,
-// opens kept at the card's own size and opaque, as the writer stores it: the card looks the
+// opens kept at its own pixels and opaque, as the writer stores it: the card looks the
 // same after saving and opening it again, zoomed or not, and the opening is no change of it.
 TEST_F(DocumentTest, AnOpenedBackgroundLooksTheSameAfterSavingAndOpeningAgain) {
     QImage bg(100, 60, QImage::Format_ARGB32);
@@ -268,7 +270,7 @@ TEST_F(DocumentTest, AnOpenedBackgroundLooksTheSameAfterSavingAndOpeningAgain) {
         S.ZoomFactor = zoomed ? 1.5f : 1.0f;
         ASSERT_TRUE(doc.ReadCardFile(env.tempPath("png.jvk")));
         EXPECT_TRUE(S.DocumentSaved);
-        EXPECT_EQ(card.OriginalPicture.size(), card.UnzoomedPixelSize());
+        EXPECT_EQ(card.OriginalPicture.size(), QSize(100, 60));
         EXPECT_EQ(card.Picture.size(), Units::PixelSizeOf(card.Width, card.Height));
         const QImage first = CardPainter::Render(card);
         EXPECT_EQ(first.pixel(first.width() - 5, first.height() / 2), qRgb(255, 255, 255));
@@ -277,6 +279,27 @@ TEST_F(DocumentTest, AnOpenedBackgroundLooksTheSameAfterSavingAndOpeningAgain) {
         ASSERT_TRUE(SaveTo(again));
         ASSERT_TRUE(doc.ReadCardFile(again));
         EXPECT_EQ(CardPainter::Render(card), first);
+    }
+}
+
+// A photo background is saved at the resolution it is kept at, 600 dpi over a 90 x 54 mm card,
+// and opens with every pixel as it was, zoomed or not; the file stays within 10 MB.
+TEST_F(DocumentTest, APhotoBackgroundKeepsEveryPixelThroughSaveAndOpen) {
+    QImage photo(card.PicturePixelBound(), QImage::Format_RGB32);
+    ASSERT_EQ(photo.size(), QSize(2126, 1276));
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x ^ y) % 256));
+    card.SetBackground(photo, BackgroundFit::Stretch);
+    for (const bool zoomed : {false, true}) {
+        SCOPED_TRACE(zoomed);
+        if (zoomed) card.ZoomIn_Click();
+        const QString path = env.tempPath(zoomed ? "zoomed.jvk" : "photo.jvk");
+        ASSERT_TRUE(SaveTo(path));
+        EXPECT_LE(QFileInfo(path).size(), 10'000'000);
+        card.ClearBackground();
+        ASSERT_TRUE(doc.ReadCardFile(path));
+        EXPECT_EQ(card.OriginalPicture, photo);
+        EXPECT_EQ(card.Picture.size(), Units::PixelSizeOf(card.Width, card.Height));
     }
 }
 

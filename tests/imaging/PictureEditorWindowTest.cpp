@@ -119,12 +119,13 @@ TEST(EditorWriteBack, OkWritesTheBackgroundOnceAndCloseWritesNothing) {
 }
 
 TEST(EditorWriteBack, OkWithoutAnEffectLeavesABackgroundOfAnotherSizeAsTheCardShowsIt) {
-    // The background as set need not be of the card's size: a card resized since, or a file
-    // whose background was stored larger. The card shows it stretched, and so must the editor.
+    // The background as kept need not be of the card's size: a card resized since, or a photo
+    // kept at the resolution print uses. The editor works on its own pixels; the card shows it
+    // stretched before and after.
     struct Case { QSize background; QSize cardPixels; bool zoomed; };
     const Case kCases[] = {
         {{340, 204}, {1200, 540}, false},  // a custom size chosen after the background
-        {{680, 408}, {340, 204}, false},   // a file with a larger background
+        {{680, 408}, {340, 204}, false},   // a photo kept finer than the screen shows it
         {{340, 204}, {1200, 540}, true},   // the same, while the card is zoomed
     };
     for (const Case& c : kCases) {
@@ -146,12 +147,12 @@ TEST(EditorWriteBack, OkWithoutAnEffectLeavesABackgroundOfAnotherSizeAsTheCardSh
 
         Editor::WhileModal(
             [&] {
-                EXPECT_EQ(e.w->P.Picture.size(), c.cardPixels);
+                EXPECT_EQ(e.w->P.Picture.size(), c.background);
                 e.w->CommandButton_Click(0);
             },
             [&] { e.w->ShowModal(); });
         ASSERT_EQ(e.card.Picture.size(), before.size());
-        EXPECT_EQ(e.card.UnzoomedBackground().size(), c.cardPixels);
+        EXPECT_EQ(e.card.StoredBackground().size(), c.background);
         // Every quadrant keeps its colour; none turns into the card's white.
         const int w = before.width(), h = before.height();
         for (const QPoint at : {QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4), QPoint(w / 4, 3 * h / 4),

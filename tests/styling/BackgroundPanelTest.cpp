@@ -166,7 +166,7 @@ TEST(BackgroundPanel, PatternsOnAZoomedCardAreKeptAtTheCardsOwnSize) {
         b.StartClean();
         c.paint(b);
         EXPECT_EQ(b.card.OriginalPicture.size(), b.card.UnzoomedPixelSize());
-        EXPECT_EQ(b.card.UnzoomedBackground(), b.card.OriginalPicture);
+        EXPECT_EQ(b.card.StoredBackground(), b.card.OriginalPicture);
         EXPECT_EQ(b.card.Picture.size(), Units::PixelSizeOf(b.card.Width, b.card.Height));
         EXPECT_FALSE(b.S.DocumentSaved);
         EXPECT_EQ(b.undoSteps, 0);

@@ -254,9 +254,8 @@ TEST(Gallery, BackgroundModeSetsTheCardBackground) {
     EXPECT_FALSE(S.BackgroundPickMode);  // closing leaves background mode
 }
 
-// The gallery keeps a chosen background as the card keeps every background: at the card's own
-// size, taken by the card's rounding. On a card 7659 twips wide shown zoomed (510.6 pixels, so
-// 511), dividing the shown size by the factor gives 341 pixels; the card's own 5106 twips are 340.
+// The gallery keeps a chosen background as the card keeps every picture background: its own
+// pixels, shown stretched to the card as the card rounds it, zoomed or not.
 TEST(Gallery, BackgroundIsSizedAsTheCardSizesEveryBackground) {
     TestEnv env;
     QImage pic(40, 20, QImage::Format_RGB32);
@@ -265,7 +264,7 @@ TEST(Gallery, BackgroundIsSizedAsTheCardSizesEveryBackground) {
     QDir().mkpath(AppFolder::File("lsbjt"));
     ASSERT_TRUE(pic.save(AppFolder::File("lsbjt/ramp.bmp")));
     struct Case { bool zoomed; float width; QSize own; };
-    for (const Case& c : {Case{false, 5103.0f, QSize(340, 204)}, Case{true, 7659.0f, QSize(340, 204)}}) {
+    for (const Case& c : {Case{false, 5103.0f, QSize(40, 20)}, Case{true, 7659.0f, QSize(40, 20)}}) {
         SCOPED_TRACE(c.width);
         DesignerState S;
         S.Zoomed = c.zoomed;
@@ -281,7 +280,7 @@ TEST(Gallery, BackgroundIsSizedAsTheCardSizesEveryBackground) {
         w.CommandButton_Click(1);
         EXPECT_FALSE(S.DocumentSaved);
         EXPECT_EQ(card.OriginalPicture.size(), c.own);
-        EXPECT_EQ(card.UnzoomedBackground(), card.OriginalPicture);  // saved and edited as kept
+        EXPECT_EQ(card.StoredBackground(), card.OriginalPicture);  // saved and edited as kept
         // The same picture given to the card the way a picture file or the editor gives it.
         DesignerState S2 = S;
         CardHooks hooks2;

@@ -266,8 +266,7 @@ void CardSizeDialog::CommandButton_Click(int Index) {
     card_.Width = S.AppliedCardWidth;
     card_.Height = S.AppliedCardHeight;
     CardHooks::Call(card_.Hooks.CardSizeChanged);
-    // The background kept at opening, stretched to the new size straight from the picture.
-    card_.FitBackgroundTo(card_.Width, card_.Height);
+    card_.FitBackgroundToNewSize();
     accept();
 }
 

@@ -377,13 +377,21 @@ bool PictureEditorWindow::picturePermitted(const QSize& size) {
     return false;
 }
 
+namespace {
+// The background is edited at its own pixels; a card without one at its size at zoom 1.
+QSize BackgroundEditSize(const CardSurface& card) {
+    const QImage background = card.StoredBackground();
+    return background.isNull() ? card.UnzoomedPixelSize() : background.size();
+}
+}  // namespace
+
 QImage PictureEditorWindow::takePicture() const {
     if (S.EditingBackground) {
-        // The card's own drawing at its zoom-1 size, without the elements on it: its colour,
-        // and over it the background as the card shows it.
-        QImage surface(Card.UnzoomedPixelSize(), QImage::Format_RGB32);
+        // The card's own drawing without the elements on it: its colour, and over it the
+        // background at the resolution the card keeps it.
+        const QImage background = Card.StoredBackground();
+        QImage surface(BackgroundEditSize(Card), QImage::Format_RGB32);
         surface.fill(Ole::ToQColor(Card.BackColor));
-        const QImage background = Card.UnzoomedBackground();
         if (!background.isNull()) {
             QPainter p(&surface);
             p.drawImage(0, 0, background);
@@ -407,7 +415,7 @@ bool PictureEditorWindow::Form_Load() {
     progress_->Clear();
     QSize size;
     if (S.EditingBackground)
-        size = Card.UnzoomedPixelSize();
+        size = BackgroundEditSize(Card);
     else if (const Element* e = S.SingleSelected ? Card.Find(S.SelectedElement) : nullptr;
              e && e->Kind == ElementKind::Picture)
         size = e->Picture.size();
