@@ -117,7 +117,8 @@ void UpdateWindow::OnVersionFile() {
         SetState(UpdateState::CheckFailed);
         return;
     }
-    if (v->Version <= programVersion_) {
+    // "1.0.0.0" is the same version as 1.0.0, not a newer one
+    if (v->Version.normalized() <= programVersion_.normalized()) {
         SetState(UpdateState::UpToDate);
         return;
     }

@@ -169,6 +169,8 @@ TEST_F(Update, NothingIsOfferedOrShownWithoutANewerVersion) {
     const Case kCases[] = {
         {"1.0.0", false, UpdateWindow::UpdateState::UpToDate},
         {"0.9.9", false, UpdateWindow::UpdateState::UpToDate},
+        {"1.0.0.0", false, UpdateWindow::UpdateState::UpToDate},  // the same version, written longer
+        {"1", false, UpdateWindow::UpdateState::UpToDate},
         {nullptr, false, UpdateWindow::UpdateState::CheckFailed},  // no version file on the host
         {"1.1", true, UpdateWindow::UpdateState::Declined},         // offered, the user says no
     };
