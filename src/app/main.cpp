@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QFileInfo>
+#include <cstdio>
+#include <cstring>
 
 #include "document/CardDocument.h"
 #include "platform/AppFolder.h"
@@ -12,8 +14,13 @@
 #include "shell/Startup.h"
 
 // vexmora [FILE.jvk]: a card given on the command line (from the file manager) opens in place of
-// the template chooser.
+// the template chooser. vexmora --version: the version, without a display, as the update's install
+// script asks a newly installed program.
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Vexmora %d.%d.%d\n", VEXMORA_VERSION_MAJOR, VEXMORA_VERSION_MINOR, VEXMORA_VERSION_PATCH);
+        return 0;
+    }
     Fonts::StartReadingSystemFonts();
     QApplication app(argc, argv);
     // the font work on the start-up worker ends before the application object goes, however

@@ -8,16 +8,19 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "online/Download.h"
 #include "online/OnlineSettings.h"
 #include "platform/AppFolder.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
+#include "platform/UserFolder.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -27,6 +30,19 @@ constexpr qint64 kInstallerLimit = qint64(1) << 30;
 
 QString ExecutableName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 QString ExecutableFolder() { return QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(); }
+
+// The message for what the install script reported, "version=" and "reason=" lines.
+QString FailedInstallText(const QByteArray& report, const QVersionNumber& program) {
+    QString version, reason;
+    for (const QByteArray& line : report.split('\n')) {
+        if (line.startsWith("version=")) version = QString::fromUtf8(line.mid(8)).trimmed().left(32);
+        else if (line.startsWith("reason=")) reason = QString::fromUtf8(line.mid(7)).trimmed();
+    }
+    const QString why = reason == QLatin1String("checksum")     ? QStringLiteral("下载的安装程序没有通过校验")
+                        : reason == QLatin1String("cannot-run") ? QStringLiteral("安装程序无法运行")
+                                                                : QStringLiteral("安装程序没有装好可以运行的新程序");
+    return QStringLiteral("上次升级到新版本 V%1 没有成功:%2。程序仍是原来的版本 V%3。").arg(version, why, program.toString());
+}
 }  // namespace
 
 UpdateWindow::UpdateWindow(bool& updateBusy, const QVersionNumber& programVersion, QWidget* parent)
@@ -51,6 +67,7 @@ UpdateWindow::UpdateWindow(bool& updateBusy, const QVersionNumber& programVersio
         return Desktop::Current().StartTool(program, arguments);
     };
     EndProgram = [] { QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); }); };
+    WorkPlaces = {QDir::tempPath(), UserFolder::Path()};
     CanInstall = [] {
         return QFileInfo(AppFolder::Path()).isWritable() && QFileInfo(ExecutableFolder()).isWritable() &&
                QFileInfo(QCoreApplication::applicationFilePath()).isWritable();
@@ -78,6 +95,14 @@ void UpdateWindow::Form_Load() {
     hide();
     UpdateBusy = false;
     for (const QString& name : LeftoverFiles()) QFile::remove(AppFolder::File(name));
+    // told once, when start-up has its windows up
+    QFile report(UserFolder::File(ReportName()));
+    if (report.open(QIODevice::ReadOnly)) {
+        failedInstall_ = FailedInstallText(report.read(4096), programVersion_);
+        report.close();
+        report.remove();
+        if (!holdOffer_) TellFailedInstall();
+    }
     // A check that cannot start or fails is dropped silently: start-up reports nothing.
     folder_ = OnlineSettings::CheckedFolderUrl(OnlineSettings::UpdateUrl());
     if (!folder_.isValid()) {
@@ -117,7 +142,8 @@ void UpdateWindow::OnVersionFile() {
         SetState(UpdateState::CheckFailed);
         return;
     }
-    if (v->Version <= programVersion_) {
+    // "1.0.0.0" is the same version as 1.0.0, not a newer one
+    if (v->Version.normalized() <= programVersion_.normalized()) {
         SetState(UpdateState::UpToDate);
         return;
     }
@@ -132,9 +158,19 @@ void UpdateWindow::OnVersionFile() {
 
 void UpdateWindow::StartedUp() {
     holdOffer_ = false;
-    if (!offerWaiting_) return;
+    const bool offer = offerWaiting_;
     offerWaiting_ = false;
-    QTimer::singleShot(0, this, &UpdateWindow::Offer);  // after the window being shown is on screen
+    if (!offer && failedInstall_.isEmpty()) return;
+    QTimer::singleShot(0, this, [this, offer] {  // after the window being shown is on screen
+        TellFailedInstall();
+        if (offer) Offer();
+    });
+}
+
+void UpdateWindow::TellFailedInstall() {
+    if (failedInstall_.isEmpty()) return;
+    const QString text = std::exchange(failedInstall_, QString());
+    MessageBox(text, MsgButtons::OK, MsgIcon::Exclamation, kTitle);
 }
 
 void UpdateWindow::Offer() {
@@ -160,11 +196,12 @@ void UpdateWindow::Offer() {
 }
 
 void UpdateWindow::StartInstallerDownload() {
-    work_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vexmora-update-XXXXXX"));
-    if (!work_->isValid()) {
-        work_.reset();
-        SetState(UpdateState::DownloadFailed);
-        MessageBox(QStringLiteral("下载新版本失败:无法创建临时文件夹"), MsgButtons::OK, MsgIcon::Exclamation, kTitle);
+    // Said now, before anything is downloaded or the program closes: the installer could not run.
+    work_ = RunnableFolder(WorkPlaces);
+    if (!work_) {
+        SetState(UpdateState::NowhereToRun);
+        MessageBox(QStringLiteral("无法安装新版本:临时文件夹和数据文件夹都不能存放并运行安装程序,升级没有进行。"), MsgButtons::OK,
+                   MsgIcon::Exclamation, kTitle);
         return;
     }
     UpdateBusy = true;
@@ -230,45 +267,107 @@ void UpdateWindow::OnInstallerDownloaded() {
 QString UpdateWindow::InstallScriptText() {
     // Everything variable arrives as a quoted argument; nothing is pasted into the script.
     // The installer runs from a folder of its own, so no name it may have meets the script's files.
-    return QStringLiteral(R"(#!/bin/sh
-# Installs a downloaded update of Vexmora once the program has ended.
-pid=$1 work=$2 installer=$3 digest=$4 executable=$5 folder=$6
+    return QStringLiteral(R"script(#!/bin/sh
+# Installs a downloaded update of Vexmora once the program has ended. Whatever the installer does,
+# a program that runs is left at the program's path, and a failure is written down for the next start.
+pid=$1 work=$2 installer=$3 digest=$4 executable=$5 folder=$6 version=$7 report=$8
 download=$work/vexmora-setup.download backup=$work/vexmora.old run=$work/run/$installer
 finish() {
-  rm -f -- "$download" "$run" "$backup" "$work/gxsj.sh"
+  rm -f -- "$download" "$run" "$backup" "$work/answer" "$work/gxsj.sh"
   rmdir -- "$work/run" "$work" 2>/dev/null
   exit "$1"
 }
+fail() {
+  printf 'version=%s\nreason=%s\n' "$version" "$1" > "$report"
+  finish 1
+}
+# a version without leading zeros and trailing ".0"s; nothing when it is not one
+normal() {
+  printf '%s\n' "$1" | awk -F. '/^[0-9]+(\.[0-9]+)*$/ { n = NF; while (n > 1 && $n + 0 == 0) n--
+    v = $1 + 0; for (i = 2; i <= n; i++) v = v "." ($i + 0); print v }'
+}
+# the program at the path runs and answers the version offered
+new_runs() {
+  [ -f "$executable" ] && [ -x "$executable" ] || return 1
+  # into a file, not a pipe: something the program leaves running cannot hold the answer open
+  timeout -k 2 10 "$executable" --version </dev/null >"$work/answer" 2>/dev/null
+  said=$(normal "$(awk 'NR == 1 { print $NF }' "$work/answer")")
+  [ -n "$said" ] && [ "$said" = "$(normal "$version")" ]
+}
+# the program at the path is the old one, as it was
+old_back() {
+  [ -f "$executable" ] && [ ! -L "$executable" ] && [ -x "$executable" ] && cmp -s -- "$executable" "$backup"
+}
 while kill -0 "$pid" 2>/dev/null; do sleep 1; done
-printf '%s  %s\n' "$digest" "$download" | sha256sum -c --status - || finish 1
-mkdir -p -- "$work/run" && mv -f -- "$download" "$run" && chmod u+x -- "$run" || finish 1
+printf '%s  %s\n' "$digest" "$download" | sha256sum -c --status - || fail checksum
+mkdir -p -- "$work/run" && mv -f -- "$download" "$run" && chmod u+x -- "$run" || fail cannot-run
 # the old program is copied, not moved: whatever the installer does, it can be put back
-cp -p -- "$executable" "$backup" || finish 1
-if "$run" "$folder" && [ -f "$executable" ] && [ -x "$executable" ] && ! cmp -s -- "$executable" "$backup"; then
+cp -p -- "$executable" "$backup" || fail failed
+# The installer runs in a session, so a process group, of its own: what it leaves running gets a
+# little time and is then ended, so nothing of it changes the program once it has been judged.
+setsid "$run" "$folder" </dev/null >/dev/null 2>&1 &
+group=$!
+wait "$group"
+status=$?
+waited=0
+while kill -0 -"$group" 2>/dev/null && [ "$waited" -lt 30 ]; do sleep 1; waited=$((waited + 1)); done
+for signal in TERM KILL; do
+  kill -0 -"$group" 2>/dev/null || break
+  kill -"$signal" -"$group" 2>/dev/null
+  sleep 1
+done
+if [ "$status" -eq 0 ] && new_runs; then
+  rm -f -- "$report"
   finish 0
 fi
-# the installer failed or laid no new program: the old one goes back as it was
-if ! cmp -s -- "$executable" "$backup" || [ ! -x "$executable" ]; then
-  rm -f -- "$executable"
-  # should even the copy fail, the old program stays in the work folder rather than nowhere
-  cp -p -- "$backup" "$executable" || exit 2
+reason=failed
+if [ "$status" -eq 126 ] || [ "$status" -eq 127 ]; then reason=cannot-run; fi
+# whatever stands at the program's path (a folder, a link, a broken file) makes way for the old one
+if ! old_back; then
+  rm -rf -- "$executable"
+  cp -p -- "$backup" "$executable"
 fi
-finish 1
-)");
+if old_back; then fail "$reason"; fi
+# should even that fail, the old program stays in the work folder rather than nowhere
+printf 'version=%s\nreason=not-restored\nbackup=%s\n' "$version" "$backup" > "$report"
+exit 2
+)script");
 }
 
 QStringList UpdateWindow::InstallArguments(const QString& script, qint64 pid, const QString& workFolder, const QString& installer,
-                                    const QString& sha256, const QString& executable, const QString& programFolder) {
-    return {script, QString::number(pid), workFolder, installer, sha256, executable, programFolder};
+                                    const QString& sha256, const QString& executable, const QString& programFolder,
+                                    const QString& version, const QString& report) {
+    return {script, QString::number(pid), workFolder, installer, sha256, executable, programFolder, version, report};
+}
+
+std::unique_ptr<QTemporaryDir> UpdateWindow::RunnableFolder(const QStringList& places) {
+    for (const QString& place : places) {
+        if (place.isEmpty() || !QDir().mkpath(place)) continue;
+        auto dir = std::make_unique<QTemporaryDir>(place + QStringLiteral("/vexmora-update-XXXXXX"));
+        if (!dir->isValid()) continue;
+        // tried, not guessed from the mount options: whatever refuses it, the installer would meet too
+        const QString probe = dir->filePath(QStringLiteral("probe"));
+        if (!WholeFile::Save(probe, "#!/bin/sh\nexit 0\n")) continue;
+        QFile::setPermissions(probe, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess run;
+        run.start(probe, {});
+        const bool ran = run.waitForFinished(5000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+        QFile::remove(probe);
+        if (ran) return dir;
+    }
+    return nullptr;
 }
 
 bool UpdateWindow::Install() {
     const QString script = work_->filePath(ScriptName());
     if (!WholeFile::Save(script, InstallScriptText().toUtf8())) return false;
     QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString report = UserFolder::File(ReportName());
+    QDir().mkpath(QFileInfo(report).absolutePath());
     const QStringList args = InstallArguments(script, QCoreApplication::applicationPid(), work_->path(),
                                               offered_->Installer, offered_->Sha256,
-                                              QCoreApplication::applicationFilePath(), AppFolder::Path());
+                                              QCoreApplication::applicationFilePath(), AppFolder::Path(),
+                                              offered_->Version.toString(), report);
     return StartDetached && StartDetached(QStringLiteral("/bin/sh"), args);
 }
 

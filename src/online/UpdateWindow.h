@@ -20,14 +20,15 @@ class QTemporaryDir;
 // in the program folder and starts the update check in the background (its request goes out when
 // the event loop next runs), so start-up never waits on the network. When the update host offers
 // a newer version and the user agrees, the window shows the installer's download into a private
-// temporary folder; the installer runs only when its SHA-256 matches the version file, from a
-// script that waits for the program to end. A program whose folders the user cannot write only
+// folder where programs can run; the installer runs only when its SHA-256 matches the version
+// file, from a script that waits for the program to end. An install that failed is told of at the
+// next start. A program whose folders the user cannot write only
 // tells of the new version: the system's package manager installs it. The window refuses to close
 // while busy.
 class UpdateWindow : public QWidget {
     Q_OBJECT
 public:
-    enum class UpdateState { Idle, Checking, UpToDate, OfferHeld, CheckFailed, Declined, Downloading, DownloadFailed, Refused, Installing, LeftToPackageManager };
+    enum class UpdateState { Idle, Checking, UpToDate, OfferHeld, CheckFailed, Declined, Downloading, DownloadFailed, Refused, Installing, LeftToPackageManager, NowhereToRun };
 
     UpdateWindow(bool& updateBusy, const QVersionNumber& programVersion, QWidget* parent = nullptr);
     ~UpdateWindow() override;
@@ -39,6 +40,9 @@ public:
     static QString ScriptName() { return QStringLiteral("gxsj.sh"); }
     static QString DownloadName() { return QStringLiteral("vexmora-setup.download"); }
     static QString BackupName() { return QStringLiteral("vexmora.old"); }
+    // The install script's word on an install that failed, in the user's data folder, read and
+    // removed at the next start.
+    static QString ReportName() { return QStringLiteral("update-result.txt"); }
     // An installer name the update may not use: one the install script uses itself, the program's,
     // or one that already exists in the program folder or beside the executable.
     static bool InstallerNameClashes(const QString& name);
@@ -62,13 +66,22 @@ public:
 
     // The install script and the argument list it is started with: it waits for `pid` to end,
     // checks the download in `workFolder` against `sha256` once more and runs it, under the name
-    // `installer`, for the program folder. A copy of the old executable is kept in the work folder:
-    // when the installer fails, or ends without laying a new program, the old one is put back byte
-    // for byte. The work folder is removed at the end.
+    // `installer`, for the program folder, in a process group of its own that is waited for (and
+    // at length ended) before the result is judged. The install counts only when the program at
+    // `executable` then runs and its `--version` answers `version`. A copy of the old executable
+    // is kept in the work folder: otherwise whatever stands at its path is removed, the old one is
+    // put back byte for byte, and the reason is written to `report`. The work folder is removed
+    // at the end, the copy only once the program at the path is the old one again.
     static QString InstallScriptText();
     static QStringList InstallArguments(const QString& script, qint64 pid, const QString& workFolder,
                                         const QString& installer, const QString& sha256, const QString& executable,
-                                        const QString& programFolder);
+                                        const QString& programFolder, const QString& version, const QString& report);
+
+    // A private folder, made in the first of `places` where a program laid in it can be run (a
+    // temporary folder mounted noexec cannot run an installer); nothing when there is none.
+    static std::unique_ptr<QTemporaryDir> RunnableFolder(const QStringList& places);
+    // Where the update's folder may go, in order: the temporary folder, then the user's data folder.
+    QStringList WorkPlaces;
 
     // Whether this program may replace itself: its executable and the program folder are writable.
     std::function<bool()> CanInstall;
@@ -99,6 +112,7 @@ private:
     void OnInstallerDownloaded();
     void cancelButton_Click();
     bool Install();
+    void TellFailedInstall();
 
     bool& UpdateBusy;
     QVersionNumber programVersion_;
@@ -110,6 +124,7 @@ private:
     std::unique_ptr<Download> download_;
     std::unique_ptr<QTemporaryDir> work_;
     std::optional<VersionFile> offered_;
+    QString failedInstall_;  // what the last start's install script reported, until told
     QUrl folder_;
     QLabel* label_ = nullptr;
     QProgressBar* progress_ = nullptr;

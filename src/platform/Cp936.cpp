@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Cp936 {
@@ -56,6 +57,18 @@ QString Decode(const QByteArray& bytes) {
 }
 
 int ByteLength(const QString& text) { return Encode(text).size(); }
+
+qsizetype FittingLength(const QByteArray& bytes, qsizetype limit) {
+    limit = std::min(limit, bytes.size());
+    qsizetype end = 0;
+    while (end < limit) {
+        const uchar b = uchar(bytes[end]);
+        const qsizetype step = b >= 0x81 && b <= 0xFE ? 2 : 1;
+        if (end + step > limit) break;
+        end += step;
+    }
+    return end;
+}
 
 bool IsValid(const QByteArray& bytes) {
     Converter c = Open();

@@ -10,6 +10,9 @@ namespace Cp936 {
 int ByteLength(const QString& text);
 QByteArray Encode(const QString& text);
 QString Decode(const QByteArray& bytes);
+// How many of the first `limit` bytes hold whole characters: a byte 0x81 to 0xFE starts a
+// character of two bytes, any other byte is one.
+qsizetype FittingLength(const QByteArray& bytes, qsizetype limit);
 // True when every byte sequence is valid code page 936 (used to tell GBK from UTF-8 files).
 bool IsValid(const QByteArray& bytes);
 // The text's code page 936 bytes, each written as "%" and two upper-case hex digits, as a

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QStringDecoder>
 #include <cmath>
 
 #include "platform/AppFolder.h"
@@ -20,12 +19,10 @@
 #include "shell/HoverHelp.h"
 
 namespace {
-QString DecodeTips(const QByteArray& bytes) {
-    // Tip files are plain text in code page 936; a file written as UTF-8 is read as such.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString asUtf8 = utf8.decode(bytes);
-    if (!utf8.hasError()) return asUtf8;
-    return Cp936::Decode(bytes);
+// Tip files are plain text in code page 936; a file written as UTF-8 is read as such.
+QString DecodeTips(const BoundedText& text) {
+    const QByteArray bytes = text.Lines.join('\n');
+    return text.Encoding == LineEncoding::Utf8 ? QString::fromUtf8(bytes) : Cp936::Decode(bytes);
 }
 // A small light bulb beside the heading.
 QPixmap BulbPicture(const QSize& size) {
@@ -113,8 +110,8 @@ bool TipOfTheDay::LoadTips(const QString& fileName) {
     QFile f(fileName);
     if (!f.exists() || !f.open(QIODevice::ReadOnly)) return false;
     // The file may be anything (a pipe that never ends, gigabytes): only the lines kept are read.
-    const QByteArrayList raw = ReadBoundedLines(f, MaxTips, MaxTipBytes);
-    const QStringList lines = raw.isEmpty() ? QStringList() : DecodeTips(raw.join('\n')).split(u'\n');
+    const BoundedText raw = ReadBoundedText(f, MaxTips, MaxTipBytes);
+    const QStringList lines = raw.Lines.isEmpty() ? QStringList() : DecodeTips(raw).split(u'\n');
     for (const QString& line : lines) {
         if (TipCount == MaxTips) break;
         TipList << line;

@@ -14,6 +14,7 @@
 #include "online/OnlineSettings.h"
 #include "online/VersionFile.h"
 #include "platform/AppFolder.h"
+#include "platform/UserFolder.h"
 
 namespace {
 QString Sha256(const QByteArray& b) { return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Sha256).toHex()); }
@@ -119,7 +120,8 @@ TEST_F(Update, NewerVersionIsOfferedVerifiedAndHandedToTheScript) {
     EXPECT_EQ(s[0], "/bin/sh");
     EXPECT_EQ(s.mid(1), UpdateWindow::InstallArguments(work + "/gxsj.sh", QCoreApplication::applicationPid(), work,
                                                 "vexmora-setup-9.run", Sha256(installer),
-                                                QCoreApplication::applicationFilePath(), AppFolder::Path()));
+                                                QCoreApplication::applicationFilePath(), AppFolder::Path(), "1.2",
+                                                UserFolder::File("update-result.txt")));
     QFile download(work + "/vexmora-setup.download");
     ASSERT_TRUE(download.open(QIODevice::ReadOnly));
     EXPECT_EQ(download.readAll(), installer);
@@ -169,6 +171,8 @@ TEST_F(Update, NothingIsOfferedOrShownWithoutANewerVersion) {
     const Case kCases[] = {
         {"1.0.0", false, UpdateWindow::UpdateState::UpToDate},
         {"0.9.9", false, UpdateWindow::UpdateState::UpToDate},
+        {"1.0.0.0", false, UpdateWindow::UpdateState::UpToDate},  // the same version, written longer
+        {"1", false, UpdateWindow::UpdateState::UpToDate},
         {nullptr, false, UpdateWindow::UpdateState::CheckFailed},  // no version file on the host
         {"1.1", true, UpdateWindow::UpdateState::Declined},         // offered, the user says no
     };
@@ -207,67 +211,180 @@ TEST(UpdateCheck, ADeadOrSilentHostIsDroppedQuietly) {
 }
 
 // The install script itself, run as the update runs it on a program folder of the test's own,
-// against stand-in installers.
-TEST(InstallScript, RunsOnlyAVerifiedInstallerAndAlwaysLeavesAProgram) {
+// against stand-in installers; the programs are scripts that answer --version.
+namespace {
+const QByteArray kOldProgram = "#!/bin/sh\necho Vexmora 1.0.0\n", kNewProgram = "#!/bin/sh\necho Vexmora 1.2.0\n";
+const std::string kLayNew = "printf '#!/bin/sh\\necho Vexmora 1.2.0\\n' > \"$1/vexmora\"\nchmod +x \"$1/vexmora\"\n";
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct ScriptRun {
+    QString folder, work, program, marker, report;
+    int exitCode = -1;
+};
+// Lays the old program and a shipped file in a program folder, the download in `work` (a folder
+// of the case's own when empty), and runs the script to its end for version 1.2. The installer's
+// work is `body`: "$1" is the program folder.
+ScriptRun RunInstallScript(const TestEnv& env, const std::string& body, const QString& installerName = "setup.run",
+                           bool tampered = false, const QString& work = {}) {
+    ScriptRun r{env.tempPath("program"), work.isEmpty() ? env.tempPath("work") : work, {}, env.tempPath("ran"),
+                UserFolder::File(UpdateWindow::ReportName())};
+    r.program = r.folder + "/vexmora";
+    if (!QDir().mkpath(r.folder) || !QDir().mkpath(r.work)) return r;
+    const QString script = r.work + "/gxsj.sh";
+    WriteFile(script, UpdateWindow::InstallScriptText().toUtf8());
+    WriteFile(r.program, kOldProgram);
+    QFile::setPermissions(r.program, QFile::permissions(r.program) | QFileDevice::ExeOwner);
+    WriteFile(r.folder + "/jobtitles.txt", "经理\tManager\n");
+    const QByteArray installer = "#!/bin/sh\necho \"$1\" > '" + r.marker.toUtf8() + "'\n" + QByteArray::fromStdString(body);
+    WriteFile(r.work + "/vexmora-setup.download", installer);
+    QProcess gone;  // a program that has already ended
+    gone.start("/bin/true", {});
+    const qint64 pid = gone.processId();
+    gone.waitForFinished();
+    const QString digest = tampered ? Sha256("something else") : Sha256(installer);
+    QProcess run;
+    run.start("/bin/sh", UpdateWindow::InstallArguments(script, pid, r.work, installerName, digest, r.program, r.folder,
+                                                        "1.2", r.report));
+    if (run.waitForFinished(60000)) r.exitCode = run.exitCode();
+    return r;
+}
+}  // namespace
+
+TEST(InstallScript, RunsOnlyAVerifiedInstallerAndAlwaysLeavesAProgramThatRuns) {
     struct Case {
         const char* name;
         const char* installerName;
-        const char* body;  // the installer's work, "$1" is the program folder
+        std::string body;
         bool tampered;
         int exitCode;
-        const char* programAfter;
+        QByteArray programAfter;
+        const char* reported;  // the reason left for the next start, none when installed
     };
     const Case kCases[] = {
-        {"verified", "setup.run", "printf 'new program' > \"$1/vexmora\"\n", false, 0, "new program"},
-        {"tampered", "setup.run", "printf 'new program' > \"$1/vexmora\"\n", true, 1, "old program"},
-        {"fails after writing", "setup.run", "printf half > \"$1/vexmora\"\nexit 3\n", false, 1, "old program"},
-        {"fails without writing", "setup.run", "exit 3\n", false, 1, "old program"},
-        {"ends well without a program", "setup.run", "true\n", false, 1, "old program"},
-        {"deletes the program", "setup.run", "rm -f \"$1/vexmora\"\n", false, 1, "old program"},
-        {"named as the backup", "vexmora.old", "printf 'new program' > \"$1/vexmora\"\n", false, 0, "new program"},
-        {"named after a shipped file", "jobtitles.txt", "printf 'new program' > \"$1/vexmora\"\n", false, 0, "new program"},
-        {"named after the script", "gxsj.sh", "printf 'new program' > \"$1/vexmora\"\nexit 3\n", false, 1, "old program"},
+        {"verified", "setup.run", kLayNew, false, 0, kNewProgram, nullptr},
+        {"tampered", "setup.run", kLayNew, true, 1, kOldProgram, "checksum"},
+        {"fails after writing", "setup.run", kLayNew + "exit 3\n", false, 1, kOldProgram, "failed"},
+        {"fails without writing", "setup.run", "exit 3\n", false, 1, kOldProgram, "failed"},
+        {"ends well without a program", "setup.run", "true\n", false, 1, kOldProgram, "failed"},
+        {"deletes the program", "setup.run", "rm -f \"$1/vexmora\"\n", false, 1, kOldProgram, "failed"},
+        {"named as the backup", "vexmora.old", kLayNew, false, 0, kNewProgram, nullptr},
+        {"named after a shipped file", "jobtitles.txt", kLayNew, false, 0, kNewProgram, nullptr},
+        {"named after the script", "gxsj.sh", kLayNew + "exit 3\n", false, 1, kOldProgram, "failed"},
+        {"puts a folder where the program was", "setup.run",
+         "rm -f \"$1/vexmora\"\nmkdir \"$1/vexmora\"\nprintf x > \"$1/vexmora/x\"\n", false, 1, kOldProgram, "failed"},
+        {"ends well while a child it started deletes the new program", "setup.run",
+         kLayNew + "(sleep 1; rm -f \"$1/vexmora\") &\n", false, 1, kOldProgram, "failed"},
+        {"leaves a link to the shell", "setup.run", "rm -f \"$1/vexmora\"\nln -s /bin/sh \"$1/vexmora\"\n", false, 1,
+         kOldProgram, "failed"},
+        {"leaves four junk bytes", "setup.run", "printf 'junk' > \"$1/vexmora\"\n", false, 1, kOldProgram, "failed"},
+        {"lays a program of another version", "setup.run",
+         "printf '#!/bin/sh\\necho Vexmora 1.1\\n' > \"$1/vexmora\"\n", false, 1, kOldProgram, "failed"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         TestEnv env;
-        const QString folder = env.tempPath("program"), work = env.tempPath("work");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QDir().mkpath(work));
-        const QString script = work + "/gxsj.sh", program = folder + "/vexmora", marker = env.tempPath("ran");
-        auto write = [](const QString& path, const QByteArray& bytes) {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(bytes);
-        };
-        write(script, UpdateWindow::InstallScriptText().toUtf8());
-        write(program, "old program");
-        QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
-        write(folder + "/jobtitles.txt", "经理\tManager\n");
-        const QByteArray body = "#!/bin/sh\necho \"$1\" > '" + marker.toUtf8() + "'\n" + c.body;
-        write(work + "/vexmora-setup.download", body);
-        QProcess gone;  // a program that has already ended
-        gone.start("/bin/true", {});
-        const qint64 pid = gone.processId();
-        ASSERT_TRUE(gone.waitForFinished());
-        const QString digest = c.tampered ? Sha256("something else") : Sha256(body);
-        QProcess run;
-        run.start("/bin/sh", UpdateWindow::InstallArguments(script, pid, work, c.installerName, digest, program, folder));
-        ASSERT_TRUE(run.waitForFinished(20000));
-        EXPECT_EQ(run.exitCode(), c.exitCode);
-        QFile p(program);
-        ASSERT_TRUE(p.open(QIODevice::ReadOnly));
-        EXPECT_EQ(p.readAll(), QByteArray(c.programAfter));
-        EXPECT_TRUE(QFileInfo(program).isExecutable());
-        EXPECT_EQ(QFile::exists(marker), !c.tampered);
+        const ScriptRun r = RunInstallScript(env, c.body, c.installerName, c.tampered);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_TRUE(QFileInfo(r.program).isFile() && !QFileInfo(r.program).isSymLink());
+        EXPECT_EQ(ReadFile(r.program), c.programAfter);
+        EXPECT_TRUE(QFileInfo(r.program).isExecutable());
+        EXPECT_EQ(QFile::exists(r.marker), !c.tampered);
         // nothing beside the program, the shipped file as it was, and the work folder gone
-        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        EXPECT_EQ(QDir(r.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   (QStringList{"jobtitles.txt", "vexmora"}));
-        QFile shipped(folder + "/jobtitles.txt");
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        EXPECT_EQ(shipped.readAll(), QByteArray("经理\tManager\n"));
-        EXPECT_FALSE(QFileInfo::exists(work));
+        EXPECT_EQ(ReadFile(r.folder + "/jobtitles.txt"), QByteArray("经理\tManager\n"));
+        EXPECT_FALSE(QFileInfo::exists(r.work));
+        EXPECT_EQ(ReadFile(r.report), c.reported ? "version=1.2\nreason=" + QByteArray(c.reported) + "\n" : QByteArray());
     }
+}
+
+TEST(UpdateWindow, AFailedInstallIsToldOnceWhenTheNextStartIsUp) {
+    TestEnv env;
+    ASSERT_EQ(RunInstallScript(env, "exit 3\n").exitCode, 1);
+    bool busy = false;
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        UpdateWindow w(busy, QVersionNumber(1, 0, 0));
+        w.HoldOfferUntilStartedUp();
+        w.Form_Load();
+        EXPECT_EQ(env.asked().size(), size_t(start - 1));  // nothing interrupts start-up
+        w.StartedUp();
+        WaitUntil([&] { return env.asked().size() == size_t(start); }, start == 1 ? 15000 : 500);
+        ASSERT_EQ(env.asked().size(), 1u);  // the second start has nothing to tell
+        EXPECT_EQ(env.asked()[0].text, "上次升级到新版本 V1.2 没有成功:安装程序没有装好可以运行的新程序。程序仍是原来的版本 V1.0.0。");
+        EXPECT_EQ(env.asked()[0].title, "软件升级");
+    }
+}
+
+// A temporary folder mounted noexec, as hardened systems mount it. The case runs once more in a
+// user and mount namespace of its own, where such a folder is mounted for it; it is skipped on a
+// system that allows no such namespace.
+TEST_F(Update, AFolderWhereNothingRunsIsPassedOverOrSaidBeforeClosing) {
+    const QString noexec = qEnvironmentVariable("VEXMORA_NOEXEC_FOLDER");
+    if (noexec.isEmpty()) {
+        QProcess probe;
+        probe.start("unshare", {"-rm", "true"});
+        if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+            GTEST_SKIP() << "needs unprivileged user and mount namespaces to mount a noexec folder";
+        const QString mount = env.tempPath("noexec");
+        ASSERT_TRUE(QDir().mkpath(mount));
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("VEXMORA_NOEXEC_FOLDER", mount);
+        QProcess inner;
+        inner.setProcessEnvironment(e);
+        inner.setProcessChannelMode(QProcess::MergedChannels);
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        inner.start("unshare", {"-rm", "/bin/sh", "-c",
+                                "mount -t tmpfs -o noexec vexmora-noexec \"$0\" && exec \"$1\" --gtest_filter=\"$2\"", mount,
+                                QCoreApplication::applicationFilePath(),
+                                QStringLiteral("%1.%2").arg(info->test_suite_name(), info->name())});
+        ASSERT_TRUE(inner.waitForFinished(120000));
+        const std::string out = inner.readAll().toStdString();
+        EXPECT_EQ(inner.exitCode(), 0) << out;
+        EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+        return;
+    }
+    // nothing runs in the noexec folder, so the next place is taken; with no other, none is
+    const QString runnable = env.tempPath("runnable");
+    const std::unique_ptr<QTemporaryDir> dir = UpdateWindow::RunnableFolder({noexec, runnable});
+    ASSERT_TRUE(dir);
+    EXPECT_TRUE(dir->path().startsWith(runnable + "/"));
+    EXPECT_FALSE(UpdateWindow::RunnableFolder({noexec}));
+    // with nowhere to run the installer the user is told at once: nothing is downloaded, the program stays open
+    const QByteArray installer = "#!/bin/sh\n";
+    ServeRelease("1.2", installer, Sha256(installer));
+    env.answer({MsgResult::Yes, MsgResult::OK});
+    w = std::make_unique<UpdateWindow>(busy, QVersionNumber(1, 0, 0));
+    w->WorkPlaces = {noexec};
+    w->StartDetached = [this](const QString& program, const QStringList& args) {
+        started.push_back(QStringList{program} + args);
+        return true;
+    };
+    w->EndProgram = [this] { ++ended; };
+    w->Form_Load();
+    ASSERT_TRUE(WaitUntil([&] { return Settled(); }));
+    EXPECT_EQ(w->State(), UpdateWindow::UpdateState::NowhereToRun);
+    ASSERT_EQ(env.asked().size(), 2u);
+    EXPECT_EQ(env.asked()[1].text, "无法安装新版本:临时文件夹和数据文件夹都不能存放并运行安装程序,升级没有进行。");
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(busy);
+    EXPECT_TRUE(QDir(noexec).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    // an install script whose folder cannot run the installer keeps the old program and says why
+    const ScriptRun r = RunInstallScript(env, kLayNew, "setup.run", false, noexec + "/work");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(ReadFile(r.program), kOldProgram);
+    EXPECT_FALSE(QFile::exists(r.marker));
+    EXPECT_EQ(ReadFile(r.report), "version=1.2\nreason=cannot-run\n");
 }
 
 TEST_F(Update, AnInstallerNamedAfterAFileOfTheProgramOrOfTheScriptIsRefused) {

@@ -210,6 +210,16 @@ TEST(TipOfTheDay, AnEndlessOrHugeFileIsReadOnlyAsFarAsTheTipsKept) {
         EXPECT_EQ(w.TipList[1], "第二条");
         EXPECT_EQ(w.TipText()->text(), "第二条    ");
     }
+    // a code page 936 tip of more than the bytes kept ends on a whole character, whatever its bytes
+    for (const QString& tip : {QString(1500, QChar(0x554A)), QString(1500, QChar(0x4E2D)), u'x' + QString(1500, QChar(0x4E2D))}) {
+        SCOPED_TRACE(tip.left(2).toStdString());
+        WriteTips(Cp936::Encode(tip + QStringLiteral("\r\n第二条\r\n")));
+        TipOfTheDay w("tormel");
+        w.Form_Load();
+        ASSERT_EQ(w.TipCount, 2);
+        EXPECT_EQ(w.TipList[0], tip.left(tip.startsWith(u'x') ? 1 + 1023 : TipOfTheDay::MaxTipBytes / 2));
+        EXPECT_EQ(w.TipList[1], "第二条");
+    }
     // a pipe that never ends: the tips kept are read and shown
     const QString pipe = AppFolder::File("TIPOFDAY.TXT");
     QFile::remove(pipe);
