@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "card/CardSurface.h"
@@ -203,7 +204,9 @@ void Paint(QPainter& p, const CardSurface& card, double pixelsPerTwip, const Opt
     }
     for (const Element* e : card.ElementsInZOrder()) {
         if (!e->Visible && !options.hiddenToo) continue;
-        if (!options.text && (e->Kind == ElementKind::TextLabel || e->Kind == ElementKind::SymbolField)) continue;
+        if (!options.text && (e->Kind == ElementKind::TextLabel || e->Kind == ElementKind::SymbolField) &&
+            std::find(options.textsKept.begin(), options.textsKept.end(), e) == options.textsKept.end())
+            continue;
         PaintElement(p, *e, twipsPerPixel);
     }
     p.restore();
