@@ -84,6 +84,25 @@ TEST_F(PreviewFixture, OpeningLeavesTheUsersLpoptionsAloneAndAChosenPaperOrOrien
     EXPECT_EQ(content(), QStringLiteral("Dest VexmoraPDF media=A5 orientation-requested=4 sides=two-sided-long-edge\n"));
 }
 
+TEST_F(PreviewFixture, ThePaperChosenComesBackByItsOwnNameAmongPapersOfTheSameSizeAndCode) {
+    REQUIRE_CUPS_QUEUE();
+    PrivateHome home;
+    // the queue offers "US Letter" and "ANSI A", both 8.5 × 11 inches with paper code 1
+    for (const QString chosen : {QStringLiteral("US Letter"), QStringLiteral("ANSI A")}) {
+        SCOPED_TRACE(chosen.toStdString());
+        PrintPreviewWindow& f = Open();
+        ASSERT_GE(f.PaperList()->findText(chosen), 0);
+        f.PaperList()->setCurrentIndex(f.PaperList()->findText(chosen));
+        EXPECT_EQ(f.Session().PaperCode, 1);
+        // the printer chosen again, and the next opening, show the paper the user chose
+        f.printerList_Click();
+        EXPECT_EQ(f.PaperList()->currentText(), chosen);
+        Close();
+        EXPECT_EQ(Open().PaperList()->currentText(), chosen);
+        Close();
+    }
+}
+
 TEST_F(PreviewFixture, AQueueStoppedWithCupsrejectPrintsNoSheetAndSaysSo) {
     REQUIRE_CUPS_QUEUE();
     OwnPdfQueue queue(QStringLiteral("VexmoraStopped"));
