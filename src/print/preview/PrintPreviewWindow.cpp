@@ -769,8 +769,7 @@ void PrintPreviewWindow::printerList_Click() {
 bool PrintPreviewWindow::LoadDevMode(const QString& PrinterName) {
     // the list may name a printer that has left the system since it was filled
     if (!printers_.PrinterNames().contains(PrinterName) || !printers_.CanOpen(PrinterName)) {
-        MessageBox(QStringLiteral("打印机") + PrinterName + QStringLiteral("不可用！请检查是否正确安装了该打印机。"),
-                   MsgButtons::OK, MsgIcon::Information, kPaperTitle);
+        MessageBox(UnavailableText(PrinterName), MsgButtons::OK, MsgIcon::Information, kPaperTitle);
         return false;
     }
     if (PrinterName != session_.DevModePrinter) {
