@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "card/CardSurface.h"
@@ -70,9 +71,14 @@ void PaintShape(QPainter& p, const Element& e, double twipsPerPixel) {
     const Qt::BrushStyle pattern = FillPattern(e.FillStyle);
     if (pattern != Qt::NoBrush) {
         QBrush brush(Ole::ToQColor(e.BorderColor), pattern);
-        // Hatch spacing in device pixels regardless of the twips transform.
+        // The hatch belongs to the card, not to the device: a pattern pixel is a pixel of the
+        // view whatever the target's resolution, so a print shows the spacing the screen shows.
         brush.setTransform(QTransform::fromScale(twipsPerPixel, twipsPerPixel));
+        p.save();
+        p.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);  // crisp lines, not a blur
         p.fillPath(path, brush);
+        p.restore();
     }
     if (e.BorderStyle != 0) {
         p.setPen(OutlinePen(e, twipsPerPixel));
@@ -198,7 +204,9 @@ void Paint(QPainter& p, const CardSurface& card, double pixelsPerTwip, const Opt
     }
     for (const Element* e : card.ElementsInZOrder()) {
         if (!e->Visible && !options.hiddenToo) continue;
-        if (!options.text && (e->Kind == ElementKind::TextLabel || e->Kind == ElementKind::SymbolField)) continue;
+        if (!options.text && (e->Kind == ElementKind::TextLabel || e->Kind == ElementKind::SymbolField) &&
+            std::find(options.textsKept.begin(), options.textsKept.end(), e) == options.textsKept.end())
+            continue;
         PaintElement(p, *e, twipsPerPixel);
     }
     p.restore();

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QImage>
 #include <QSizeF>
+#include <vector>
 
 #include "platform/Units.h"
 
@@ -16,6 +17,8 @@ namespace CardPainter {
 struct Options {
     bool background = true;  // card colour and background picture
     bool text = true;        // text labels and symbol fields
+    // Texts painted even without `text`, at their place in the stacking order.
+    std::vector<const Element*> textsKept;
     bool hiddenToo = false;  // also elements whose Visible is false (never for output)
     // The card as it is at zoom 1 whatever zoom the view shows: lengths lose the zoom, and what
     // counts in pixels (line widths, hatching, pictures at their own size) counts pixels of zoom 1.

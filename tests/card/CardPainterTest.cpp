@@ -193,6 +193,40 @@ TEST(CardPainter, HatchLinesAlternateWithGaps) {
     }
 }
 
+// A hatch is part of the card's look: its lines lie 8 pixels of the screen apart (120 twips,
+// 2.1 mm) on the screen, in a 300-dpi print and in a 600-dpi print alike.
+TEST(CardPainter, HatchKeepsItsSpacingOnTheCardAtEveryResolution) {
+    CardBench bench;
+    bench.card.Width = bench.card.Height = 1440;  // one inch
+    Element* e = bench.Make(K::Shape, 0, 0, 1440, 1440);
+    e->BorderStyle = 0;
+    e->BackStyle = 0;
+    for (const int dpi : {96, 300, 600}) {
+        for (auto [style, vertical] : {std::pair{2, false}, {3, true}, {6, false}, {6, true}}) {
+            SCOPED_TRACE(testing::Message() << dpi << " dpi, style " << style << (vertical ? " across" : " down"));
+            e->FillStyle = int16_t(style);
+            const QImage img = CardPainter::Render(bench.card, dpi / 96.0);
+            ASSERT_EQ(img.width(), dpi);
+            // the starts of the inked runs crossing the lines, on the scan of a hatch's pitch
+            // that runs between the lines of the other direction
+            std::vector<int> starts;
+            for (int at = dpi / 2; at < dpi / 2 + dpi / 12; ++at) {
+                std::vector<int> found;
+                bool inked = false;
+                for (int i = dpi / 10; i < dpi - dpi / 10; ++i) {
+                    const bool ink = qGray(vertical ? img.pixel(i, at) : img.pixel(at, i)) < 160;
+                    if (ink && !inked) found.push_back(i);
+                    inked = ink;
+                }
+                if (found.size() > starts.size()) starts = found;
+            }
+            ASSERT_GE(starts.size(), 4u);
+            const double pitchMm = double(starts.back() - starts.front()) / double(starts.size() - 1) / dpi * 25.4;
+            EXPECT_NEAR(pitchMm, 120 / 56.7, 0.05);
+        }
+    }
+}
+
 TEST(CardPainter, DashedLineHasGapsWhereTheSolidHasNone) {
     for (auto [style, gaps] : {std::pair{1, false}, {2, true}, {3, true}, {4, true}, {5, true}}) {
         SCOPED_TRACE(style);

@@ -17,6 +17,7 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Red = qRgb(255, 0, 0);
 const QRgb Green = qRgb(0, 255, 0);
 const QRgb Black = qRgb(0, 0, 0);
+const QRgb Yellow = qRgb(255, 255, 0);
 
 QImage Filled(int w, int h, QRgb c) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -73,6 +74,15 @@ protected:
         e->BackStyle = 1;
         e->BackColor = colour;
         return *e;
+    }
+
+    // The elements in the stacking order, bottom to top.
+    void Stack(const std::vector<Element*>& bottomToTop) {
+        for (Element* e : bottomToTop) {
+            S.SelectedElement = e->Ref();
+            card.AddToZOrderList();
+        }
+        S.SelectedElement = ElementRef{};
     }
 
     Element& AddLabel(const QString& caption, int32_t alignment) {
@@ -143,10 +153,11 @@ TEST_F(SheetPrintingTest, TextModeDrawsTheCardWithoutTextsThenTheTexts) {
     card.Height = 750;
     in.Cards[0].Width = 3000;
     in.Cards[0].Height = 750;
-    AddBlock(0, 0, 3000, 750, Ole::RGB(0, 255, 0));
+    Element& ground = AddBlock(0, 0, 3000, 750, Ole::RGB(0, 255, 0));
     Element& label = AddLabel("II", 0);
     label.BackStyle = 1;
     label.BackColor = Ole::RGB(0, 0, 255);
+    Stack({&ground, &label});
     const QImage page = Print(in);
     EXPECT_EQ(page.pixel(66, 33), Green);
     // the opaque box covers the label's whole size from (1290, 695) twips
@@ -247,6 +258,47 @@ TEST_F(SheetPrintingTest, FieldsPrintAfterLabelsSoAnOpaqueFieldCoversThem) {
     EXPECT_EQ(Dark(Print(in), QRect(86, 47, 100, 39)), 0);
 }
 
+TEST_F(SheetPrintingTest, TextModePrintsWhatIsStackedAboveATextAboveIt) {
+    // a light block or logo over the left half of the label's "II" (pixels 86..115 of the page),
+    // or the same block under it
+    struct Case { const char* what; ElementKind kind; bool above; };
+    const Case cases[] = {{"block above", ElementKind::ColorBlock, true},
+                          {"logo above", ElementKind::Picture, true},
+                          {"block below", ElementKind::ColorBlock, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        card.Label.UnloadAll();
+        card.BoundImg.UnloadAll();
+        card.Img.UnloadAll();
+        card.LabelCount = card.BoundImgCount = card.ImgCount = 0;
+        card.ClearZOrderList();
+        PrintSheetInput in = OneCard();
+        card.Width = in.Cards[0].Width = 3000;
+        card.Height = in.Cards[0].Height = 900;
+        Element& label = AddLabel("IIIIII", 0);
+        Element* cover = nullptr;
+        if (c.kind == ElementKind::ColorBlock) {
+            cover = &AddBlock(300, 200, 450, 600, Ole::RGB(255, 255, 0));
+        } else {
+            cover = &LoadShown(ElementKind::Picture);
+            cover->Left = 300, cover->Top = 200, cover->Width = 450, cover->Height = 600;
+            cover->Stretch = true;
+            cover->Picture = Filled(30, 40, Yellow);
+        }
+        Stack(c.above ? std::vector<Element*>{&label, cover} : std::vector<Element*>{cover, &label});
+        const QImage page = Print(in);
+        const QRect underCover(87, 48, 28, 38);
+        if (c.above) {
+            EXPECT_EQ(Dark(page, underCover), 0);
+            EXPECT_EQ(page.pixel(90, 60), Yellow);
+        } else {
+            EXPECT_GT(Dark(page, underCover), 0);
+        }
+        // the rest of the text prints as ever
+        EXPECT_GT(Dark(page, QRect(117, 47, 40, 39)), 0);
+    }
+}
+
 // The card a sheet prints is painted for the page, not scaled up from its 96-dpi capture.
 class PrintedCardTest : public SheetPrintingTest {
 protected:
@@ -282,11 +334,7 @@ protected:
         title.Top = 900;
         card.LabelCount = 2;
         for (Element* e : {logo, line, frame, &name, &title}) stack.push_back(e);
-        for (Element* e : stack) {
-            S.SelectedElement = e->Ref();
-            card.AddToZOrderList();
-        }
-        S.SelectedElement = ElementRef{};
+        Stack(stack);
         return {990, 495, 5100, 3060, true};
     }
     // A sheet of that one card in `mode`, printed at 300 dpi.

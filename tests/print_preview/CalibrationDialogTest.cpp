@@ -37,10 +37,18 @@ TEST_F(MarginDialog, CalibrationValuesAreCheckedLeftFirstAndStoredLessTheMarksTe
         {"123", "98", "上边界校准值输入不正确,请检查后重新输入.", 1, "<none>", "<none>"},
         {"", "150", "左边界校准值输入不正确,请检查后重新输入.", 0, "<none>", "<none>"},
         {"099", "150", "左边界校准值输入不正确,请检查后重新输入.", 0, "<none>", "<none>"},
-        // the mark lies at most 30 mm from the edges: 300 is taken, more is refused
-        {"300", "300", nullptr, -1, "200", "200"},
+        // the mark lies at most 30 mm from the edges: more is refused
         {"301", "150", "左边界校准值不能大于300(30毫米),请检查后重新输入.", 0, "<none>", "<none>"},
         {"150", "999", "上边界校准值不能大于300(30毫米),请检查后重新输入.", 1, "<none>", "<none>"},
+        // and no value moves the first column or row past the printable area's edge: 235 and 175
+        // put them right on it, one more is refused
+        {"300", "300", "左边界校准值不能大于235(23.5毫米),否则名片会超出纸张的可打印区域,请检查后重新输入.", 0,
+         "<none>", "<none>"},
+        {"236", "150", "左边界校准值不能大于235(23.5毫米),否则名片会超出纸张的可打印区域,请检查后重新输入.", 0,
+         "<none>", "<none>"},
+        {"150", "176", "上边界校准值不能大于175(17.5毫米),否则名片会超出纸张的可打印区域,请检查后重新输入.", 1,
+         "<none>", "<none>"},
+        {"235", "175", nullptr, -1, "135", "75"},
         {"125", "125", nullptr, -1, "25", "25"},
     };
     for (const Case& c : cases) {

@@ -51,5 +51,11 @@ struct OwnPdfQueue {
         if (made) CupsAdmin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
     }
     bool Reject() { return CupsAdmin(QStringLiteral("cupsreject"), {name}); }
+    // Deletes the queue from the server, as an administrator would.
+    bool Delete() {
+        if (!made || !CupsAdmin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name})) return false;
+        made = false;
+        return true;
+    }
     bool Accept() { return CupsAdmin(QStringLiteral("cupsaccept"), {name}); }
 };

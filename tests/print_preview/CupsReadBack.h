@@ -64,7 +64,8 @@ protected:
         PrepareCard();
         seen = Pdfs();
     }
-    // The card the sheet is made of: black all over.
+    // The card the sheet is made of: black all over, at the bottom of the stack, so that what a
+    // test adds lies on it.
     virtual void PrepareCard() {
         Element* block = card.LoadNext(ElementKind::ColorBlock);
         block->Tag = QStringLiteral("0");
@@ -73,6 +74,9 @@ protected:
         block->Height = card.Height;
         block->BackStyle = 1;
         block->BackColor = 0;
+        S.SelectedElement = block->Ref();
+        card.AddToZOrderList();
+        S.SelectedElement = ElementRef{};
     }
     void TearDown() override { qputenv("HOME", home_); }
 

@@ -29,6 +29,46 @@ QStringList Texts(QComboBox* box) {
     return l;
 }
 
+// The system's printers, with a queue of the test's own deleted from the server while the
+// second sheet of a run is on its way: once its printer is opened, or once it is drawn.
+class QueueDeletedMidRun : public Printers {
+public:
+    enum class When { Opened, Drawn };
+    QueueDeletedMidRun(OwnPdfQueue& queue, When when) : queue_(queue), when_(when) { Printers::Replace(this); }
+    ~QueueDeletedMidRun() override { Printers::Replace(nullptr); }
+    bool deleted = false;
+
+    QStringList PrinterNames() override { return system_.PrinterNames(); }
+    QString DefaultPrinterName() override { return system_.DefaultPrinterName(); }
+    bool CanOpen(const QString& name) override { return system_.CanOpen(name); }
+    std::vector<PaperEntry> Papers(const QString& name) override { return system_.Papers(name); }
+    std::optional<QPageSize> DefaultPaper(const QString& name) override { return system_.DefaultPaper(name); }
+    QSize Resolution(const QString& name) override { return system_.Resolution(name); }
+    QRectF PrintableArea(const QString& name, const QPageSize& paper, QPageLayout::Orientation o) override {
+        return system_.PrintableArea(name, paper, o);
+    }
+    QString Port(const QString& name) override { return system_.Port(name); }
+    bool SetUserDefaults(const QString& name, const QPageSize& paper, int orientation) override {
+        return system_.SetUserDefaults(name, paper, orientation);
+    }
+    bool AcceptsJobs(const QString& name) override { return system_.AcceptsJobs(name); }
+    std::unique_ptr<QPrinter> OpenPrinter(const QString& name) override {
+        std::unique_ptr<QPrinter> printer = system_.OpenPrinter(name);
+        if (++opened_ == 2 && when_ == When::Opened) deleted = queue_.Delete();
+        return printer;
+    }
+    JobEnd EndJob(QPainter& painter) override {
+        if (++ended_ == 2 && when_ == When::Drawn) deleted = queue_.Delete();
+        return system_.EndJob(painter);
+    }
+
+private:
+    Printers& system_ = Printers::System();
+    OwnPdfQueue& queue_;
+    When when_;
+    int opened_ = 0, ended_ = 0;
+};
+
 class PreviewWithPrinters : public PreviewFixture {
 protected:
     FakePrinters printers;
@@ -84,6 +124,25 @@ TEST_F(PreviewFixture, OpeningLeavesTheUsersLpoptionsAloneAndAChosenPaperOrOrien
     EXPECT_EQ(content(), QStringLiteral("Dest VexmoraPDF media=A5 orientation-requested=4 sides=two-sided-long-edge\n"));
 }
 
+TEST_F(PreviewFixture, ThePaperChosenComesBackByItsOwnNameAmongPapersOfTheSameSizeAndCode) {
+    REQUIRE_CUPS_QUEUE();
+    PrivateHome home;
+    // the queue offers "US Letter" and "ANSI A", both 8.5 × 11 inches with paper code 1
+    for (const QString chosen : {QStringLiteral("US Letter"), QStringLiteral("ANSI A")}) {
+        SCOPED_TRACE(chosen.toStdString());
+        PrintPreviewWindow& f = Open();
+        ASSERT_GE(f.PaperList()->findText(chosen), 0);
+        f.PaperList()->setCurrentIndex(f.PaperList()->findText(chosen));
+        EXPECT_EQ(f.Session().PaperCode, 1);
+        // the printer chosen again, and the next opening, show the paper the user chose
+        f.printerList_Click();
+        EXPECT_EQ(f.PaperList()->currentText(), chosen);
+        Close();
+        EXPECT_EQ(Open().PaperList()->currentText(), chosen);
+        Close();
+    }
+}
+
 TEST_F(PreviewFixture, AQueueStoppedWithCupsrejectPrintsNoSheetAndSaysSo) {
     REQUIRE_CUPS_QUEUE();
     OwnPdfQueue queue(QStringLiteral("VexmoraStopped"));
@@ -100,6 +159,32 @@ TEST_F(PreviewFixture, AQueueStoppedWithCupsrejectPrintsNoSheetAndSaysSo) {
               QStringLiteral("打印机VexmoraStopped现在不接受打印任务,没有打印！请检查该打印机是否已停止接受任务。"));
     EXPECT_EQ(env.asked().size(), 1u);  // the run ends at the first sheet
     EXPECT_TRUE(f.PaperList()->isEnabled());
+}
+
+TEST_F(PreviewFixture, AQueueDeletedDuringARunIsNamedAsUnavailableNotAsRefusingJobs) {
+    REQUIRE_CUPS_QUEUE();
+    PrivateHome home;
+    for (const auto when : {QueueDeletedMidRun::When::Opened, QueueDeletedMidRun::When::Drawn}) {
+        SCOPED_TRACE(when == QueueDeletedMidRun::When::Opened ? "deleted once opened" : "deleted once drawn");
+        OwnPdfQueue queue(QStringLiteral("VexmoraLeaving"));
+        ASSERT_TRUE(queue.made);
+        QueueDeletedMidRun printers(queue, when);
+        session = PrintSession{};
+        session.Printer.DeviceName = queue.name;
+        PrintPreviewWindow& f = Open();
+        ASSERT_EQ(f.PrinterList()->currentText(), queue.name);
+        std::vector<int16_t> progress;
+        QObject::connect(&f, &PrintPreviewWindow::ProgressShown, [&](int16_t percent) { progress.push_back(percent); });
+        const size_t asked = env.asked().size();
+        f.CopiesBox()->setText(QStringLiteral("3"));
+        EXPECT_FALSE(f.PrintCopies());
+        EXPECT_TRUE(printers.deleted);
+        EXPECT_EQ(progress, std::vector<int16_t>{33});  // the first sheet only
+        ASSERT_EQ(env.asked().size(), asked + 1);
+        EXPECT_EQ(env.asked().back().text, QStringLiteral("打印机VexmoraLeaving不可用！请检查是否正确安装了该打印机。"));
+        EXPECT_TRUE(f.PaperList()->isEnabled());
+        Close();
+    }
 }
 
 TEST_F(PreviewWithPrinters, PrintersAndPapersAreSortedAndTheCurrentPrinterIsChosen) {

@@ -67,6 +67,48 @@ protected:
     }
 };
 
+// A white card with a horizontally hatched square, and a text whose left part a light grey
+// block stacked above it covers, as the screen shows them.
+class HatchAndCoverOnPaper : public CupsReadBack {
+protected:
+    static constexpr float HatchLeft = 3000, HatchTop = 300, HatchSide = 1500;
+    static constexpr float TextLeft = 300, TextTop = 300, BlockWidth = 600;
+    static constexpr int BlockGrey = 192;
+    void PrepareCard() override {
+        Element* text = &LoadShown(ElementKind::TextLabel);
+        text->Left = TextLeft, text->Top = TextTop, text->Width = 2400, text->Height = 600;
+        text->FontName = QStringLiteral("Arial");
+        text->FontSize = 16;
+        text->Caption = QStringLiteral("IIIIIIIIIIII");
+        card.LabelCount = 1;
+        Element* block = &LoadShown(ElementKind::ColorBlock);
+        block->Left = TextLeft, block->Top = TextTop, block->Width = BlockWidth, block->Height = 600;
+        block->BackStyle = 1;
+        block->BackColor = Ole::RGB(BlockGrey, BlockGrey, BlockGrey);
+        Element* hatch = &LoadShown(ElementKind::Shape);
+        hatch->Left = HatchLeft, hatch->Top = HatchTop, hatch->Width = hatch->Height = HatchSide;
+        hatch->BorderStyle = 0;
+        hatch->BorderColor = 0;
+        hatch->FillStyle = 2;
+        for (Element* e : {text, block, hatch}) {
+            S.SelectedElement = e->Ref();
+            card.AddToZOrderList();
+        }
+        S.SelectedElement = ElementRef{};
+    }
+    // Card 0 of a text-mode sheet on paper, and where it lies there in pixels of 600 dpi.
+    QImage PrintedTextMode(QPointF* cardOrigin) {
+        PrintPreviewWindow& f = Open();
+        EXPECT_TRUE(f.ModeOption(0)->isChecked());
+        const QString pdf = PrintOne(f);
+        EXPECT_FALSE(pdf.isEmpty());
+        const QPointF origin = f.Session().Printer.PrintableArea.topLeft();
+        const CutGuides::CardImage& c = f.Page()->Cards[0];
+        *cardOrigin = QPointF(Px(origin.x() + c.Left), Px(origin.y() + c.Top));
+        return pdf.isEmpty() ? QImage() : ReadBack(pdf);
+    }
+};
+
 }  // namespace
 
 // How many device pixels an edge takes to go from paper to ink: 10 % to 90 % of the way, along
@@ -212,4 +254,35 @@ TEST_F(TemplateOnPaper, MirrorAndSingleCardAsBefore) {
     for (int y = card1.top(); y < card1.bottom(); y += 3)
         for (int x = card1.left(); x < card1.right(); x += 3) ink1 += qGray(mirrored.pixel(x, y)) < 200;
     EXPECT_EQ(ink1, 0);
+}
+
+TEST_F(HatchAndCoverOnPaper, AHatchPrintsAtTheSpacingTheScreenShows) {
+    REQUIRE_CUPS_QUEUE();
+    QPointF at;
+    const QImage page = PrintedTextMode(&at);
+    ASSERT_FALSE(page.isNull());
+    // down the middle of the square, the hatch lines begin 8 pixels of the screen apart: 2.1 mm
+    const int x = int(at.x() + Px(HatchLeft + HatchSide / 2));
+    std::vector<int> starts;
+    for (int y = int(at.y() + Px(HatchTop + 60)), end = int(at.y() + Px(HatchTop + HatchSide - 60)); y < end; ++y)
+        if (Dark(page, x, y) && !Dark(page, x, y - 1)) starts.push_back(y);
+    ASSERT_GE(starts.size(), 5u);
+    const double pitchMm = double(starts.back() - starts.front()) / double(starts.size() - 1) / kDpi * 25.4;
+    EXPECT_NEAR(pitchMm, 120 / 56.7, 0.05);
+}
+
+TEST_F(HatchAndCoverOnPaper, TextModePrintsTheBlockOverTheTextItCovers) {
+    REQUIRE_CUPS_QUEUE();
+    QPointF at;
+    const QImage page = PrintedTextMode(&at);
+    ASSERT_FALSE(page.isNull());
+    auto pixels = [&](float left, float width, auto&& count) {
+        int n = 0;
+        for (int y = int(at.y() + Px(TextTop + 30)); y < int(at.y() + Px(TextTop + 570)); ++y)
+            for (int x = int(at.x() + Px(left + 30)); x < int(at.x() + Px(left + width - 30)); ++x) n += count(qGray(page.pixel(x, y)));
+        return n;
+    };
+    // under the block: the block's grey and no ink of the text; beside it the text as ever
+    EXPECT_EQ(pixels(TextLeft, BlockWidth, [](int g) { return std::abs(g - BlockGrey) > 24; }), 0);
+    EXPECT_GT(pixels(TextLeft + BlockWidth, 1200, [](int g) { return g < 128; }), 100);
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 #include "card/CardPainter.h"
 #include "card/Element.h"
@@ -28,17 +29,57 @@ double LineLeft(const Element& e, double x, double lineWidth) {
     }
 }
 
-// The texts lie on the card at the zoom the designer shows; on paper they are at zoom 1.
-void PaintTexts(QPainter& p, float x, float y, const CardSurface& card) {
+// Each line of the caption as text mode prints the element with its box at (left, top): the
+// line and where its box of one line height begins.
+template <typename LineAt>
+void ForEachPrintedLine(const Element& e, double left, double top, const QFontMetricsF& fm, LineAt&& lineAt) {
+    double lineTop = top;
+    for (const QString& line : CaptionLines(e.Caption)) {
+        const double width = fm.horizontalAdvance(line);
+        lineAt(line, QRectF(LineLeft(e, left, width), lineTop, width, fm.height()));
+        lineTop += fm.height();
+    }
+}
+
+bool IsText(const Element& e) { return e.Kind == ElementKind::TextLabel || e.Kind == ElementKind::SymbolField; }
+
+// Where an element can leave ink on the card, with a pixel of the view (`pixel` twips) to spare.
+QRectF InkBounds(const Element& e, double pixel) {
+    QRectF r = e.Kind == ElementKind::Line ? QRectF(QPointF(e.X1, e.Y1), QPointF(e.X2, e.Y2)).normalized()
+                                           : QRectF(e.Left, e.Top, e.Width, e.Height);
+    if (e.Kind == ElementKind::Picture && !e.Stretch && !e.Picture.isNull())
+        r |= QRectF(e.Left, e.Top, e.Picture.width() * pixel, e.Picture.height() * pixel);
+    // a printed text is neither wrapped nor clipped by its box
+    if (IsText(e)) ForEachPrintedLine(e, e.Left, e.Top, QFontMetricsF(CardPainter::FontInTwips(e)),
+                                      [&](const QString&, const QRectF& line) { r |= line; });
+    const double spare = pixel * (std::max<int>(1, e.BorderWidth) / 2.0 + 1);
+    return r.adjusted(-spare, -spare, spare, spare);
+}
+
+bool Contains(const std::vector<const Element*>& elements, const Element* e) {
+    return std::find(elements.begin(), elements.end(), e) != elements.end();
+}
+
+// The texts text mode prints, in the order it prints them: the labels, then the symbol fields.
+std::vector<const Element*> PrintedTexts(const CardSurface& card) {
+    const PrintCapture::CollectedText texts = PrintCapture::CollectVisibleTextElements(card);
+    std::vector<const Element*> out;
+    for (const int16_t i : texts.VisibleLabelIndexes)
+        if (const Element* e = card.Label.At(i)) out.push_back(e);
+    for (const int16_t i : texts.VisibleFieldIndexes)
+        if (const Element* e = card.Field.At(i)) out.push_back(e);
+    return out;
+}
+
+// The texts lie on the card at the zoom the designer shows; on paper they are at zoom 1. The
+// covered ones are in the card's picture already.
+void PaintTexts(QPainter& p, float x, float y, const CardSurface& card, const std::vector<const Element*>& covered) {
     const double zoom = CardPainter::ShownZoom(card);
     p.save();
     p.translate(x, y);
     p.scale(1 / zoom, 1 / zoom);
-    const PrintCapture::CollectedText texts = PrintCapture::CollectVisibleTextElements(card);
-    for (const int16_t i : texts.VisibleLabelIndexes)
-        if (const Element* e = card.Label.At(i)) PaintTextElement(p, 0, 0, *e);
-    for (const int16_t i : texts.VisibleFieldIndexes)
-        if (const Element* e = card.Field.At(i)) PaintTextElement(p, 0, 0, *e);
+    for (const Element* e : PrintedTexts(card))
+        if (!Contains(covered, e)) PaintTextElement(p, 0, 0, *e);
     p.restore();
 }
 
@@ -56,6 +97,7 @@ QImage PrintedCardPicture(const CardSurface& card, const CutGuides::CardImage& i
     const QSize pixels = Units::PixelSizeAt(image.Width, image.Height, dpi);
     CardPainter::Options options;
     options.text = mode == PrintMode::Picture;
+    if (!options.text) options.textsKept = CoveredTexts(card);
     options.atZoomOne = true;
     return SheetOptions::MirroredCapture(CardPainter::Render(card, pixels, pixelsPerTwip, options), mirrored);
 }
@@ -80,11 +122,27 @@ void PaintTextElement(QPainter& p, float x, float y, const Element& e) {
     const QFontMetricsF fm(font);
     p.setFont(font);
     p.setPen(Ole::ToQColor(e.ForeColor));
-    double lineTop = top;
-    for (const QString& line : CaptionLines(e.Caption)) {
-        p.drawText(QPointF(LineLeft(e, left, fm.horizontalAdvance(line)), lineTop + fm.ascent()), line);
-        lineTop += fm.height();
+    ForEachPrintedLine(e, left, top, fm, [&](const QString& line, const QRectF& box) {
+        p.drawText(QPointF(box.left(), box.top() + fm.ascent()), line);
+    });
+}
+
+std::vector<const Element*> CoveredTexts(const CardSurface& card) {
+    const std::vector<const Element*> printed = PrintedTexts(card);
+    const double pixel = Units::TwipsPerPixel * CardPainter::ShownZoom(card);
+    std::vector<const Element*> covered;
+    std::vector<std::pair<const Element*, QRectF>> below;  // the printed texts met so far
+    for (const Element* e : card.ElementsInZOrder()) {
+        if (!e->Visible) continue;
+        if (IsText(*e)) {
+            if (Contains(printed, e)) below.emplace_back(e, InkBounds(*e, pixel));
+            continue;
+        }
+        const QRectF ink = InkBounds(*e, pixel);
+        for (const auto& [text, bounds] : below)
+            if (bounds.intersects(ink) && !Contains(covered, text)) covered.push_back(text);
     }
+    return covered;
 }
 
 bool PaintPrintedSheet(QPainter& p, const PrintSheetInput& in) {
@@ -97,6 +155,8 @@ bool PaintPrintedSheet(QPainter& p, const PrintSheetInput& in) {
     p.setRenderHint(QPainter::LosslessImageRendering, true);
     QImage picture;
     QSizeF pictureFor;
+    const std::vector<const Element*> covered =
+        in.Card && mode == PrintMode::Text ? CoveredTexts(*in.Card) : std::vector<const Element*>{};
     const auto paintCard = [&](const CutGuides::CardImage& image) {
         if (!in.Card) return;
         const QSizeF size(image.Width, image.Height);
@@ -105,7 +165,7 @@ bool PaintPrintedSheet(QPainter& p, const PrintSheetInput& in) {
             pictureFor = size;
         }
         p.drawImage(QRectF(QPointF(image.Left, image.Top), size), picture);
-        if (mode == PrintMode::Text) PaintTexts(p, image.Left, image.Top, *in.Card);
+        if (mode == PrintMode::Text) PaintTexts(p, image.Left, image.Top, *in.Card, covered);
     };
     SheetPicture::PaintCardsAndGuides(p, in.Cards, in.SheetRows, in.SheetColumns, in.Options,
                                       GuideTarget::PrinterPage, last, paintCard);

@@ -53,6 +53,11 @@ SheetOptions::PrintMode EffectiveMode(const PrintSheetInput& in);
 // The lines of a caption; only CR LF breaks a line, so a trailing CR LF gives an empty last line.
 QStringList CaptionLines(const QString& caption);
 
+// The texts of the card that something stacked above them (a logo, a block, a line) overlaps.
+// Text mode leaves them in the card's picture, at their place in the stacking order, so what
+// covers them on the screen covers them on paper too; the other texts print in printer fonts.
+std::vector<const Element*> CoveredTexts(const CardSurface& card);
+
 // One text label or symbol field of the card at (x, y): its opaque box when it has one, then
 // its lines in its font and colour, each placed at the element's own alignment.
 void PaintTextElement(QPainter& p, float x, float y, const Element& e);

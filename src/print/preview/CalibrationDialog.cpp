@@ -226,6 +226,24 @@ void CalibrationDialog::SaveCalibration() {
     }
 }
 
+bool CalibrationDialog::KeepsSheetPrintable(int16_t index, double measurement) const {
+    // The offsets move the sheet left and up, towards the printable area's edge, from which the
+    // layout measures the cards: an offset that would put the first column or row before that
+    // edge, where the printer cannot print, is refused. Without a known paper there is no sheet.
+    SheetLayout::SheetLayoutInput in = preview_.LayoutInput();
+    if (measurement <= kLeastMeasurement || in.PaperWidth <= 0 || in.PaperHeight <= 0) return true;
+    in.UseFixedMargins = false;  // taking a calibration centres the sheet again
+    (index == 0 ? in.CalibrationLeft : in.CalibrationTop) = float(measurement - kLeastMeasurement);
+    const SheetLayout::SheetLayoutResult sheet = SheetLayout::ComputeSheetLayout(in, preview_.Layout());
+    return (index == 0 ? sheet.SheetLeftMargin : sheet.SheetTopMargin) >= 0;
+}
+
+double CalibrationDialog::MostPrintable(int16_t index) const {
+    double most = kMostMeasurement;
+    while (most > kLeastMeasurement && !KeepsSheetPrintable(index, most)) --most;
+    return most;
+}
+
 void CalibrationDialog::CommandButton_Click(int16_t Index) {
     PrintSession& s = preview_.Session();
     switch (MarginDialogCommand(Index)) {
@@ -233,14 +251,20 @@ void CalibrationDialog::CommandButton_Click(int16_t Index) {
         if (Calibrating()) {
             for (int16_t i = 0; i < 2; ++i) {
                 const double n = Number(i);
-                if (Measurable(n)) continue;
                 const QString side = i == 0 ? QStringLiteral("左") : QStringLiteral("上");
+                auto tooLarge = [&](double most) {
+                    return side + QStringLiteral("边界校准值不能大于%1(%2毫米)").arg(most).arg(most / 10);
+                };
+                QString refused;
+                if (n < kLeastMeasurement)
+                    refused = side + QStringLiteral("边界校准值输入不正确,请检查后重新输入.");
                 // a value beyond the bound would move every later sheet off the paper
-                MessageBox(n < kLeastMeasurement
-                               ? side + QStringLiteral("边界校准值输入不正确,请检查后重新输入.")
-                               : side + QStringLiteral("边界校准值不能大于%1(%2毫米),请检查后重新输入.")
-                                            .arg(kMostMeasurement).arg(kMostMeasurement / 10),
-                           MsgButtons::OK, MsgIcon::None, QStringLiteral("提示:"));
+                else if (n > kMostMeasurement)
+                    refused = tooLarge(kMostMeasurement) + QStringLiteral(",请检查后重新输入.");
+                else if (!KeepsSheetPrintable(i, n))
+                    refused = tooLarge(MostPrintable(i)) + QStringLiteral(",否则名片会超出纸张的可打印区域,请检查后重新输入.");
+                if (refused.isEmpty()) continue;
+                MessageBox(refused, MsgButtons::OK, MsgIcon::None, QStringLiteral("提示:"));
                 offsetBoxes_[size_t(i)]->setFocus(Qt::OtherFocusReason);
                 return;
             }

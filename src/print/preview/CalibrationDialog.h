@@ -36,6 +36,10 @@ protected:
 
 private:
     double Number(int16_t index) const;
+    // Whether a measured value for box `index` keeps the sheet on the paper's printable area,
+    // and the largest value that does.
+    bool KeepsSheetPrintable(int16_t index, double measurement) const;
+    double MostPrintable(int16_t index) const;
     void SetToolTips();
 
     PrintPreviewWindow& preview_;

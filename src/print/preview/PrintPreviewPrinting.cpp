@@ -97,6 +97,15 @@ SheetPicture::SheetPictureInput PrintPreviewWindow::SheetPictureToSave() const {
     return in;
 }
 
+QString PrintPreviewWindow::UnavailableText(const QString& printer) {
+    return QStringLiteral("打印机") + printer + QStringLiteral("不可用！请检查是否正确安装了该打印机。");
+}
+
+QString PrintPreviewWindow::NotTakenText(const QString& printer) {
+    // a queue deleted meanwhile takes no job either, but it has not stopped: it is gone
+    return printers_.CanOpen(printer) ? RefusedText(printer) : UnavailableText(printer);
+}
+
 bool PrintPreviewWindow::PrintFailed(const QString& why) {
     MessageBox(why, MsgButtons::OK, MsgIcon::Information, kPaperTitle);
     return false;
@@ -106,7 +115,7 @@ bool PrintPreviewWindow::JobReachedPrinter(Printers::JobEnd end, const QString& 
     switch (end) {
     case Printers::JobEnd::Accepted: return true;
     case Printers::JobEnd::PaintFailed: return PrintFailed(failed);
-    case Printers::JobEnd::Refused: return PrintFailed(RefusedText(session_.Printer.DeviceName));
+    case Printers::JobEnd::Refused: return PrintFailed(NotTakenText(session_.Printer.DeviceName));
     }
     return false;
 }
@@ -115,12 +124,12 @@ std::unique_ptr<QPrinter> PrintPreviewWindow::OpenCurrentPrinter() {
     const QString name = session_.Printer.DeviceName;
     std::unique_ptr<QPrinter> printer = printers_.CanOpen(name) ? printers_.OpenPrinter(name) : nullptr;
     if (!printer) {
-        PrintFailed(QStringLiteral("打印机") + name + QStringLiteral("不可用！请检查是否正确安装了该打印机。"));
+        PrintFailed(UnavailableText(name));
         return nullptr;
     }
     // a stopped queue would take nothing: say so before drawing
     if (!printers_.AcceptsJobs(name)) {
-        PrintFailed(RefusedText(name));
+        PrintFailed(NotTakenText(name));
         return nullptr;
     }
     printer->setFullPage(false);

@@ -773,8 +773,7 @@ void PrintPreviewWindow::printerList_Click() {
 bool PrintPreviewWindow::LoadDevMode(const QString& PrinterName) {
     // the list may name a printer that has left the system since it was filled
     if (!printers_.PrinterNames().contains(PrinterName) || !printers_.CanOpen(PrinterName)) {
-        MessageBox(QStringLiteral("打印机") + PrinterName + QStringLiteral("不可用！请检查是否正确安装了该打印机。"),
-                   MsgButtons::OK, MsgIcon::Information, kPaperTitle);
+        MessageBox(UnavailableText(PrinterName), MsgButtons::OK, MsgIcon::Information, kPaperTitle);
         return false;
     }
     if (PrinterName != session_.DevModePrinter) {
@@ -816,15 +815,19 @@ void PrintPreviewWindow::SelectPaper(int32_t Count) {
     const int n = std::min<int>(Count, int(listed.size()));
     // the window chooses this paper, not the user: the user's printer defaults stay as they are
     const QScopedValueRollback<bool> choosing(windowChoosesPaper_, true);
-    // Several papers can share a code (256 above all): the entry of the very same size comes
-    // first, then, for a real code, the first entry with that code.
+    // Several papers can share a code (256 above all) and even a size ("US Letter" and "ANSI A"):
+    // the very paper comes first, then an entry of the same size, then, for a real code, the
+    // first entry with that code.
     auto select = [&](int16_t code, const QPageSize& size) {
-        for (int pass = 0; pass < 2; ++pass)
+        for (int pass = 0; pass < 3; ++pass)
             for (int i = 0; i < n; ++i) {
                 const PaperEntry& e = listed[size_t(i)];
                 if (e.Code != code) continue;
                 const bool sameSize = size.isValid() && e.Size.isEquivalentTo(size);
-                if (pass == 0 ? !sameSize : code == UserPaperCode) continue;
+                const bool found = pass == 0 ? sameSize && e.Size.key() == size.key()
+                                 : pass == 1 ? sameSize
+                                             : code != UserPaperCode;
+                if (!found) continue;
                 paperList_->setCurrentIndex(i);
                 return true;
             }

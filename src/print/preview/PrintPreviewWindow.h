@@ -166,6 +166,10 @@ private:
     void Unload();
     bool NumberBoxKey(QLineEdit* box, QKeyEvent* e);
     std::unique_ptr<QPrinter> OpenCurrentPrinter();
+    // The message for a printer that cannot be opened or has left the system.
+    static QString UnavailableText(const QString& printer);
+    // Why a printer took no job: it refuses jobs, or it is not there any more.
+    QString NotTakenText(const QString& printer);
     bool PrintFailed(const QString& why);
     // True when the document reached the printer; otherwise says why not (`failed` for a
     // drawing that failed).
