@@ -24,16 +24,16 @@ void PutI32(QByteArray& b, int at, int32_t v) {
     v = qToLittleEndian(v);
     b.replace(at, 4, QByteArray(reinterpret_cast<const char*>(&v), 4));
 }
+void PutI16(QByteArray& b, int at, int16_t v) {
+    v = qToLittleEndian(v);
+    b.replace(at, 2, QByteArray(reinterpret_cast<const char*>(&v), 2));
+}
 QByteArray Png(const QImage& img) {
     QByteArray bytes;
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "PNG");
     return bytes;
-}
-void PutI16(QByteArray& b, int at, int16_t v) {
-    v = qToLittleEndian(v);
-    b.replace(at, 2, QByteArray(reinterpret_cast<const char*>(&v), 2));
 }
 
 }  // namespace
@@ -207,7 +207,7 @@ TEST_F(HostileFiles, ACardBeyondTheSizeDialogIsRejectedBeforeTheCardGoes) {
 }
 
 TEST_F(HostileFiles, AScanHeavyPictureGetsTheDamagedFileMessage) {
-    // A few kilobytes of scans that hold nothing, each of which a decoder would walk in full.
+    // Fifty kilobytes of scans that hold nothing, each of which a decoder would walk in full.
     ExpectRejected(WithPictures({HostilePictures::ProgressiveJpeg(5000, 8, QByteArray())}), QStringLiteral("scans"));
     ASSERT_FALSE(env.asked().empty());
     EXPECT_TRUE(env.asked().back().text.endsWith(QStringLiteral(" : 文件已损坏或不是名片文件.")));
