@@ -14,8 +14,11 @@
 #include <functional>
 #include <vector>
 
+#include "../tests/support/HostilePictures.h"
 #include "card/CardSurface.h"
 #include "document/CardDocument.h"
+#include "document/CardFileCodec.h"
+#include "platform/BitmapFile.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -209,6 +212,34 @@ void BM_OpenLongLabels(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_OpenLongLabels)->Unit(benchmark::kMillisecond);
+
+// A card whose first picture is a 4096 x 4096 progressive JPEG of as many scans as the argument,
+// each holding no bytes: decoded, every scan walks all 262,144 blocks of the picture. 100,000 scans
+// (a picture of 1 MB) are refused; as many as a picture may have are opened.
+void BM_OpenScanHeavyCard(benchmark::State& state) {
+    const int scans = int(state.range(0));
+    const QString path = Dir().filePath(QStringLiteral("bench-scans.jvk"));
+    SaveOnce(path, 200, 150, [](Card&) {});
+    QFile saved(path);
+    saved.open(QIODevice::ReadOnly);
+    CardRecord rec = *CardFileCodec::Parse(saved.readAll());
+    saved.close();
+    for (ElementRecord& r : rec.Elements)
+        if (r.Kind == int16_t(ElementKind::Picture)) {
+            r.Picture = HostilePictures::ProgressiveJpeg(scans, 4096, QByteArray()) + '\0';
+            break;
+        }
+    QFile out(path);
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(CardFileCodec::Write(rec));
+    state.counters["file_MB"] = double(out.size()) / 1e6;
+    out.close();
+    Card reader;
+    const bool opens = scans <= BitmapFile::MaxScans;
+    for (auto _ : state)
+        if (reader.doc.ReadCardFile(path) != opens) state.SkipWithError(opens ? "not opened" : "opened");
+}
+BENCHMARK(BM_OpenScanHeavyCard)->Arg(100000)->Arg(BitmapFile::MaxScans)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -74,7 +74,8 @@ private:
 
 class Reader {
 public:
-    explicit Reader(const QByteArray& b) : d_(b) {}
+    // In place, the byte arrays read are views of the file's bytes, valid as long as those bytes are.
+    Reader(const QByteArray& b, bool inPlace) : d_(b), inPlace_(inPlace) {}
 
     bool ok = true;
     QString why;
@@ -129,9 +130,10 @@ public:
             Fail(QStringLiteral("byte array of %1 at %2 runs past the end").arg(n).arg(pos_));
             return {};
         }
-        const QByteArray b(d_.constData() + pos_, n);  // its own copy: the file may be read in place
+        const char* at = d_.constData() + pos_;
         pos_ += n;
-        return b;
+        // A copy of its own unless asked otherwise: the file may be read in place.
+        return inPlace_ ? QByteArray::fromRawData(at, n) : QByteArray(at, n);
     }
     void Fail(const QString& reason) {
         if (!ok) return;
@@ -152,6 +154,7 @@ private:
     }
 
     const QByteArray& d_;
+    const bool inPlace_;
     qsizetype pos_ = 0;
 };
 
@@ -248,8 +251,10 @@ QByteArrayList WritePieces(const CardRecord& card) {
     return w.Finish();
 }
 
-std::optional<CardRecord> Parse(const QByteArray& bytes, QString* why) {
-    Reader rd(bytes);
+namespace {
+
+std::optional<CardRecord> ParseRecord(const QByteArray& bytes, QString* why, bool inPlace) {
+    Reader rd(bytes, inPlace);
     CardRecord card;
     rd.I16();  // ElementCount: the array's own header decides
     card.Width = rd.F32(MaxLength, true);
@@ -273,6 +278,15 @@ std::optional<CardRecord> Parse(const QByteArray& bytes, QString* why) {
     }
     return card;
 }
+
+// The picture file of a field is the field less its closing byte 0, read in place.
+QByteArray PictureFileIn(const QByteArray& field) {
+    return QByteArray::fromRawData(field.constData(), field.endsWith('\0') ? field.size() - 1 : field.size());
+}
+
+}  // namespace
+
+std::optional<CardRecord> Parse(const QByteArray& bytes, QString* why) { return ParseRecord(bytes, why, false); }
 
 qint64 PixelsWhenOpen(qint64 picturePixels, QSize storedBackground, float cardWidth, float cardHeight) {
     const qint64 stored = storedBackground.isEmpty() ? 0 : qint64(storedBackground.width()) * storedBackground.height();
@@ -301,74 +315,95 @@ std::vector<QByteArray> PictureFields(const std::vector<QImage>& images) {
 }
 
 std::optional<QImage> PictureOfField(const QByteArray& field) {
-    // The picture file is the field less its closing byte 0, read in place.
-    const qsizetype n = field.endsWith('\0') ? field.size() - 1 : field.size();
-    if (n == 0) return QImage();
-    QImage img = BitmapFile::Decode(QByteArray::fromRawData(field.constData(), n));
+    const QByteArray file = PictureFileIn(field);
+    if (file.isEmpty()) return QImage();
+    QImage img = BitmapFile::Decode(file);
     if (img.isNull()) return std::nullopt;
     return img;
 }
 
 std::optional<CheckedCard> Check(const QByteArray& bytes, QString* why) {
-    std::optional<CardRecord> record = Parse(bytes, why);
-    if (!record) return std::nullopt;
-    if (record->Width <= 0 || record->Height <= 0) {
-        if (why) *why = QStringLiteral("card of no size");
+    const auto refuse = [why](const QString& reason) -> std::optional<CheckedCard> {
+        if (why) *why = reason;
         return std::nullopt;
-    }
-    if (record->Width >= MaxCardLength || record->Height >= MaxCardLength) {
-        if (why) *why = QStringLiteral("card of %1 x %2 twips").arg(record->Width).arg(record->Height);
-        return std::nullopt;
-    }
-    CheckedCard out;
-    out.Pictures.resize(record->Elements.size());
-    // The fields to decode: the pictures in record order (only picture elements show their
-    // Picture bytes), then the background.
-    std::vector<const QByteArray*> fields;
-    for (size_t i = 1; i < record->Elements.size(); ++i)
-        if (record->Elements[i].Kind == 6) fields.push_back(&record->Elements[i].Picture);
-    if (!record->Elements.empty()) fields.push_back(&record->Elements.back().Background);
-    // Small files can describe large pictures; all of them together stay within one budget.
-    // The headers are weighed first, so that the fields decoded side by side never hold more
-    // than the budget and one picture; the decoded pictures are then checked in order as ever.
-    qint64 planned = 0;
-    size_t decodable = 0;
-    for (; decodable < fields.size() && planned <= MaxTotalPixels; ++decodable) {
-        const QSize size = BitmapFile::SizeOf(*fields[decodable]);
-        if (size.isValid()) planned += qint64(size.width()) * size.height();
-    }
-    std::vector<std::optional<QImage>> decoded(fields.size());
-    qint64 fieldBytes = 0;
-    for (size_t k = 0; k < decodable; ++k) fieldBytes += fields[k]->size();
-    OnThreads(decodable, fieldBytes, [&](size_t k) { decoded[k] = PictureOfField(*fields[k]); });
-    size_t next = 0;
-    qint64 pixels = 0;
-    const auto withinBudget = [&pixels](const QImage& img) {
-        pixels += qint64(img.width()) * img.height();
-        return pixels <= MaxTotalPixels;
     };
-    for (size_t i = 1; i < record->Elements.size(); ++i) {
-        const ElementRecord& r = record->Elements[i];
-        if (r.Kind != 6) continue;
-        std::optional<QImage> img = std::move(decoded[next++]);
-        if (!img || !withinBudget(*img)) {
-            if (why) *why = QStringLiteral("record %1 holds no readable picture").arg(i);
-            return std::nullopt;
-        }
-        out.Pictures[i] = *img;
+    // Read in place: a picture field is looked at only where its picture lies, and copied only
+    // once the whole card is taken, so a card that is refused costs next to nothing.
+    std::optional<CardRecord> record = ParseRecord(bytes, why, true);
+    if (!record) return std::nullopt;
+    if (record->Width <= 0 || record->Height <= 0) return refuse(QStringLiteral("card of no size"));
+    if (record->Width >= MaxCardLength || record->Height >= MaxCardLength)
+        return refuse(QStringLiteral("card of %1 x %2 twips").arg(record->Width).arg(record->Height));
+    std::vector<ElementRecord>& elements = record->Elements;
+
+    // The fields shown: the pictures in record order (only picture elements show their Picture
+    // bytes), then the background of the last record.
+    struct Shown {
+        size_t record;
+        QByteArray ElementRecord::*field;
+        QByteArray kept;     // the field up to the closing byte of its picture: what follows is dropped
+        QByteArray picture;  // the picture file in it, empty where the field holds none
+        QSize size;
+    };
+    std::vector<Shown> shown;
+    for (size_t i = 1; i < elements.size(); ++i)
+        if (elements[i].Kind == 6) shown.push_back({i, &ElementRecord::Picture, {}, {}, {}});
+    if (!elements.empty()) shown.push_back({elements.size() - 1, &ElementRecord::Background, {}, {}, {}});
+    const auto isBackground = [](const Shown& f) { return f.field == &ElementRecord::Background; };
+    const auto noPicture = [&](const Shown& f) {
+        return refuse(isBackground(f) ? QStringLiteral("the background is no readable picture")
+                                      : QStringLiteral("record %1 holds no readable picture").arg(f.record));
+    };
+
+    // Every picture is weighed from its headers, and all of them together, before any is decoded:
+    // a small file can describe large pictures, or pictures that take long to decode.
+    qint64 picturePixels = 0;
+    QSize background;
+    qint64 pictureBytes = 0;
+    for (Shown& f : shown) {
+        const QByteArray& field = elements[f.record].*f.field;
+        f.kept = field;
+        const QByteArray file = PictureFileIn(field);
+        if (file.isEmpty()) continue;
+        const BitmapFile::Weight weight = BitmapFile::Weigh(file);
+        if (!weight.size.isValid()) return noPicture(f);
+        f.kept = QByteArray::fromRawData(field.constData(), std::min(field.size(), weight.length + 1));
+        f.picture = QByteArray::fromRawData(field.constData(), weight.length);
+        f.size = weight.size;
+        pictureBytes += weight.length;
+        if (isBackground(f))
+            background = weight.size;
+        else
+            picturePixels += qint64(weight.size.width()) * weight.size.height();
     }
-    if (!record->Elements.empty()) {
-        std::optional<QImage> bg = std::move(decoded[next]);
-        if (!bg || !withinBudget(*bg)) {
-            if (why) *why = QStringLiteral("the background is no readable picture");
-            return std::nullopt;
-        }
-        out.Background = *bg;
-        if (PixelsWhenOpen(pixels - qint64(bg->width()) * bg->height(), bg->size(), record->Width, record->Height) >
-            MaxTotalPixels) {
-            if (why) *why = QStringLiteral("the pictures of the card take too much memory");
-            return std::nullopt;
-        }
+    if (PixelsWhenOpen(picturePixels, background, record->Width, record->Height) > MaxTotalPixels)
+        return refuse(QStringLiteral("the pictures of the card take too much memory"));
+
+    // Decoded side by side; once one fails, those not yet begun are left.
+    std::vector<QImage> decoded(shown.size());
+    std::atomic<bool> failed{false};
+    OnThreads(shown.size(), pictureBytes, [&](size_t k) {
+        const Shown& f = shown[k];
+        if (f.picture.isEmpty() || failed) return;
+        QImage img = BitmapFile::Decode(f.picture);
+        // Never larger than weighed, so the budget holds for what was decoded.
+        if (img.isNull() || qint64(img.width()) * img.height() > qint64(f.size.width()) * f.size.height())
+            failed = true;
+        else
+            decoded[k] = std::move(img);
+    });
+    for (size_t k = 0; k < shown.size(); ++k)
+        if (!shown[k].picture.isEmpty() && decoded[k].isNull()) return noPicture(shown[k]);
+
+    // The card keeps copies of the fields shown, each without what follows its picture; a field
+    // nothing shows is dropped. Nothing is left pointing into the file's bytes.
+    CheckedCard out;
+    out.Pictures.resize(elements.size());
+    for (ElementRecord& r : elements) r.Picture = r.Background = QByteArray();
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const Shown& f = shown[k];
+        elements[f.record].*f.field = QByteArray(f.kept.constData(), f.kept.size());
+        (isBackground(f) ? out.Background : out.Pictures[f.record]) = std::move(decoded[k]);
     }
     out.Record = std::move(*record);
     return out;

@@ -33,9 +33,10 @@ QByteArrayList WritePieces(const CardRecord& card);
 // The card record of a file; nullopt when it is truncated or damaged (`why` says where).
 std::optional<CardRecord> Parse(const QByteArray& bytes, QString* why = nullptr);
 
-// A card file read and checked whole, every picture that will be shown decoded.
+// A card file read and checked whole, every picture that will be shown decoded. Its pictures are
+// weighed together, from their headers, before any is decoded.
 struct CheckedCard {
-    CardRecord Record;
+    CardRecord Record;  // each picture field without what follows its picture; fields nothing shows empty
     std::vector<QImage> Pictures;  // by record index; null where the record holds no picture
     QImage Background;             // null when the file holds none
 };

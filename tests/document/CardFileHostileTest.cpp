@@ -1,8 +1,12 @@
+#include <QBuffer>
 #include <QtEndian>
 #include <cstring>
 
 #include "DocumentFixture.h"
 #include "document/CardFileCodec.h"
+#include "platform/BitmapFile.h"
+#include "support/HostilePictures.h"
+#include "support/PeakMemory.h"
 
 namespace {
 
@@ -23,6 +27,13 @@ void PutI32(QByteArray& b, int at, int32_t v) {
 void PutI16(QByteArray& b, int at, int16_t v) {
     v = qToLittleEndian(v);
     b.replace(at, 2, QByteArray(reinterpret_cast<const char*>(&v), 2));
+}
+QByteArray Png(const QImage& img) {
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return bytes;
 }
 
 }  // namespace
@@ -72,6 +83,18 @@ protected:
         ASSERT_EQ(env.asked().size(), asked + 1);
         EXPECT_EQ(env.asked().back().title, "提示!");
         EXPECT_TRUE(env.asked().back().text.contains(path));
+    }
+
+    // The valid file with its picture record holding each of `pictures` in turn, one record each.
+    QByteArray WithPictures(const std::vector<QByteArray>& pictures) const {
+        CardRecord rec = *CardFileCodec::Parse(valid);
+        const ElementRecord picture = rec.Elements.back();
+        rec.Elements.pop_back();
+        for (const QByteArray& p : pictures) {
+            rec.Elements.push_back(picture);
+            rec.Elements.back().Picture = p + '\0';
+        }
+        return CardFileCodec::Write(rec);
     }
 };
 
@@ -180,5 +203,75 @@ TEST_F(HostileFiles, ACardBeyondTheSizeDialogIsRejectedBeforeTheCardGoes) {
         ASSERT_TRUE(doc.ReadCardFile(path));
         EXPECT_EQ(card.Width, width);
         EXPECT_EQ(card.Picture.size(), QSize(3780, 204));
+    }
+}
+
+TEST_F(HostileFiles, AScanHeavyPictureGetsTheDamagedFileMessage) {
+    // Fifty kilobytes of scans that hold nothing, each of which a decoder would walk in full.
+    ExpectRejected(WithPictures({HostilePictures::ProgressiveJpeg(5000, 8, QByteArray())}), QStringLiteral("scans"));
+    ASSERT_FALSE(env.asked().empty());
+    EXPECT_TRUE(env.asked().back().text.endsWith(QStringLiteral(" : 文件已损坏或不是名片文件.")));
+}
+
+TEST_F(HostileFiles, PicturesOverTheBudgetTogetherAreRefusedBeforeAnyIsDecoded) {
+    // A first picture whose header is sound and whose data is not, then four whose headers alone
+    // fill the budget: the card is refused for the total, so the first one was never decoded.
+    QByteArray broken = Png(QImage(4, 3, QImage::Format_RGB32));
+    broken[broken.indexOf("IDAT") + 6] ^= 0x55;
+    QImage big(4096, 4096, QImage::Format_Mono);
+    big.fill(0);
+    const QByteArray bigPng = Png(big);
+    ASSERT_LT(bigPng.size(), 100000);
+    const QByteArray bytes = WithPictures({broken, bigPng, bigPng, bigPng, bigPng});
+    QString why;
+    EXPECT_FALSE(CardFileCodec::Check(bytes, &why));
+    EXPECT_EQ(why, QStringLiteral("the pictures of the card take too much memory"));
+    ExpectRejected(bytes, QStringLiteral("over the budget"));
+}
+
+TEST_F(HostileFiles, PaddingAfterAPictureIsDroppedUnread) {
+    // Ten one-pixel pictures, each field padded with 24 MB of zero bytes that the file holds as a
+    // hole: opened, the card keeps each picture and its closing byte alone; with its last picture
+    // damaged, it is refused. Either way the padding never comes into memory.
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::blue);
+    const QByteArray picture = BitmapFile::Encode(pixel);
+    QByteArray damaged = picture;
+    damaged[0] = 'X';  // no picture's signature
+    const qint64 pad = qint64(24) << 20;
+    struct Case { const char* what; QByteArray last; bool opens; };
+    for (const Case& c : {Case{"damaged", damaged, false}, Case{"sound", picture, true}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<QByteArray> pictures(9, picture);
+        pictures.push_back(c.last);
+        const QByteArray small = WithPictures(pictures);
+        const QString path = env.tempPath("padded.jvk");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // Each field's count (8 bytes before its bytes) grows by the padding, which is skipped over.
+        const QByteArray tail = picture.mid(2);  // the same in the damaged picture
+        qsizetype from = 0;
+        for (qsizetype at = small.indexOf(tail); at >= 0; at = small.indexOf(tail, at + 1)) {
+            const qsizetype start = at - 2, end = start + picture.size() + 1;
+            QByteArray chunk = small.mid(from, end - from);
+            PutI32(chunk, int(start - 8 - from), int32_t(picture.size() + 1 + pad));
+            ASSERT_EQ(f.write(chunk), chunk.size());
+            ASSERT_TRUE(f.seek(f.pos() + pad));
+            from = end;
+        }
+        f.write(small.mid(from));
+        f.close();
+        ASSERT_EQ(QFileInfo(path).size(), small.size() + 10 * pad);
+
+        const PeakMemory peak;
+        EXPECT_EQ(doc.ReadCardFile(path), c.opens);
+        if (peak.Measures()) {
+            EXPECT_LT(peak.GrowthBytes(), qint64(64) << 20);
+        }
+        if (!c.opens) continue;
+        ASSERT_EQ(doc.CurrentCard.Elements.size(), 12u);
+        for (size_t i = 2; i < 12; ++i) EXPECT_TRUE(doc.CurrentCard.Elements[i].Picture == picture + '\0') << i;
+        ASSERT_TRUE(card.Img.At(10));
+        EXPECT_EQ(card.Img.At(10)->Picture, pixel);
     }
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QtEndian>
 
 #include "platform/BitmapFile.h"
+#include "support/HostilePictures.h"
 
 namespace {
 QImage Sample(int w, int h) {
@@ -14,6 +17,17 @@ QImage Sample(int w, int h) {
 }
 uint32_t U32(const QByteArray& b, int at) { return qFromLittleEndian<uint32_t>(b.constData() + at); }
 void Put32(QByteArray& b, int at, uint32_t v) { qToLittleEndian(v, b.data() + at); }
+QByteArray Saved(const QImage& img, const char* format, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buf, format);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(img));
+    return bytes;
+}
+// The smallest GIF: one pixel.
+const QByteArray kGif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
 }  // namespace
 
 TEST(BitmapFile, RoundTripsIn24And32Bits) {
@@ -87,8 +101,7 @@ TEST(BitmapFile, ReadsOtherFormatsByContent) {
             EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), img);
         }
     }
-    // the smallest GIF: one pixel
-    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+    const QByteArray gif = kGif;
     EXPECT_EQ(BitmapFile::Decode(gif).size(), QSize(1, 1));
     QByteArray hugeGif = gif;
     hugeGif[6] = '\xFF'; hugeGif[7] = '\xFF'; hugeGif[8] = '\xFF'; hugeGif[9] = '\xFF';
@@ -146,5 +159,60 @@ TEST(BitmapFile, HostileInputFailsCleanly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(BitmapFile::Decode(c.bytes).isNull());
+    }
+}
+
+TEST(BitmapFile, AJpegOfMoreScansThanAProgressionTakesIsRefusedUndecoded) {
+    using HostilePictures::ProgressiveJpeg;
+    const QByteArray libjpegs = Saved(Sample(40, 24), "JPEG", true);
+    ASSERT_TRUE(libjpegs.contains("\xFF\xC2"));  // progressive indeed
+    struct Case { const char* what; QByteArray bytes; bool decodes; };
+    const Case kCases[] = {
+        {"libjpeg's own progression", libjpegs, true},
+        {"as many scans as are taken", ProgressiveJpeg(BitmapFile::MaxScans), true},
+        {"one scan more", ProgressiveJpeg(BitmapFile::MaxScans + 1), false},
+        {"thousands of empty scans", ProgressiveJpeg(5000, 8, QByteArray()), false},
+        // Stuffed bytes, fill bytes, restart markers and stray bytes are coded data, not the end of a scan.
+        {"scans behind stuffing and restarts",
+         ProgressiveJpeg(BitmapFile::MaxScans + 1, 8, QByteArray("\0\xFF\0\xFF\xFF\xD3\x7F\xFF\x02", 9)), false},
+        // Start-of-scan bytes inside a segment, or after the end of the image, are no scans.
+        {"scan markers inside a comment", ProgressiveJpeg(10, 8, QByteArray(1, '\0'),
+                                                          HostilePictures::JpegSegment(0xFE, QByteArray("\xFF\xDA", 2).repeated(1000))), true},
+        {"scans after the end of the image", libjpegs + ProgressiveJpeg(5000), true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(BitmapFile::Weigh(c.bytes).size.isValid(), c.decodes);
+        const QImage img = BitmapFile::Decode(c.bytes);
+        EXPECT_EQ(img.isNull(), !c.decodes);
+        if (c.decodes) {
+            EXPECT_EQ(img.size(), BitmapFile::Weigh(c.bytes).size);
+        }
+    }
+    // The progression read is the picture libjpeg makes of it.
+    QImage direct;
+    ASSERT_TRUE(direct.loadFromData(libjpegs, "JPEG"));
+    EXPECT_EQ(BitmapFile::Decode(libjpegs), direct.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(BitmapFile, WeighingTellsWhereThePictureFileEnds) {
+    // What follows a picture is no part of it: it is neither read nor counted in its length.
+    struct Case { const char* what; QByteArray bytes; qsizetype length; };
+    const Case kCases[] = {
+        {"bitmap", BitmapFile::Encode(Sample(5, 3)), 54 + 16 * 3},
+        {"PNG", Saved(Sample(5, 3), "PNG"), -1},
+        {"JPEG", Saved(Sample(5, 3), "JPEG"), -1},
+        {"GIF, its first picture", kGif, kGif.size() - 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype length = c.length < 0 ? c.bytes.size() : c.length;
+        for (const QByteArray& after : {QByteArray(), QByteArray(1 << 16, '\0'), QByteArray("\xFF\xDA junk IEND", 14)}) {
+            const QByteArray padded = c.bytes + after;
+            const BitmapFile::Weight w = BitmapFile::Weigh(padded);
+            EXPECT_EQ(w.length, length);
+            EXPECT_EQ(BitmapFile::Decode(padded), BitmapFile::Decode(c.bytes));
+            EXPECT_EQ(w.size, BitmapFile::Decode(c.bytes).size());
+        }
     }
 }
