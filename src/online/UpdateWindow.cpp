@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <unistd.h>
 #include <utility>
 
 #include "online/Download.h"
@@ -27,6 +28,13 @@ namespace {
 const QString kTitle = QStringLiteral("软件升级");
 constexpr qint64 kVersionFileLimit = 64 * 1024;
 constexpr qint64 kInstallerLimit = qint64(1) << 30;
+
+// A distribution's build turns self-update off: the program then only says that a newer version exists.
+#ifdef VEXMORA_NO_SELF_UPDATE
+constexpr bool kSelfUpdate = false;
+#else
+constexpr bool kSelfUpdate = true;
+#endif
 
 QString ExecutableName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 QString ExecutableFolder() { return QFileInfo(QCoreApplication::applicationFilePath()).absolutePath(); }
@@ -68,13 +76,29 @@ UpdateWindow::UpdateWindow(bool& updateBusy, const QVersionNumber& programVersio
     };
     EndProgram = [] { QTimer::singleShot(0, qApp, [] { QApplication::closeAllWindows(); }); };
     WorkPlaces = {QDir::tempPath(), UserFolder::Path()};
-    CanInstall = [] {
-        return QFileInfo(AppFolder::Path()).isWritable() && QFileInfo(ExecutableFolder()).isWritable() &&
-               QFileInfo(QCoreApplication::applicationFilePath()).isWritable();
+    LeftToPackageManagerBecause = [] {
+        if (!kSelfUpdate) return QStringLiteral("请用系统的软件包管理器安装新版本。");
+        const QString folder = ExecutableFolder();
+        if (IsSystemInstall(folder, !AppFolder::InstalledContent().isEmpty(), QDir::homePath(), QFileInfo(folder).ownerId(),
+                            uint(::getuid())))
+            return QStringLiteral("程序安装在系统文件夹中,请用系统的软件包管理器安装新版本。");
+        if (!QFileInfo(AppFolder::Path()).isWritable() || !QFileInfo(folder).isWritable() ||
+            !QFileInfo(QCoreApplication::applicationFilePath()).isWritable())
+            return QStringLiteral("程序所在的文件夹不能写入,请用系统的软件包管理器安装新版本。");
+        return QString();
     };
 }
 
 UpdateWindow::~UpdateWindow() = default;
+
+bool UpdateWindow::IsSystemInstall(const QString& executableFolder, bool installedLayout, const QString& home,
+                                   uint folderOwner, uint user) {
+    if (!installedLayout) return false;
+    const QString folder = QDir::cleanPath(executableFolder);
+    const QString h = QDir::cleanPath(home);
+    const bool underHome = !h.isEmpty() && h != u"/" && (folder == h || folder.startsWith(h + u'/'));
+    return !underHome && (user == 0 || folderOwner != user);
+}
 
 QStringList UpdateWindow::LeftoverFiles() { return {VersionFileName(), ScriptName(), DownloadName()}; }
 
@@ -178,12 +202,11 @@ void UpdateWindow::Offer() {
     QString text = QStringLiteral("发现新版本 V%1(当前版本 V%2),是否现在下载并安装?")
                        .arg(v->Version.toString(), programVersion_.toString());
     const QString notes = v->Notes.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + v->Notes.join(QStringLiteral("\r\n"));
-    if (CanInstall && !CanInstall()) {
+    if (const QString why = LeftToPackageManagerBecause ? LeftToPackageManagerBecause() : QString(); !why.isEmpty()) {
         // an installed program is replaced by the package that installed it, never by itself
         SetState(UpdateState::LeftToPackageManager);
-        MessageBox(QStringLiteral("发现新版本 V%1(当前版本 V%2)。程序所在的文件夹不能写入,请用系统的软件包管理器安装新版本。")
-                           .arg(v->Version.toString(), programVersion_.toString()) +
-                       notes,
+        MessageBox(QStringLiteral("发现新版本 V%1(当前版本 V%2)。").arg(v->Version.toString(), programVersion_.toString()) +
+                       why + notes,
                    MsgButtons::OK, MsgIcon::Information, kTitle);
         return;
     }

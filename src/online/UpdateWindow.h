@@ -83,8 +83,15 @@ public:
     // Where the update's folder may go, in order: the temporary folder, then the user's data folder.
     QStringList WorkPlaces;
 
-    // Whether this program may replace itself: its executable and the program folder are writable.
-    std::function<bool()> CanInstall;
+    // Why this program leaves installing the update to the system's package manager, or nothing
+    // when it may replace itself: it was built to update itself, it is not installed in a system
+    // folder, and its executable and program folder are writable.
+    std::function<QString()> LeftToPackageManagerBecause;
+    // Whether a program in `executableFolder` counts as installed into the system, which only the
+    // package manager changes: an installed layout (not a build tree) in a folder that is neither
+    // under the user's home nor owned by the user (a folder root owns counts as the system's).
+    static bool IsSystemInstall(const QString& executableFolder, bool installedLayout, const QString& home,
+                                uint folderOwner, uint user);
     // How long a silent server is waited for during the installer's download.
     int InstallerStallMs = 30000;
 

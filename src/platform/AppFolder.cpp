@@ -28,10 +28,15 @@ QString Path() {
     // Installed: <prefix>/bin/vexmora with its content in <prefix>/share/vexmora-shipped, apart
     // from the user's data folder even when the prefix is ~/.local; in the build tree the content
     // lies beside the executable.
-    const QString exe = QCoreApplication::applicationDirPath();
-    const QString shared = QDir::cleanPath(exe + QStringLiteral("/../share/" VEXMORA_SHIPPED_FOLDER));
-    if (QFileInfo(shared).isDir()) return shared;
-    return exe;
+    if (const QString shared = InstalledContent(); !shared.isEmpty()) return shared;
+    return QCoreApplication::applicationDirPath();
+}
+
+QString InstalledContent() {
+    if (!QCoreApplication::instance()) return {};
+    const QString shared =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/" VEXMORA_SHIPPED_FOLDER));
+    return QFileInfo(shared).isDir() ? shared : QString();
 }
 
 void SetPath(const QString& folder) { g_path = folder; }

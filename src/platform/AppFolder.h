@@ -7,6 +7,9 @@
 namespace AppFolder {
 
 QString Path();
+// The installed program's shipped content (<prefix>/share/vexmora-shipped beside bin/), whatever
+// folder tests chose; empty for a program run from its build tree.
+QString InstalledContent();
 // Tests give every case a folder of its own.
 void SetPath(const QString& folder);
 

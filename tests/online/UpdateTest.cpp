@@ -407,7 +407,7 @@ TEST_F(Update, AnInstallerNamedAfterAFileOfTheProgramOrOfTheScriptIsRefused) {
 TEST_F(Update, AProgramThatCannotReplaceItselfLeavesTheUpdateToThePackageManager) {
     ServeRelease("1.2", "x", Sha256("x"));
     w = std::make_unique<UpdateWindow>(busy, QVersionNumber(1, 0, 0));
-    w->CanInstall = [] { return false; };
+    w->LeftToPackageManagerBecause = [] { return QStringLiteral("程序所在的文件夹不能写入,请用系统的软件包管理器安装新版本。"); };
     w->StartDetached = [this](const QString& program, const QStringList& args) {
         started.push_back(QStringList{program} + args);
         return true;
@@ -544,4 +544,24 @@ TEST(UpdateWindow, RefusesToCloseWhileBusy) {
     EXPECT_TRUE(w.isVisible());
     busy = false;
     EXPECT_TRUE(w.close());
+}
+
+TEST(UpdateWindow, OnlyAProgramInTheUsersOwnFolderReplacesItself) {
+    struct Case { const char* folder; bool installed; const char* home; uint owner, user; bool system; };
+    const Case cases[] = {
+        {"/usr/local/bin", true, "/root", 0, 0, true},         // root over a system-wide install
+        {"/usr/bin", true, "/home/ann", 0, 1000, true},
+        {"/opt/vexmora/bin", true, "/home/ann", 1000, 1000, false},  // a prefix the user owns
+        {"/opt/vexmora/bin", true, "/root", 0, 0, true},       // root owns every system folder
+        {"/home/ann/.local/bin", true, "/home/ann", 1000, 1000, false},
+        {"/root/.local/bin", true, "/root", 0, 0, false},
+        {"/home/annex/bin", true, "/home/ann", 0, 1000, true},  // beside the home, not in it
+        {"/usr/local/src/vexmora/build/bin", false, "/root", 0, 0, false},  // a build tree
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(UpdateWindow::IsSystemInstall(QString::fromLatin1(c.folder), c.installed, QString::fromLatin1(c.home),
+                                                c.owner, c.user),
+                  c.system);
+    }
 }
