@@ -176,7 +176,7 @@ BalloonTooltip::BalloonTooltip(QObject* parent) : QObject(parent) {
         return s ? s->geometry() : QRect(0, 0, 1024, 768);
     };
     timer_.setInterval(TickIntervalMs);
-    connect(&timer_, &QTimer::timeout, this, &BalloonTooltip::Tick);
+    connect(&timer_, &QTimer::timeout, this, &BalloonTooltip::TimerTick);
 }
 
 BalloonTooltip::~BalloonTooltip() {
@@ -187,18 +187,42 @@ BalloonTooltip::~BalloonTooltip() {
 
 void BalloonTooltip::SetManualTicks(bool manual) {
     manualTicks_ = manual;
+    dozing_ = false;
     if (manual) timer_.stop();
-    else if (timerRunning_) timer_.start();
+    else if (timerRunning_) timer_.start(TickIntervalMs);
 }
 
 void BalloonTooltip::StartTimer() {
     timerRunning_ = true;
-    if (!manualTicks_) timer_.start();
+    dozing_ = false;
+    if (!manualTicks_) timer_.start(TickIntervalMs);
 }
 
 void BalloonTooltip::StopTimer() {
     timerRunning_ = false;
+    dozing_ = false;
     timer_.stop();
+}
+
+// With the balloon up, or spent, and the pointer resting on the target, a tick only counts
+// towards KillTime or closes again what is closed: nothing else can change before an event of
+// the target. The timer then sleeps until KillTime is due (for good once spent), and the ticks
+// slept are counted when it wakes, so a resting pointer wakes the program at most once.
+void BalloonTooltip::TimerTick() {
+    Wake();
+    Tick();
+    if (manualTicks_ || !timerRunning_ || !shown_ || !armed_ || !overTargetKnown_ || !overTarget_) return;
+    dozing_ = true;
+    dozeClock_.start();
+    if (balloon_) timer_.start(std::max(KillTime - tickCount_, 1) * TickIntervalMs);
+    else timer_.stop();
+}
+
+void BalloonTooltip::Wake() {
+    if (!dozing_) return;
+    dozing_ = false;
+    if (balloon_) tickCount_ += int32_t(dozeClock_.elapsed() / TickIntervalMs);
+    timer_.start(TickIntervalMs);
 }
 
 void BalloonTooltip::RestoreDefaults() { static_cast<ExToolTipProperties&>(*this) = ExToolTipProperties{}; }
@@ -277,6 +301,7 @@ void BalloonTooltip::Measure() {
 
 bool BalloonTooltip::eventFilter(QObject* watched, QEvent* event) {
     if (watched == target_ && watching_) {
+        Wake();
         // the pointer crosses the target only with an event of the target's (a move, the leave
         // Qt sends, a hide); until one comes, the last answer holds
         overTargetKnown_ = false;

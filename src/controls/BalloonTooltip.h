@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QObject>
@@ -110,6 +111,8 @@ private:
     void CreateBalloon();
     void DestroyBalloon();
     void RemoveWatches();
+    void TimerTick();
+    void Wake();
     void StartTimer();
     void StopTimer();
     void RestoreDefaults();
@@ -131,7 +134,9 @@ private:
     bool overTarget_ = false, overTargetKnown_ = false;
     QPoint cursorNow_, cursorBefore_;
     int32_t bodyWidth_ = 0, bodyHeight_ = 0;
-    QTimer timer_;
+    QTimer timer_{this};
+    bool dozing_ = false;
+    QElapsedTimer dozeClock_;
     bool manualTicks_ = false;
     bool timerRunning_ = false;
 };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QTimer>
 #include <cmath>
 #include <QWidget>
 
@@ -132,6 +135,56 @@ TEST(BalloonTooltip, ARestingPointerIsNotAskedForOnEveryTick) {
     QCoreApplication::sendEvent(&rig.target, &leave);
     rig.tip.Tick();
     EXPECT_FALSE(rig.tip.TimerRunning());
+    EXPECT_FALSE(rig.tip.Shown());
+}
+
+namespace {
+// Runs the event loop until done() or ms have passed.
+template <class Done>
+void RunUntil(Done done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+struct TimerWakes : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Timer) ++n;
+        return false;
+    }
+};
+}  // namespace
+
+TEST(BalloonTooltip, ItsTimerSleepsWhileThePointerRests) {
+    Rig rig;
+    rig.styled();
+    rig.tip.KillTime = 20;
+    rig.tip.SetManualTicks(false);
+    QTimer* timer = rig.tip.findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    TimerWakes wakes;
+    timer->installEventFilter(&wakes);
+    rig.tip.ShowToolTip(&rig.target, QStringLiteral("增大字号"), "  ", 2, 100);
+    rig.move({500, 400});
+    RunUntil([&] { return rig.tip.PopupWindow() != nullptr; }, 2000);
+    ASSERT_NE(rig.tip.PopupWindow(), nullptr);
+    wakes.n = 0;
+    RunUntil([&] { return rig.tip.PopupWindow() == nullptr; }, 5000);
+    EXPECT_EQ(rig.tip.PopupWindow(), nullptr);  // KillTime still ends it
+    EXPECT_LE(wakes.n, 3);                      // not once a tick
+    RunUntil([] { return false; }, 50);  // what the closing sent the target has settled
+    wakes.n = 0;
+    RunUntil([] { return false; }, 150);
+    EXPECT_EQ(wakes.n, 0);  // spent: nothing to do until the pointer moves
+    EXPECT_TRUE(rig.tip.TimerRunning());
+    rig.over = false;
+    rig.move({900, 700});
+    RunUntil([&] { return !rig.tip.TimerRunning(); }, 2000);
+    EXPECT_FALSE(rig.tip.TimerRunning());  // leaving still closes everything on the next tick
     EXPECT_FALSE(rig.tip.Shown());
 }
 
