@@ -211,7 +211,7 @@ void BalloonTooltip::StopTimer() {
 void BalloonTooltip::TimerTick() {
     Wake();
     Tick();
-    if (manualTicks_ || !timerRunning_ || !shown_ || !armed_ || !overTargetKnown_ || !overTarget_) return;
+    if (manualTicks_ || !timerRunning_ || !shown_ || !armed_ || !pointerStillOver_) return;
     dozing_ = true;
     dozeClock_.start();
     if (balloon_) timer_.start(std::max(KillTime - tickCount_, 1) * TickIntervalMs);
@@ -277,7 +277,7 @@ bool BalloonTooltip::Show(QWidget* aWnd, const QString& Title, const QString& Te
     }
     if (!aWnd) return false;
     armed_ = shown_ = false;
-    overTargetKnown_ = false;
+    pointerStillOver_ = false;
     aWnd->installEventFilter(this);
     watching_ = true;
     Alive = true;
@@ -303,8 +303,8 @@ bool BalloonTooltip::eventFilter(QObject* watched, QEvent* event) {
     if (watched == target_ && watching_) {
         Wake();
         // the pointer crosses the target only with an event of the target's (a move, the leave
-        // Qt sends, a hide); until one comes, the last answer holds
-        overTargetKnown_ = false;
+        // Qt sends, a hide); until one comes, a pointer found over it is still there
+        pointerStillOver_ = false;
         switch (event->type()) {
             case QEvent::MouseMove: OnMouseMove(); break;
             case QEvent::MouseButtonPress:
@@ -318,11 +318,8 @@ bool BalloonTooltip::eventFilter(QObject* watched, QEvent* event) {
 bool BalloonTooltip::PointerOverTarget() {
     if (!target_) return false;
     // asked on every tick: a resting pointer must not cost a window-system round trip each time
-    if (!overTargetKnown_) {
-        overTarget_ = WindowAt(CursorPos()) == target_;
-        overTargetKnown_ = true;
-    }
-    return overTarget_;
+    if (!pointerStillOver_) pointerStillOver_ = WindowAt(CursorPos()) == target_;
+    return pointerStillOver_;
 }
 
 void BalloonTooltip::OnMouseMove() {
@@ -473,7 +470,9 @@ ToolTipPlacement BalloonTooltip::Place(QPoint cursor, const QRect& screen) const
                         Shadow ? kShadowOffset : 0);
 }
 
-QImage BalloonTooltip::RenderBalloon(QPoint cursor, const QRect& screen) { return Compose(Place(cursor, screen)).image; }
+QImage BalloonTooltip::RenderBalloon(QPoint cursor, const QRect& screen) {
+    return Compose(Place(cursor, screen)).image;
+}
 
 void BalloonTooltip::CreateBalloon() {
     const ToolTipPlacement placement = Place(cursorNow_, ScreenAt(cursorNow_));

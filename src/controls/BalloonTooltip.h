@@ -131,7 +131,7 @@ private:
     QPixmap iconPicture_;
     int32_t tickCount_ = 0;
     bool armed_ = false, shown_ = false;
-    bool overTarget_ = false, overTargetKnown_ = false;
+    bool pointerStillOver_ = false;  // found over the target, and no event of the target's since
     QPoint cursorNow_, cursorBefore_;
     int32_t bodyWidth_ = 0, bodyHeight_ = 0;
     QTimer timer_{this};
