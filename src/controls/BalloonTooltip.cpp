@@ -111,8 +111,12 @@ ShapeGrid BalloonShape(int W, int H, int tailX, int tailY) {
 class BalloonWindow : public QWidget {
 public:
     explicit BalloonWindow(QImage image)
+        // transparent for input at the window system, not only inside Qt: an X window with only
+        // WA_TransparentForMouseEvents still takes the pointer and the clicks over its shape, and
+        // QApplication::widgetAt then reshapes it on every call to look through it, which sends
+        // the pointer back and forth between the balloon and the control beneath
         : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                               Qt::NoDropShadowWindowHint),
+                               Qt::NoDropShadowWindowHint | Qt::WindowTransparentForInput),
           image_(std::move(image)) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -132,11 +136,12 @@ private:
 
 }  // namespace
 
-ToolTipPlacement PlaceToolTip(QPoint cursor, QSize body, const QRect& screen, bool balloon) {
+ToolTipPlacement PlaceToolTip(QPoint cursor, QSize body, const QRect& screen, bool balloon, int shadow) {
     const int x = cursor.x(), y = cursor.y(), W = body.width(), H = body.height();
     ToolTipPlacement p;
     if (x + W > screen.x() + screen.width()) {
-        p.PopupLeft = x - W;
+        // the shadow falls right and down, onto the pointer, unless the balloon moves left by it
+        p.PopupLeft = x - W - shadow;
         p.TailX = -kTail;
     } else {
         p.PopupLeft = x + 1;
@@ -171,7 +176,7 @@ BalloonTooltip::BalloonTooltip(QObject* parent) : QObject(parent) {
         return s ? s->geometry() : QRect(0, 0, 1024, 768);
     };
     timer_.setInterval(TickIntervalMs);
-    connect(&timer_, &QTimer::timeout, this, &BalloonTooltip::Tick);
+    connect(&timer_, &QTimer::timeout, this, &BalloonTooltip::TimerTick);
 }
 
 BalloonTooltip::~BalloonTooltip() {
@@ -182,18 +187,42 @@ BalloonTooltip::~BalloonTooltip() {
 
 void BalloonTooltip::SetManualTicks(bool manual) {
     manualTicks_ = manual;
+    dozing_ = false;
     if (manual) timer_.stop();
-    else if (timerRunning_) timer_.start();
+    else if (timerRunning_) timer_.start(TickIntervalMs);
 }
 
 void BalloonTooltip::StartTimer() {
     timerRunning_ = true;
-    if (!manualTicks_) timer_.start();
+    dozing_ = false;
+    if (!manualTicks_) timer_.start(TickIntervalMs);
 }
 
 void BalloonTooltip::StopTimer() {
     timerRunning_ = false;
+    dozing_ = false;
     timer_.stop();
+}
+
+// With the balloon up, or spent, and the pointer resting on the target, a tick only counts
+// towards KillTime or closes again what is closed: nothing else can change before an event of
+// the target. The timer then sleeps until KillTime is due (for good once spent), and the ticks
+// slept are counted when it wakes, so a resting pointer wakes the program at most once.
+void BalloonTooltip::TimerTick() {
+    Wake();
+    Tick();
+    if (manualTicks_ || !timerRunning_ || !shown_ || !armed_ || !pointerStillOver_) return;
+    dozing_ = true;
+    dozeClock_.start();
+    if (balloon_) timer_.start(std::max(KillTime - tickCount_, 1) * TickIntervalMs);
+    else timer_.stop();
+}
+
+void BalloonTooltip::Wake() {
+    if (!dozing_) return;
+    dozing_ = false;
+    if (balloon_) tickCount_ += int32_t(dozeClock_.elapsed() / TickIntervalMs);
+    timer_.start(TickIntervalMs);
 }
 
 void BalloonTooltip::RestoreDefaults() { static_cast<ExToolTipProperties&>(*this) = ExToolTipProperties{}; }
@@ -248,6 +277,7 @@ bool BalloonTooltip::Show(QWidget* aWnd, const QString& Title, const QString& Te
     }
     if (!aWnd) return false;
     armed_ = shown_ = false;
+    pointerStillOver_ = false;
     aWnd->installEventFilter(this);
     watching_ = true;
     Alive = true;
@@ -271,6 +301,10 @@ void BalloonTooltip::Measure() {
 
 bool BalloonTooltip::eventFilter(QObject* watched, QEvent* event) {
     if (watched == target_ && watching_) {
+        Wake();
+        // the pointer crosses the target only with an event of the target's (a move, the leave
+        // Qt sends, a hide); until one comes, a pointer found over it is still there
+        pointerStillOver_ = false;
         switch (event->type()) {
             case QEvent::MouseMove: OnMouseMove(); break;
             case QEvent::MouseButtonPress:
@@ -281,7 +315,12 @@ bool BalloonTooltip::eventFilter(QObject* watched, QEvent* event) {
     return false;  // every message goes on to the target unchanged
 }
 
-bool BalloonTooltip::PointerOverTarget() const { return target_ && WindowAt(CursorPos()) == target_; }
+bool BalloonTooltip::PointerOverTarget() {
+    if (!target_) return false;
+    // asked on every tick: a resting pointer must not cost a window-system round trip each time
+    if (!pointerStillOver_) pointerStillOver_ = WindowAt(CursorPos()) == target_;
+    return pointerStillOver_;
+}
 
 void BalloonTooltip::OnMouseMove() {
     if (PointerOverTarget()) {
@@ -426,15 +465,17 @@ BalloonTooltip::Composed BalloonTooltip::Compose(const ToolTipPlacement& placeme
     return out;
 }
 
+ToolTipPlacement BalloonTooltip::Place(QPoint cursor, const QRect& screen) const {
+    return PlaceToolTip(cursor, QSize(bodyWidth_, bodyHeight_), screen, ToolTipStyle != ::ToolTipStyle::Rectangle,
+                        Shadow ? kShadowOffset : 0);
+}
+
 QImage BalloonTooltip::RenderBalloon(QPoint cursor, const QRect& screen) {
-    const ToolTipPlacement placement =
-        PlaceToolTip(cursor, QSize(bodyWidth_, bodyHeight_), screen, ToolTipStyle != ::ToolTipStyle::Rectangle);
-    return Compose(placement).image;
+    return Compose(Place(cursor, screen)).image;
 }
 
 void BalloonTooltip::CreateBalloon() {
-    const ToolTipPlacement placement = PlaceToolTip(cursorNow_, QSize(bodyWidth_, bodyHeight_), ScreenAt(cursorNow_),
-                                                    ToolTipStyle != ::ToolTipStyle::Rectangle);
+    const ToolTipPlacement placement = Place(cursorNow_, ScreenAt(cursorNow_));
     Composed composed = Compose(placement);
     auto* window = new BalloonWindow(composed.image);
     window->setGeometry(QRect(placement.window.topLeft(), composed.image.size()));

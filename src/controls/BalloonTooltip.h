@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QFont>
 #include <QImage>
 #include <QObject>
@@ -20,14 +21,16 @@ enum class ToolTipStyle : int32_t { Rectangle = 0, Balloon = 1 };  // any value 
 enum class ToolTipBackStyle : int32_t { Solid = 1, HorizontalGradient = 2, VerticalGradient = 3, Picture = 4 };
 
 // Where a balloon goes: the pointer, the balloon's body size and the screen in, the window's
-// rectangle and the tail out. PopupLeft/PopupTop are the anchor before the tail offsets.
+// rectangle and the tail out. PopupLeft/PopupTop are the anchor before the tail offsets. shadow is
+// how far the drop shadow falls right and down (0 for none); window is the balloon without it.
+// Balloon, tail and shadow keep off the pointer's own pixel.
 struct ToolTipPlacement {
     int32_t PopupLeft = 0, PopupTop = 0;
     int32_t TailX = 0, TailY = 0;  // +-17 for a balloon, 0 for a rectangle
     QRect window;
     QPoint tip;  // the tail's tip in screen pixels (balloons only)
 };
-ToolTipPlacement PlaceToolTip(QPoint cursor, QSize body, const QRect& screen, bool balloon);
+ToolTipPlacement PlaceToolTip(QPoint cursor, QSize body, const QRect& screen, bool balloon, int shadow = 0);
 
 // The tooltip's look; all of it returns to these values whenever a balloon closes by itself.
 struct ExToolTipProperties {
@@ -103,14 +106,17 @@ private:
     bool Show(QWidget* aWnd, const QString& Title, const QString& Text, int32_t cIcon, const QPixmap& icon,
               int32_t TransparentAlpha);
     void Measure();
+    ToolTipPlacement Place(QPoint cursor, const QRect& screen) const;
     Composed Compose(const ToolTipPlacement& placement);
     void CreateBalloon();
     void DestroyBalloon();
     void RemoveWatches();
+    void TimerTick();
+    void Wake();
     void StartTimer();
     void StopTimer();
     void RestoreDefaults();
-    bool PointerOverTarget() const;
+    bool PointerOverTarget();
     void OnMouseMove();
     void OnMouseActivate();
 
@@ -125,9 +131,12 @@ private:
     QPixmap iconPicture_;
     int32_t tickCount_ = 0;
     bool armed_ = false, shown_ = false;
+    bool pointerStillOver_ = false;  // found over the target, and no event of the target's since
     QPoint cursorNow_, cursorBefore_;
     int32_t bodyWidth_ = 0, bodyHeight_ = 0;
-    QTimer timer_;
+    QTimer timer_{this};
+    bool dozing_ = false;
+    QElapsedTimer dozeClock_;
     bool manualTicks_ = false;
     bool timerRunning_ = false;
 };

@@ -106,7 +106,7 @@ ShapedButton::ShapedButton(QWidget* parent, int16_t index, DrawnByCaller) : QAbs
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     hoverTimer_.setInterval(kHoverInterval);
-    connect(&hoverTimer_, &QTimer::timeout, this, &ShapedButton::CheckHoverLeave);
+    connect(&hoverTimer_, &QTimer::timeout, this, &ShapedButton::PollHoverLeave);
     // the accessibility layer presses the button through QAbstractButton::click()
     connect(this, &QAbstractButton::clicked, this, [this] {
         lastMouseButton_ = 1;
@@ -553,6 +553,7 @@ void ShapedButton::BuildButtonRegion() {
         }
     }
     window_ = region;
+    pointerStillOver_ = false;
     setMask(region);
 }
 
@@ -665,9 +666,9 @@ void ShapedButton::DoubleClickNotify(float X, float Y) {
 }
 
 bool ShapedButton::pointerOverWindow() const {
-    if (PointerOverProbe) return PointerOverProbe();
+    if (PointerOverProbe) return pointerStillOver_ = PointerOverProbe();
     const QPoint global = QCursor::pos();
-    return QApplication::widgetAt(global) == this && window_.contains(mapFromGlobal(global));
+    return pointerStillOver_ = QApplication::widgetAt(global) == this && window_.contains(mapFromGlobal(global));
 }
 
 void ShapedButton::HoverStart(int16_t Button) {
@@ -684,6 +685,12 @@ void ShapedButton::HoverStart(int16_t Button) {
 void ShapedButton::MouseMoveOver(int16_t Button, int16_t Shift, float X, float Y) {
     HoverStart(Button);
     emit MouseMove(index_, Button, Shift, X, Y);
+}
+
+// The pointer cannot leave the button, nor the button move from under it, without an event of the
+// button's; until one comes, a resting pointer's poll is not worth a round trip to the window system.
+void ShapedButton::PollHoverLeave() {
+    if (!pointerStillOver_) CheckHoverLeave();
 }
 
 void ShapedButton::CheckHoverLeave() {
@@ -882,6 +889,7 @@ void ShapedButton::changeEvent(QEvent* e) {
 }
 
 bool ShapedButton::event(QEvent* e) {
+    pointerStillOver_ = false;
     if (e->type() == QEvent::ToolTipChange) syncAccessibleState();  // the name of a button without a caption
     if (e->type() == QEvent::Shortcut) {
         AccessKeyNotify(int16_t(accessKey_.unicode()));

@@ -115,7 +115,7 @@ public:
     void AmbientDisplayAsDefault(bool isDefault);
     // the container's back colour changed
     void AmbientBackColor();
-    // run by the hover timer every 50 ms while the pointer is inside
+    // run on a leave, and by the hover timer every 50 ms while the pointer is inside
     void CheckHoverLeave();
 
     // --- seams ---
@@ -208,6 +208,7 @@ private:
     bool RegisterOption(int16_t op, bool uncheckOthers = true);
     void HoverStart(int16_t Button);
     bool pointerOverWindow() const;
+    void PollHoverLeave();
     void syncAccessibleState();
     void applyCursor();
     OleColor parentBackColor() const;
@@ -241,6 +242,8 @@ private:
     bool delayRedraw_ = false;
     bool suppressClick_ = false;
     bool pressedHere_ = false;
+    // the pointer was found over the button and the button has had no event since
+    mutable bool pointerStillOver_ = false;
     bool syncingSize_ = false;
     QChar accessKey_;
     ButtonFace::ColorSet colours_;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QTimer>
 #include <cmath>
 #include <QWidget>
 
 #include "controls/BalloonTooltip.h"
+#include "ShapedButton_TestSupport.h"
 
 TEST(BalloonTooltip, PlacementNearEachScreenEdge) {
     const QRect screen(0, 0, 1024, 768);
@@ -32,6 +36,10 @@ TEST(BalloonTooltip, PlacementNearEachScreenEdge) {
     const ToolTipPlacement r = PlaceToolTip({500, 400}, body, screen, false);
     EXPECT_EQ(r.window, QRect(501, 360, 100, 40));
     EXPECT_EQ(PlaceToolTip({1000, 30}, body, screen, false).window, QRect(900, 31, 100, 40));
+    // extending left, the balloon moves left by its shadow, which would otherwise fall on the pointer
+    EXPECT_EQ(PlaceToolTip({1000, 400}, body, screen, true, 3).tip, QPoint(996, 399));
+    EXPECT_EQ(PlaceToolTip({1000, 400}, body, screen, false, 3).window, QRect(897, 360, 100, 40));
+    EXPECT_EQ(PlaceToolTip({500, 400}, body, screen, true, 3).window, QRect(484, 343, 100, 57));
     // a screen that does not start at 0
     EXPECT_EQ(PlaceToolTip({1100, 400}, body, QRect(1024, 0, 1024, 768), true).TailX, 17);
 }
@@ -71,6 +79,137 @@ struct Rig {
     }
 };
 }  // namespace
+
+namespace {
+// Hover until the balloon is up; null if it does not come.
+QWidget* ShowBalloon(Rig& rig, QPoint at) {
+    rig.tip.ShowToolTip(&rig.target, QStringLiteral("增大字号"), "  ", 2, 100);
+    rig.move(at);
+    for (int i = 0; i < 4 && !rig.tip.PopupWindow(); ++i) rig.tip.Tick();
+    return rig.tip.PopupWindow();
+}
+// The pixels the balloon window covers on the screen: its shape, or all of it without one.
+QRegion Footprint(const QWidget* w) {
+    const QRegion shape = w->mask().isEmpty() ? QRegion(w->rect()) : w->mask();
+    return shape.translated(w->pos());
+}
+}  // namespace
+
+TEST(BalloonTooltip, NeverLiesUnderThePointerNorTakesIt) {
+    struct Look { const char* name; ToolTipStyle style; bool shadow; };
+    const Look kLooks[] = {{"balloon with shadow", ToolTipStyle::Balloon, true},
+                           {"balloon", ToolTipStyle::Balloon, false},
+                           {"rectangle with shadow", ToolTipStyle::Rectangle, true},
+                           {"rectangle", ToolTipStyle::Rectangle, false}};
+    const QPoint kPointers[] = {{500, 400}, {1000, 400}, {1023, 400}, {1010, 767}, {1015, 5},
+                                {500, 10},  {0, 400},    {3, 760},    {1020, 100}};
+    for (const Look& look : kLooks)
+        for (const QPoint& at : kPointers) {
+            SCOPED_TRACE(testing::Message() << look.name << " at " << at.x() << "," << at.y());
+            Rig rig;
+            rig.styled();
+            rig.tip.ToolTipStyle = look.style;
+            rig.tip.Shadow = look.shadow;
+            QWidget* balloon = ShowBalloon(rig, at);
+            ASSERT_NE(balloon, nullptr);
+            EXPECT_FALSE(Footprint(balloon).contains(at));
+            // the window system gives it an empty input shape: pointer and clicks go to what is beneath
+            EXPECT_TRUE(balloon->windowFlags().testFlag(Qt::WindowTransparentForInput));
+        }
+}
+
+TEST(BalloonTooltip, ARestingPointerIsNotAskedForOnEveryTick) {
+    Rig rig;
+    rig.styled();
+    rig.tip.KillTime = 40;
+    ASSERT_NE(ShowBalloon(rig, {500, 400}), nullptr);
+    int asked = 0;
+    rig.tip.CursorPos = [&] { ++asked; return rig.pointer; };
+    rig.tip.WindowAt = [&](QPoint) { ++asked; return rig.over ? &rig.target : &rig.elsewhere; };
+    for (int i = 0; i < 100; ++i) rig.tip.Tick();  // up, then spent, the pointer resting all along
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(rig.tip.PopupWindow(), nullptr);
+    // leaving reaches the target as an event, and the next tick closes everything
+    rig.over = false;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&rig.target, &leave);
+    rig.tip.Tick();
+    EXPECT_FALSE(rig.tip.TimerRunning());
+    EXPECT_FALSE(rig.tip.Shown());
+}
+
+namespace {
+// Runs the event loop until done() or ms have passed.
+template <class Done>
+void RunUntil(Done done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+struct TimerWakes : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Timer) ++n;
+        return false;
+    }
+};
+}  // namespace
+
+TEST(BalloonTooltip, ItsTimerSleepsWhileThePointerRests) {
+    Rig rig;
+    rig.styled();
+    rig.tip.KillTime = 20;
+    rig.tip.SetManualTicks(false);
+    QTimer* timer = rig.tip.findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    TimerWakes wakes;
+    timer->installEventFilter(&wakes);
+    rig.tip.ShowToolTip(&rig.target, QStringLiteral("增大字号"), "  ", 2, 100);
+    rig.move({500, 400});
+    RunUntil([&] { return rig.tip.PopupWindow() != nullptr; }, 2000);
+    ASSERT_NE(rig.tip.PopupWindow(), nullptr);
+    wakes.n = 0;
+    RunUntil([&] { return rig.tip.PopupWindow() == nullptr; }, 5000);
+    EXPECT_EQ(rig.tip.PopupWindow(), nullptr);  // KillTime still ends it
+    EXPECT_LE(wakes.n, 3);                      // not once a tick
+    RunUntil([] { return false; }, 50);  // what the closing sent the target has settled
+    wakes.n = 0;
+    RunUntil([] { return false; }, 150);
+    EXPECT_EQ(wakes.n, 0);  // spent: nothing to do until the pointer moves
+    EXPECT_TRUE(rig.tip.TimerRunning());
+    rig.over = false;
+    rig.move({900, 700});
+    RunUntil([&] { return !rig.tip.TimerRunning(); }, 2000);
+    EXPECT_FALSE(rig.tip.TimerRunning());  // leaving still closes everything on the next tick
+    EXPECT_FALSE(rig.tip.Shown());
+}
+
+TEST(BalloonTooltip, AClickAtThePointerReachesTheButtonUnderTheBalloon) {
+    Rig rig;
+    ShapedButton button(&rig.elsewhere, 7);
+    button.setGeometry(0, 0, 40, 24);
+    button.PointerOverProbe = [] { return true; };
+    EventLog log(button);
+    rig.styled();
+    rig.tip.ShowToolTip(&button, QStringLiteral("增大字号"), "  ", 2, 100);
+    rig.tip.WindowAt = [&button](QPoint) { return &button; };
+    const QPoint at(1010, 300);
+    rig.pointer = at;
+    SendMouse(&button, QEvent::MouseMove, Qt::NoButton, {20, 12});
+    for (int i = 0; i < 4 && !rig.tip.PopupWindow(); ++i) rig.tip.Tick();
+    ASSERT_NE(rig.tip.PopupWindow(), nullptr);
+    SendClick(&button, Qt::LeftButton, {20, 12});
+    EXPECT_TRUE(log.events.contains(QStringLiteral("Click 7")));
+    EXPECT_EQ(rig.tip.PopupWindow(), nullptr);  // the press closes the balloon
+    EXPECT_TRUE(rig.tip.Alive);
+    for (int i = 0; i < 10; ++i) rig.tip.Tick();
+    EXPECT_EQ(rig.tip.PopupWindow(), nullptr);  // and it does not come back while the pointer rests
+    EXPECT_FALSE(rig.tip.TimerRunning());
+}
 
 TEST(BalloonTooltip, OneWalkThroughTheStates) {
     Rig rig;

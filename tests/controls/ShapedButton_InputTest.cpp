@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "controls/ShapedButton_ProgramStyle.h"
 #include "ShapedButton_TestSupport.h"
@@ -104,6 +106,26 @@ TEST_F(ShapedButtonInput, HoverEntersOnMoveAndLeavesOnTheTimer) {
     EXPECT_FALSE(b.HoverTimerOn());
     EXPECT_FALSE(b.StateFlagsValue() & StateFlags::PointerOver);
     EXPECT_EQ(log.events, (QStringList{"MouseOnButton 1", "MouseOnButton 0"}));
+}
+
+TEST_F(ShapedButtonInput, TheHoverPollOfARestingPointerDoesNotAskWhereItIs) {
+    int asked = 0;
+    b.PointerOverProbe = [&] { ++asked; return pointerInside; };
+    const auto run = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    SendMouse(&b, QEvent::MouseMove, Qt::NoButton, kMiddle);
+    ASSERT_TRUE(b.HoverTimerOn());
+    run(60);  // the hover face painted
+    asked = 0;
+    run(250);  // four polls or more, with no event of the button's
+    EXPECT_EQ(asked, 0);
+    pointerInside = false;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&b, &leave);
+    EXPECT_FALSE(b.HoverTimerOn());
 }
 
 TEST_F(ShapedButtonInput, PressDragOffAndBack) {
