@@ -205,6 +205,7 @@ void UndoHistory::mnuUndo_Click() {
     ApplyUndoRedo(-1);
     Card.HideSelectionMarks();
     S.SingleSelected = false;
+    CardHooks::Call(Card.Hooks.ShowPanelForSelection);  // nothing is selected: no element's panel stays
 }
 
 void UndoHistory::mnuRedo_Click() {

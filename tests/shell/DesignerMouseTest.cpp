@@ -225,3 +225,31 @@ TEST_F(DesignerMouse, RedoingEverythingUndoneGivesBackTheCard) {
         EXPECT_EQ(now, was.second);
     }
 }
+
+// Copying and undoing leave nothing selected; the panel shown is then the background's, so no
+// panel stays up for an element it can no longer edit.
+TEST_F(DesignerMouse, ThePanelShownBelongsToTheSelection) {
+    Create(ElementKind::TextLabel, {20, 20}, {110, 45});
+    const QWidget* text = designer.Panel(PropertyPanel::Text);
+    const QWidget* background = designer.Panel(PropertyPanel::Background);
+    struct Case {
+        const char* what;
+        std::vector<DesignCommand> commands;
+    };
+    const Case kCases[] = {
+        {"copy, then paste", {DesignCommand::Copy, DesignCommand::Paste}},
+        {"undo", {DesignCommand::Undo}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Click({25, 25});
+        ASSERT_TRUE(S.SingleSelected);
+        ASSERT_TRUE(text->isVisible());
+        for (DesignCommand command : c.commands) {
+            Run(command);
+            EXPECT_FALSE(S.SingleSelected || S.GroupSelected);
+            EXPECT_FALSE(text->isVisible());
+            EXPECT_TRUE(background->isVisible());
+        }
+    }
+}
