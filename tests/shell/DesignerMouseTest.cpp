@@ -76,12 +76,14 @@ protected:
         int16_t index = int16_t(command);
         designer.RunDesignCommand(index);
     }
-    // The card as a file would hold it, element by element, with what is shown.
+    // The card as a file would hold it, element by element, with what is shown and whether a
+    // label's caption keeps to one line.
     std::map<QString, std::pair<bool, ElementRecord>> CardNow() {
         std::map<QString, std::pair<bool, ElementRecord>> out;
         for (const Element* e : designer.Card.AllElements()) {
             ElementRecord r;
             ElementFields::ToRecord(*e, r, FieldUse::FileWrite);
+            r.AutoSize = e->AutoSize;
             out[e->Name() + QString::number(e->Index)] = {e->Visible, r};
         }
         return out;
@@ -222,6 +224,7 @@ TEST_F(DesignerMouse, RedoingEverythingUndoneGivesBackTheCard) {
         EXPECT_EQ(now.FontBold, was.second.FontBold);
         EXPECT_EQ(now.BackColor, was.second.BackColor);
         EXPECT_EQ(now.Top, was.second.Top);
+        EXPECT_EQ(now.AutoSize, was.second.AutoSize);
         EXPECT_EQ(now, was.second);
     }
 }
