@@ -96,3 +96,22 @@ TEST(PanelTabOrder, TabCrossesAPanelInReadingOrder) {
         }
     }
 }
+
+// The background panel's colour targets share one radio group: once the solid colour's option has
+// had the focus, switching to two colours still lets Tab reach the gradient's options.
+TEST(PanelTabOrder, TheGradientsColourOptionsAreReachedAfterTheSolidOnesHadTheFocus) {
+    TestEnv env{true};
+    DesignerState s;
+    DesignerWindow d(s);
+    d.resize(1400, 900);
+    d.Form_Load();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.Hooks.ShowPanel(PropertyPanel::Background);
+    BackgroundPanel& panel = d.Styling->Background;
+    panel.modeOptions[size_t(BackgroundMode::Solid)]->click();
+    d.Styling->Colors.colourTargets[2]->setFocus(Qt::TabFocusReason);
+    panel.modeOptions[size_t(BackgroundMode::TwoColor)]->click();
+    EXPECT_TRUE(TabRound(d).contains(d.Styling->Colors.colourTargets[3]));
+}
