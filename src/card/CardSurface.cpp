@@ -134,6 +134,7 @@ void CardSurface::ClearZOrderList() {
 }
 
 void CardSurface::Changed(CommandStatesAfter states) {
+    ++changesAnnounced_;
     S.DocumentSaved = false;
     Repaint();
     if (states == CommandStatesAfter::Refreshed) CardHooks::Call(Hooks.UpdateCommandStates);

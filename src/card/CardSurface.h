@@ -123,6 +123,9 @@ public:
     enum class CommandStatesAfter { Refreshed, Kept };
     // The funnel itself, which CardChange calls as a change ends.
     void Changed(CommandStatesAfter states = CommandStatesAfter::Refreshed);
+    // How many changes the funnel has announced, so a long gesture can tell whether anything
+    // besides its own changes happened during it.
+    int ChangesAnnounced() const { return changesAnnounced_; }
     // The undo step of a gesture whose change comes in later events, each a CardChange of its
     // own: a press on a grip takes it before the drag (and so before any change).
     void RecordGestureStep(UndoAction action) { CardHooks::Call(Hooks.RecordUndoStep, UndoKind::Elements, action); }
@@ -300,6 +303,7 @@ public:
 private:
     friend class CardChange;
     CardChange* openChange_ = nullptr;  // the change in progress, innermost
+    int changesAnnounced_ = 0;
     // The end of a geometry command: its change kept when it changed the card, else withdrawn
     // and only its marks repainted.
     void EndCommand(CardChange& change, bool changed);

@@ -8,8 +8,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <cmath>
+#include <utility>
 
 #include "card/CardSurface.h"
+#include "card/ElementFields.h"
 #include "platform/Desktop.h"
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
@@ -183,16 +185,41 @@ void TextPanel::cboFontSize_Change() {
 }
 
 void TextPanel::EndSizeTyping() {
+    const bool stepTaken = typingStepTaken_;
     sizeTyping_ = false;
     typingStepTaken_ = false;
+    if (!std::exchange(typingChangeOpen_, false)) return;
+    const Element* e = Card.Find(typingLabel_);
+    ElementRecord now;
+    if (e) ElementFields::ToRecord(*e, now, FieldUse::UndoCapture);
+    // Only when the typing's own keystrokes were all that changed the card in the meantime.
+    const bool alone = Card.ChangesAnnounced() - changesBeforeTyping_ == typingChanges_;
+    const bool backWhereItBegan = stepTaken && alone && e && now == beforeTyping_;
+    CardHooks::Call(Card.Hooks.CloseUndoChange, backWhereItBegan);
+    if (!backWhereItBegan) return;
+    Card.S.DocumentSaved = savedBeforeTyping_;
+    CardHooks::Call(Card.Hooks.UpdateCommandStates);
 }
 
 void TextPanel::cboFontSize_Typed() {
     // The first keystroke that changes the size records the step; the rest of the typing
     // belongs to it.
+    if (!sizeTyping_ && Card.S.SingleSelected)
+        if (const Element* e = CardEdit::Single(Card); e && IsLabelBased(e->Kind)) {
+            typingChangeOpen_ = true;
+            typingLabel_ = e->Ref();
+            ElementFields::ToRecord(*e, beforeTyping_, FieldUse::UndoCapture);
+            savedBeforeTyping_ = Card.S.DocumentSaved;
+            changesBeforeTyping_ = Card.ChangesAnnounced();
+            typingChanges_ = 0;
+            CardHooks::Call(Card.Hooks.OpenUndoChange);
+        }
     sizeTyping_ = true;
     typedSize_ = FontSizeText();
-    if (cboFontSize_Click(typingStepTaken_)) typingStepTaken_ = true;
+    if (cboFontSize_Click(typingStepTaken_)) {
+        typingStepTaken_ = true;
+        ++typingChanges_;
+    }
 }
 
 bool TextPanel::cboFontSize_Click(bool stepTaken) {

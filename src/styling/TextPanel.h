@@ -2,6 +2,9 @@
 #include <QObject>
 #include <QString>
 
+#include "card/CardTypes.h"
+#include "card/ElementRecord.h"
+
 class ColorPanels;
 class QCheckBox;
 class QComboBox;
@@ -66,4 +69,11 @@ private:
     bool sizeTyping_ = false;  // keystrokes in the size box since its edit last ended
     bool typingStepTaken_ = false;  // ... and one of them changed the size, recording the step
     QString typedSize_;        // the box's text after the last keystroke
+    // A typing on one label is one change of the history: one that ends where it began (a size
+    // typed over the same size) is withdrawn, and the card is as saved as it was before it.
+    bool typingChangeOpen_ = false;
+    ElementRef typingLabel_;
+    ElementRecord beforeTyping_;
+    bool savedBeforeTyping_ = false;
+    int changesBeforeTyping_ = 0, typingChanges_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "card/CardChange.h"
 #include "shell/TextCommands.h"
 #include "sources/Pinyin.h"
 #include "styling/StylingBench.h"
@@ -271,6 +272,13 @@ TEST(TextCommands, WhatTheLabelHasAlreadyIsNoChange) {
              QTest::keyClicks(box, QStringLiteral(".0"));
              QTest::keyClick(box, Qt::Key_Return);
          }},
+        {"the size shown, typed over itself", [](Element& e) { e.AutoSize = true; e.FitToCaption(); },
+         [](DesignerWindow& d) {
+             QLineEdit* box = d.Styling->Text.cboFontSize->lineEdit();
+             box->selectAll();
+             QTest::keyClicks(box, QStringLiteral("12"));  // its first keystroke makes the label 1 pt
+             QTest::keyClick(box, Qt::Key_Return);
+         }},
         {"the font it has, from the list", nullptr,
          [](DesignerWindow& d) {
              d.Styling->Text.fontList->setEditText(d.Card.Label.At(1)->FontName);
@@ -301,6 +309,30 @@ TEST(TextCommands, WhatTheLabelHasAlreadyIsNoChange) {
         EXPECT_EQ(label->FontSize, before.FontSize);
         EXPECT_EQ(label->Caption, before.Caption);
     }
+}
+
+// A size typed back to where it began withdraws only the typing's own step: a change made by
+// something else in the meantime keeps its step, and the card stays changed.
+TEST(TextCommands, ATypingBackWhereItBeganKeepsTheStepsOfOtherChanges) {
+    TestEnv env;
+    DesignerState S;
+    DesignerWindow d(S);
+    Element* label = ClickedLabel(d, 12);
+    label->AutoSize = true;
+    label->FitToCaption();
+    QLineEdit* box = d.Styling->Text.cboFontSize->lineEdit();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1"));
+    {
+        CardChange other(d.Card, UndoAction::Changed);
+        label->ForeColor = 0x0000FF;
+    }
+    label->ForeColor = 0;  // put back by hand: the label is as it began, the history is not
+    QTest::keyClicks(box, QStringLiteral("2"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(label->FontSize, 12);
+    EXPECT_EQ(d.Document->Undo.UpperBound(), 2);
+    EXPECT_FALSE(S.DocumentSaved);
 }
 
 // A conversion is one command and one step: one undo press takes it back.
