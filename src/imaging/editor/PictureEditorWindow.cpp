@@ -15,6 +15,7 @@
 
 #include "card/CardSurface.h"
 #include "platform/BitmapFile.h"
+#include "platform/InputCodes.h"
 #include "controls/ProgramButton.h"
 #include "controls/ShapedButton.h"
 #include "imaging/editor/EffectMenus.h"
@@ -63,21 +64,15 @@ protected:
         }
     }
     void mousePressEvent(QMouseEvent* e) override {
-        w_.pictureBox_MouseDown(buttons(e->buttons() | e->button()), shift(e->modifiers()), float(e->position().x()),
+        w_.pictureBox_MouseDown(InputCodes::ButtonCode(e->buttons() | e->button()), InputCodes::ShiftMask(e->modifiers()), float(e->position().x()),
                           float(e->position().y()));
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        w_.pictureBox_MouseMove(buttons(e->buttons()), shift(e->modifiers()), float(e->position().x()),
+        w_.pictureBox_MouseMove(InputCodes::ButtonCode(e->buttons()), InputCodes::ShiftMask(e->modifiers()), float(e->position().x()),
                           float(e->position().y()));
     }
 
 private:
-    static int16_t buttons(Qt::MouseButtons b) {
-        return int16_t((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
-    }
-    static int16_t shift(Qt::KeyboardModifiers m) {
-        return int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
-    }
     PictureEditorWindow& w_;
 };
 
