@@ -7,6 +7,7 @@
 
 #include "controls/ProgramButton.h"
 #include "controls/NumberBoxes.h"
+#include "controls/ProgramWindow.h"
 #include "controls/ShapedButton.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
@@ -79,10 +80,7 @@ CalibrationDialog::CalibrationDialog(PrintPreviewWindow& preview) : QDialog(&pre
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setFixedSize(Units::WholePixels(4935), Units::WholePixels(4110));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    FillBackground(this, DialogBackColor);
     QFont f(QStringLiteral("宋体"));
     f.setPointSizeF(9);
     setFont(f);
