@@ -36,8 +36,8 @@ public:
     CardHooks& Hooks;
 
     // The card itself.
-    float Width = 5103.0f;
-    float Height = 3061.8f;
+    float Width = DefaultCardWidth;
+    float Height = DefaultCardHeight;
     OleColor BackColor = 0x00FFFFFF;
     // The background. Only SetBackground, ClearBackground, the zoom and a new card size write these.
     QImage Picture;          // background as shown (at the displayed size while zoomed)

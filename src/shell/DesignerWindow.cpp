@@ -236,8 +236,8 @@ void DesignerWindow::Form_Load() {
     S.CurrentEditState = EditState::Idle;
     S.PreviousEditState = S.CurrentEditState;
     Card.ResetElementDefaults();
-    Card.Width = 5103.0f;
-    Card.Height = 3061.8f;
+    Card.Width = DefaultCardWidth;
+    Card.Height = DefaultCardHeight;
     Card.BackColor = 0x00FFFFFF;
     cardView_->SyncSize();
     Document->Undo.ClearUndoHistory();
