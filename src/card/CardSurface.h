@@ -10,6 +10,7 @@
 #include "card/CardHooks.h"
 #include "card/DesignerState.h"
 #include "card/Element.h"
+#include "platform/Units.h"
 
 // How a picture covers the card as its background.
 enum class BackgroundFit { Stretch, Tile };
@@ -295,7 +296,7 @@ public:
     // Where the tiles of a picture of the given pixel size lie on a card of the given size, in twips.
     static std::vector<QRectF> BackgroundTiles(float cardWidth, float cardHeight, QSize picturePixels);
     // A position on the card in twips as the marker's millimetre on a ruler whose zero is at zeroMm.
-    static double MarkerMm(double twips, double zeroMm) { return twips / 56.7 + (zeroMm - 1); }
+    static double MarkerMm(double twips, double zeroMm) { return twips / Units::TwipsPerMmDouble + (zeroMm - 1); }
 
 private:
     friend class CardChange;

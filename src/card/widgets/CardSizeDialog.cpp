@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr double kTwipsPerTenth = 5.67;
 
 QRect PxRect(double l, double t, double w, double h) { return Units::WholePixels(QRectF(l, t, w, h)); }
 
@@ -66,13 +65,13 @@ bool IsPresetNumber(const QString& t) { return t == "900" || t == "540" || t == 
 }  // namespace
 
 int16_t CardSizeDialog::TenthsFromTwips(float twips, bool zoomed, float zoomFactor) {
-    double tenths = double(twips) / kTwipsPerTenth;
+    double tenths = double(twips) / Units::TwipsPerTenthMmDouble;
     if (zoomed) tenths /= zoomFactor;
     return Runtime::CInt(tenths).value_or(0);
 }
 
 float CardSizeDialog::TwipsFromTenths(int tenths, bool zoomed, float zoomFactor) {
-    double twips = tenths * kTwipsPerTenth;
+    double twips = tenths * Units::TwipsPerTenthMmDouble;
     if (zoomed) twips *= zoomFactor;
     return float(twips);
 }

@@ -342,8 +342,8 @@ void PrintPreviewWindow::BuildSidePanel() {
 // ---- loading and unloading ----
 
 void PrintPreviewWindow::Form_Load() {
-    layoutIn_.SheetCardHeight = card_.CardHeight / float(SheetLayout::TwipsPerTenthMm);
-    layoutIn_.SheetCardWidth = card_.CardWidth / float(SheetLayout::TwipsPerTenthMm);
+    layoutIn_.SheetCardHeight = card_.CardHeight / Units::TwipsPerTenthMm;
+    layoutIn_.SheetCardWidth = card_.CardWidth / Units::TwipsPerTenthMm;
     page_->CardPicture = card_.WholeCardCapture;
     for (int i = 0; i <= int(SheetOption::MirrorPrint); ++i) {
         const auto value = Runtime::CInt(Runtime::Val(Stored(SheetOptions::Caption(SheetOption(i)))));
