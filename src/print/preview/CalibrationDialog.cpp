@@ -94,12 +94,7 @@ CalibrationDialog::CalibrationDialog(PrintPreviewWindow& preview) : QDialog(&pre
         illustrations_[size_t(i)] = pic;
     }
     auto label = [this](int i, const QString& text, int left, int top) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        l->move(Units::WholePixels(left), Units::WholePixels(top));
-        l->adjustSize();
-        labels_[size_t(i)] = l;
-        return l;
+        return labels_[size_t(i)] = MakeProgramLabel(this, i, text, left, top);
     };
     label(0, QStringLiteral("校验线左边界(0.1mm)"), 2340, 510);
     label(4, QStringLiteral("=?mm"), 4050, 810);

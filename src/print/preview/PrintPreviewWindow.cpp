@@ -185,12 +185,7 @@ void PrintPreviewWindow::BuildSidePanel() {
         return g;
     };
     auto label = [this](int i, QWidget* parent, const QString& text, int left, int top) {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        l->move(Units::WholePixels(left), Units::WholePixels(top));
-        l->adjustSize();
-        labels_[size_t(i)] = l;
-        return l;
+        return labels_[size_t(i)] = MakeProgramLabel(parent, i, text, left, top);
     };
     auto button = [this](int i, QWidget* parent, QRect twips) {
         const ButtonRow& row = kButtons[size_t(i)];
