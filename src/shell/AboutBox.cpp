@@ -19,7 +19,7 @@ namespace {
 // The card-shaped picture at the left of the box.
 QPixmap AboutPicture(const QSize& size) {
     QPixmap pm(size);
-    pm.fill(QColor(0xC4, 0xDB, 0xFB));
+    pm.fill(Ole::ToQColor(DialogBackColor));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 3; ++i) {
