@@ -4,8 +4,9 @@
 class CardSurface;
 
 // One change to the card, from the command's first line to its last. On entry it records the
-// undo step of the change (with the selection as it is then); on exit it announces the change
-// through the card's funnel (not saved, repainted, command states). A command that finds it
+// undo step of the change (with the selection as it is then); on exit the history takes the
+// elements as the change left them, for redo, and the change is announced through the card's
+// funnel (not saved, repainted, command states). A command that finds it
 // changed nothing says so with Cancel(): the steps it recorded are taken back out of the
 // history and nothing is announced, so the card stays saved.
 //

@@ -15,7 +15,8 @@ enum class PointerShape { Default, Tool, SizeAll, SizeNWSE, SizeNESW, SizeNS, Si
 struct CardHooks {
     std::function<void(UndoKind, UndoAction)> RecordUndoStep;
     // A change to the card begins and ends (CardChange); at its end the steps recorded since
-    // its beginning are withdrawn when it changed nothing. Changes nest.
+    // its beginning are withdrawn when it changed nothing, and otherwise the history takes the
+    // states the change left. Changes nest.
     std::function<void()> OpenUndoChange;
     std::function<void(bool withdraw)> CloseUndoChange;
     std::function<void()> UpdateCommandStates;

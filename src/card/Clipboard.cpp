@@ -84,6 +84,8 @@ void CardSurface::CopySelection() {
         S.GroupSelection.assign(1, only);
     }
     DeselectAll();
+    // The panel of what was selected goes with it: nothing it could edit is selected now.
+    CardHooks::Call(Hooks.ShowPanelForSelection);
 }
 
 void CardSurface::CutSelection() {

@@ -150,6 +150,9 @@ const Row kRows[] = {
     Field<&E::Caption, &R::Caption>("Caption", {.write = Labels, .read = F | L, .capture = Labels, .changed = Labels,
                                                 .recreate = Labels, .paste = Labels}),
     Field<&E::DataField, &R::DataField>("DataField", {.capture = Labels, .recreate = Labels}),
+    // Whether a label's caption keeps to one line goes back and forth with its text and font,
+    // so a label undone and redone lays out its caption as it did.
+    Field<&E::AutoSize, &R::AutoSize>("AutoSize", {.capture = F | L, .changed = F | L, .recreate = F | L}),
     Field<&E::FillStyle, &R::FillStyle>("FillStyle", {.write = Sh, .read = Sh}),
     Field<&E::Shape, &R::Shape>("Shape", {.write = Sh, .read = Sh, .capture = Sh, .changed = Sh, .recreate = Sh,
                                           .paste = Sh}),

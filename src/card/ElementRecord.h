@@ -32,6 +32,7 @@ struct ElementRecord {
     int16_t Shape = 0;
     int16_t Reserved = 0;
     QString DataField;      // undo snapshots only
+    bool AutoSize = false;  // undo snapshots only
 
     friend bool operator==(const ElementRecord&, const ElementRecord&) = default;
 };

@@ -1,5 +1,8 @@
 #include "document/UndoHistory.h"
 
+#include <set>
+#include <tuple>
+
 #include "card/DesignerState.h"
 #include "card/ElementFields.h"
 #include "card/CardSurface.h"
@@ -57,8 +60,10 @@ void UndoHistory::AppendStep(UndoKind kind, UndoAction action, Withdrawal* befor
             for (const GroupMember& m : S.GroupSelection) refs.push_back(m.Element);
         for (const ElementRef& ref : refs) {
             if (UndoSnapshots.size() > size_t(kMaxEntries)) return;
-            UndoSnapshots.push_back(UndoSnapshot{UndoPosition, {}});
+            UndoSnapshots.push_back(UndoSnapshot{UndoPosition, {}, {}});
             CaptureElementState(Card.Find(ref), int16_t(UndoSnapshots.size() - 1));
+            // Until its change ends, a step has changed nothing.
+            UndoSnapshots.back().After = UndoSnapshots.back().Element;
         }
     }
     UndoPending = true;
@@ -66,8 +71,12 @@ void UndoHistory::AppendStep(UndoKind kind, UndoAction action, Withdrawal* befor
 }
 
 void UndoHistory::CaptureElementState(const Element* e, int16_t index) {
-    if (!e || index <= 0 || size_t(index) >= UndoSnapshots.size()) return;
-    ElementRecord& r = UndoSnapshots[size_t(index)].Element;
+    if (index <= 0 || size_t(index) >= UndoSnapshots.size()) return;
+    Capture(e, UndoSnapshots[size_t(index)].Element);
+}
+
+void UndoHistory::Capture(const Element* e, ElementRecord& r) const {
+    if (!e) return;
     if (e->Kind == ElementKind::None) {
         r = ElementRecord{};
         return;
@@ -76,6 +85,29 @@ void UndoHistory::CaptureElementState(const Element* e, int16_t index) {
     r.Index = e->Index;
     r.Side = SideOf(*e);
     ElementFields::ToRecord(*e, r, FieldUse::UndoCapture);
+}
+
+Element* UndoHistory::Match(const ElementRecord& r) const {
+    const ElementKind kind = KindOfArray(r.Name);
+    if (kind == ElementKind::None || r.Index <= 0 || r.Index > kMaxEntries) return nullptr;
+    Element* e = Card.Find(ElementRef{kind, int16_t(r.Index)});
+    bool sideOk = false;
+    if (!e || !e->IsElement() || e->Tag.toInt(&sideOk) != r.Side || !sideOk) return nullptr;
+    return e;
+}
+
+void UndoHistory::TakeAfterStates() {
+    // With an edit pending the card shows what step UndoPosition led to; after an undo or a
+    // redo it shows the state before that step, which is what the steps below it led to.
+    const int32_t done = UndoPending ? UndoPosition : UndoPosition - 1;
+    std::set<std::tuple<QString, int32_t, int16_t>> seen;
+    for (size_t i = UndoSnapshots.size(); i-- > 1;) {
+        UndoSnapshot& snap = UndoSnapshots[i];
+        if (snap.Step > done) continue;
+        const ElementRecord& r = snap.Element;
+        if (!seen.emplace(r.Name, r.Index, r.Side).second) continue;
+        if (const Element* e = Match(r)) Capture(e, snap.After);
+    }
 }
 
 void UndoHistory::Withdraw(Withdrawal& w) {
@@ -99,22 +131,28 @@ void UndoHistory::CloseChange(bool withdraw) {
         Withdraw(withdrawals_.back());
         withdrawals_.pop_back();
     }
-    if (changeMarks_.empty()) withdrawals_.clear();
+    if (!changeMarks_.empty()) return;
+    withdrawals_.clear();
+    // Undo and redo only retrace states the history already holds.
+    if (!withdraw && !retraced_) TakeAfterStates();
+    retraced_ = false;
 }
 
 void UndoHistory::ApplyUndoRedo(int16_t direction) {
     withdrawals_.clear();  // an undo or redo within a change is kept, and so is what came before it
+    if (!changeMarks_.empty()) retraced_ = true;
     // The group selection doubles as the element clipboard: both are emptied.
     S.GroupSelection.assign(1, GroupMember{});
     S.GroupLastIndex = -1;
     S.GroupSelected = false;
 
+    // Undo arrives at a step and puts back the states before its change; redo leaves a step
+    // and puts back the states after it, so each redo retraces one undo.
     const bool undo = direction != 0;
     if (undo) {
         if (UndoPosition > 0) --UndoPosition;
-    } else {
-        if (UndoPosition >= UpperBound()) return;
-        if (UndoSteps[size_t(UndoPosition)].Action != UndoAction::Added) ++UndoPosition;
+    } else if (UndoPosition >= UpperBound()) {
+        return;
     }
 
     const UndoStep step = UndoSteps[size_t(UndoPosition)];
@@ -122,23 +160,20 @@ void UndoHistory::ApplyUndoRedo(int16_t direction) {
         for (size_t i = 1; i < UndoSnapshots.size(); ++i) {
             const UndoSnapshot& snap = UndoSnapshots[i];
             if (snap.Step != UndoPosition) continue;
-            const ElementRecord& r = snap.Element;
+            const ElementRecord& r = undo ? snap.Element : snap.After;
             if (!undo && step.Action == UndoAction::Added) {
                 RecreateElement(r);
                 continue;
             }
-            const ElementKind kind = KindOfArray(r.Name);
-            if (kind == ElementKind::None || r.Index <= 0 || r.Index > kMaxEntries) continue;
-            Element* e = Card.Find(ElementRef{kind, int16_t(r.Index)});
-            bool sideOk = false;
-            if (!e || !e->IsElement() || e->Tag.toInt(&sideOk) != r.Side || !sideOk) continue;
+            Element* e = Match(r);
+            if (!e) continue;
             if (step.Action == UndoAction::Added)
                 Card.Unload(e->Ref());
             else
                 ElementFields::ToElement(*e, r, ElementFields::RestoreUse(step.Action));
         }
     }
-    if (!undo && step.Action == UndoAction::Added) ++UndoPosition;
+    if (!undo) ++UndoPosition;
     UndoPending = false;
     Card.Repaint();
 }
@@ -162,11 +197,15 @@ void UndoHistory::RecreateElement(const ElementRecord& r) {
 
 void UndoHistory::mnuUndo_Click() {
     // An edit not yet in the history becomes a step of its own, so redo can return to it.
-    if (UndoPending) RecordUndoStep(UndoKind::Elements, LastUndoAction);
+    if (UndoPending) {
+        TakeAfterStates();
+        RecordUndoStep(UndoKind::Elements, LastUndoAction);
+    }
     CardChange change(Card);
     ApplyUndoRedo(-1);
     Card.HideSelectionMarks();
     S.SingleSelected = false;
+    CardHooks::Call(Card.Hooks.ShowPanelForSelection);  // nothing is selected: no element's panel stays
 }
 
 void UndoHistory::mnuRedo_Click() {

@@ -16,16 +16,19 @@ struct UndoStep {
     UndoAction Action = UndoAction::None;
 };
 
-// The state of one element at the time of a step.
+// The state of one element at the time of a step: Element as it was before the step's change
+// (for an Added step, as it was made), After as the change left it, which redo puts back.
 struct UndoSnapshot {
     int32_t Step = 0;
     ElementRecord Element;
+    ElementRecord After;
 };
 
 // The undo history of element edits (the module mUndo): steps with snapshots of the
 // elements they concern, taken from the card surface and put back onto it. Elements are
 // found again by array name, index and side, so a snapshot of an element that is gone
-// restores nothing.
+// restores nothing. Undo puts back the states before a step's change, redo the states after
+// it, so undoing everything and redoing everything returns the card the undos started from.
 class UndoHistory {
 public:
     UndoHistory(DesignerState& state, CardSurface& card);
@@ -57,7 +60,8 @@ public:
 
     // The changes the card has open (CardChange), innermost last: when one ends having
     // changed nothing, the steps recorded since it opened are withdrawn, newest first, and
-    // the redo steps they cut off come back, as if it had never been.
+    // the redo steps they cut off come back, as if it had never been. When the outermost
+    // ends having changed the card, the card as it is becomes the after-state of the steps.
     void OpenChange();
     void CloseChange(bool withdraw);
 
@@ -76,9 +80,15 @@ private:
     };
     void AppendStep(UndoKind kind, UndoAction action, Withdrawal* before);
     void Withdraw(Withdrawal& w);
+    void Capture(const Element* e, ElementRecord& r) const;
+    // The loaded element a snapshot was taken of, if it is still there.
+    Element* Match(const ElementRecord& r) const;
+    // Each element's state now becomes the after-state of the latest step done that concerns it.
+    void TakeAfterStates();
 
     DesignerState& S;
     CardSurface& Card;
     std::vector<Withdrawal> withdrawals_;  // the steps of the open changes, oldest first
     std::vector<size_t> changeMarks_;      // withdrawals_.size() as each open change began
+    bool retraced_ = false;                // an undo or redo ran within the open change
 };

@@ -19,6 +19,7 @@
 #include "card/widgets/Rulers.h"
 #include "card/widgets/ToolPalette.h"
 #include "sources/SymbolDialog.h"
+#include "styling/PanelLayout.h"
 #include "styling/StylingPanels.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
@@ -77,7 +78,10 @@ DesignerWindow::DesignerWindow(DesignerState& state, QWidget* parent, PanelConte
     Document->Undo.InstallInto(Hooks);
     SaveCardFile = [this](bool saveAs) { return Document->SaveCardFile(saveAs); };
     BuildCommandButtons(now ? CommandButtons::All : CommandButtons::OutsidePanels);
-    if (now) GiveDotButtonsToBackgroundPanel();
+    if (now) {
+        GiveDotButtonsToBackgroundPanel();
+        OrderPanelTabs();
+    }
     BuildMenus();
     ConnectCommandArms(*this);
     ConnectCommandHooks();
@@ -97,6 +101,12 @@ void DesignerWindow::GiveDotButtonsToBackgroundPanel() {
     }
 }
 
+void DesignerWindow::OrderPanelTabs() {
+    QWidget* last = nullptr;
+    for (QWidget* panel : panels_) last = ChainTabsByReading(panel, last);
+    if (last) QWidget::setTabOrder(last, cardView_);
+}
+
 DesignerWindow::PanelsOnFirstUse::PanelsOnFirstUse(std::function<void()> build) : build_(std::move(build)) {}
 DesignerWindow::PanelsOnFirstUse::~PanelsOnFirstUse() = default;
 void DesignerWindow::PanelsOnFirstUse::operator=(std::unique_ptr<StylingPanels> panels) { panels_ = std::move(panels); }
@@ -108,6 +118,7 @@ void DesignerWindow::MakePanelContents() {
     BuildStyling();
     BuildCommandButtons(CommandButtons::InPanels);
     GiveDotButtonsToBackgroundPanel();
+    OrderPanelTabs();
     if (formLoaded_) Styling->Form_Load(PaletteNumber);
     if (auto* help = dynamic_cast<HoverHelp*>(findChild<QObject*>(QStringLiteral("DesignerHover"), Qt::FindDirectChildrenOnly)))
         for (QWidget* panel : panels_) AttachDesignerHoverTo(*help, panel->findChildren<QWidget*>());

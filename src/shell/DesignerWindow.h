@@ -191,6 +191,9 @@ private:
     enum class CommandButtons { All, OutsidePanels, InPanels };
     void BuildCommandButtons(CommandButtons which);
     void GiveDotButtonsToBackgroundPanel();
+    // Once the panels hold their controls and buttons: Tab crosses each panel in reading order,
+    // after the toolbar and the parts box and before the card, however the contents were built.
+    void OrderPanelTabs();
     void BuildStyling();
     void MakePanelContents();
     bool formLoaded_ = false;

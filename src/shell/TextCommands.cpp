@@ -34,24 +34,34 @@ QString TrimBlanks(const QString& s) {
 void Convert(TextCommandContext& c, QString (*convert)(const QString&)) {
     CardSurface& card = c.Card;
     CardChange change(card);
+    auto convertCaption = [convert](Element& e) { e.Caption = convert(e.Caption); };
+    bool changed = false;
     if (card.S.SingleSelected) {
         Element* e = CardEdit::Single(card);
         if (!e || !IsLabelBased(e->Kind)) return change.Cancel();
+        const QString boxText = convert(c.Panel.CaptionText());
+        if (boxText != c.Panel.CaptionText()) {
+            // The caption box carries its converted text into the element, and its change
+            // handling takes the command's one undo step.
+            change.Cancel();
+            c.Panel.SetCaptionText(boxText);
+            return;
+        }
         change.Record(UndoAction::Changed);
-        e->Caption = convert(e->Caption);
-        CardEdit::Refit(*e);
-        c.Panel.SetCaptionText(convert(c.Panel.CaptionText()));
+        changed = CardEdit::Changes(*e, convertCaption);
+        if (changed) CardEdit::Refit(*e);
     } else if (card.S.GroupSelected) {
         change.Record(UndoAction::Changed);
         for (Element* m : CardEdit::Group(card)) {
             if (!IsLabelBased(m->Kind)) continue;
-            m->Caption = convert(m->Caption);
-            CardEdit::Refit(*m);
+            if (CardEdit::Changes(*m, convertCaption)) {
+                CardEdit::Refit(*m);
+                changed = true;
+            }
             c.Panel.SetCaptionText(convert(c.Panel.CaptionText()));
         }
-    } else {
-        change.Cancel();
     }
+    change.Keep(changed);
 }
 
 // Vertical (true) or horizontal text; true when the command ends early.
@@ -87,10 +97,10 @@ bool Orient(TextCommandContext& c, bool vertical) {
             if (IsLabelBased(m->Kind) && qualifies(m->Caption)) {
                 m->Caption = convert(m->Caption);
                 CardEdit::Refit(*m);
+                changed = true;
             }
             card.ReHiliteObjects(-1);
         }
-        changed = true;
         card.StoreSelectionBounds();
         card.SelectBox.Visible = false;
         card.Repaint();
@@ -120,11 +130,13 @@ void Style(TextCommandContext& c, DesignCommand command) {
             // A colour block selected on its own keeps its font.
             if (kind == ElementKind::TextLabel || kind == ElementKind::SymbolField) {
                 if (command != D::StyleRegular) change.Record(UndoAction::Changed);
-                set(*e);
-                CardEdit::Refit(*e);
-                changed = true;
-                card.FitSelectBox();
-                card.ShowGrips(SideOfTag(e->Tag));
+                // A style the label has already changes nothing.
+                changed = CardEdit::Changes(*e, set);
+                if (changed) {
+                    CardEdit::Refit(*e);
+                    card.FitSelectBox();
+                    card.ShowGrips(SideOfTag(e->Tag));
+                }
             }
         }
     }
@@ -173,20 +185,18 @@ bool RunTextCommand(DesignCommand command, TextCommandContext& c) {
     switch (command) {
         case D::ToTraditional: Convert(c, ToTraditionalChinese); break;
         case D::ToSimplified: Convert(c, ToSimplifiedChinese); break;
-        case D::ToPinyin: {
-            CardChange change(c.Card);  // the caption box records the step of the new caption
+        case D::ToPinyin:
+            // The caption box's change handling records the step and changes the card, if anything does.
             c.Panel.SetCaptionText(TrimBlanks(c.PinyinTable.GetAllOfPy(c.Panel.CaptionText())));
             break;
-        }
         case D::LookUpJobTitle:
             if (c.ShowJobTitleWindow) c.ShowJobTitleWindow();
             break;
         case D::FontSizeUp:
-        case D::FontSizeDown: {
-            CardChange change(c.Card);  // the size box records the step of the new size
+        case D::FontSizeDown:
+            // The size box's change handling records the step and changes the card, if anything does.
             c.Panel.SetFontSizeText(FontSizeStep(c.Panel.FontSizeText(), command == D::FontSizeUp));
             break;
-        }
         case D::VerticalText: return Orient(c, true);
         case D::HorizontalText: return Orient(c, false);
         case D::StyleRegular: case D::StyleBold: case D::StyleItalic: case D::StyleBoldItalic:

@@ -372,6 +372,11 @@ void BackgroundPanel::ShowModeControls(BackgroundMode m) {
         w->setVisible(solid || two);
     angleGroup->setVisible(!multi);
     angleGroup->setEnabled(two || preset);
+    // The three colour targets are one radio group, and Qt leaves Tab only on the one that last
+    // had the focus: the options shown for this mode take it back, or Tab could reach none.
+    for (size_t i = 2; i <= 4; ++i)
+        if (Colors.colourTargets[i]->isVisibleTo(Colors.colourTargets[i]->parentWidget()))
+            Colors.colourTargets[i]->setFocusPolicy(Qt::StrongFocus);
 }
 
 void BackgroundPanel::ClearBackground() {

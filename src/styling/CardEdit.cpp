@@ -1,6 +1,8 @@
 #include "styling/CardEdit.h"
 
 #include "card/CardSurface.h"
+#include "card/ElementFields.h"
+#include "card/ElementRecord.h"
 
 namespace CardEdit {
 
@@ -40,13 +42,12 @@ bool ApplyToSelection(CardSurface& card, const std::function<bool(const Element&
     return changed;
 }
 
-void ChangeGroupLabels(CardSurface& card, const std::function<void(Element&)>& change, bool stepTaken) {
+bool ChangeGroupLabels(CardSurface& card, const std::function<void(Element&)>& change, bool stepTaken) {
     CardChange edit(card);
     if (!stepTaken) edit.Record(UndoAction::Changed);
     bool changed = false;
     for (Element* m : Group(card)) {
-        if (!IsLabelBased(m->Kind)) continue;
-        change(*m);
+        if (!IsLabelBased(m->Kind) || !Changes(*m, change)) continue;
         Refit(*m);
         changed = true;
         card.ReHiliteObjects(-1);
@@ -55,6 +56,15 @@ void ChangeGroupLabels(CardSurface& card, const std::function<void(Element&)>& c
     card.SelectBox.Visible = false;
     card.Repaint();
     edit.Keep(changed);
+    return changed;
+}
+
+bool Changes(Element& e, const std::function<void(Element&)>& change) {
+    ElementRecord before, after;
+    ElementFields::ToRecord(e, before, FieldUse::UndoCapture);
+    change(e);
+    ElementFields::ToRecord(e, after, FieldUse::UndoCapture);
+    return after != before;
 }
 
 void Refit(Element& e) {

@@ -21,10 +21,12 @@ std::vector<Element*> Group(CardSurface& card);
 bool ApplyToSelection(CardSurface& card, const std::function<bool(const Element&)>& accepts,
                       const std::function<void(Element&)>& change, bool singleStepTaken = false);
 // A text change of a group selection: after the group's step (unless stepTaken says the
-// caller's earlier keystroke took it), every label-based member takes it and is refitted, the
-// group's marks and bounds following each; then the selection box is hidden. One change to
-// the card, kept when a member took it.
-void ChangeGroupLabels(CardSurface& card, const std::function<void(Element&)>& change, bool stepTaken = false);
+// caller's earlier keystroke took it), every label-based member takes it, and each member it
+// changed is refitted, the group's marks and bounds following; then the selection box is
+// hidden. One change to the card, kept when it changed a member; true then.
+bool ChangeGroupLabels(CardSurface& card, const std::function<void(Element&)>& change, bool stepTaken = false);
+// Makes the change on the element; true when it changed anything an undo step keeps of it.
+bool Changes(Element& e, const std::function<void(Element&)>& change);
 // A label whose size follows its caption is fitted again after a text or font change.
 void Refit(Element& e);
 // The keyboard focus back to the card surface.

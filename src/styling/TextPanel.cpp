@@ -182,17 +182,20 @@ void TextPanel::cboFontSize_Change() {
     CardEdit::FocusCard(Card);
 }
 
-void TextPanel::EndSizeTyping() { sizeTyping_ = false; }
-
-void TextPanel::cboFontSize_Typed() {
-    // The first keystroke records the step; the rest of the typing belongs to it.
-    const bool stepTaken = sizeTyping_;
-    sizeTyping_ = true;
-    typedSize_ = FontSizeText();
-    cboFontSize_Click(stepTaken);
+void TextPanel::EndSizeTyping() {
+    sizeTyping_ = false;
+    typingStepTaken_ = false;
 }
 
-void TextPanel::cboFontSize_Click(bool stepTaken) {
+void TextPanel::cboFontSize_Typed() {
+    // The first keystroke that changes the size records the step; the rest of the typing
+    // belongs to it.
+    sizeTyping_ = true;
+    typedSize_ = FontSizeText();
+    if (cboFontSize_Click(typingStepTaken_)) typingStepTaken_ = true;
+}
+
+bool TextPanel::cboFontSize_Click(bool stepTaken) {
     DesignerState& S = Card.S;
     std::optional<double> n = SizeOf(FontSizeText());
     if (n && S.Zoomed) *n *= 1.5;
@@ -201,18 +204,25 @@ void TextPanel::cboFontSize_Click(bool stepTaken) {
     // Typing on in the box belongs to the step its first keystroke took.
     if (S.SingleSelected) {
         Element* e = CardEdit::Single(Card);
-        if (!e || !IsLabelBased(e->Kind)) return;
+        if (!e || !IsLabelBased(e->Kind)) return false;
         CardChange change(Card);
         if (!stepTaken) change.Record(UndoAction::Changed);
-        if (n && AcceptsFontSize(*n)) e->FontSize = float(*n);
-        CardEdit::Refit(*e);
-        Card.FitSelectBox();
-        Card.ShowGrips(SideOfTag(e->Tag));
-    } else if (S.GroupSelected) {
-        CardEdit::ChangeGroupLabels(
+        // The size the label has already, or none it can take, changes nothing.
+        const bool changed =
+            n && AcceptsFontSize(*n) && CardEdit::Changes(*e, [&n](Element& x) { x.FontSize = float(*n); });
+        if (changed) {
+            CardEdit::Refit(*e);
+            Card.FitSelectBox();
+            Card.ShowGrips(SideOfTag(e->Tag));
+        }
+        change.Keep(changed);
+        return changed;
+    }
+    if (S.GroupSelected)
+        return CardEdit::ChangeGroupLabels(
             Card, [&S](Element& m) { if (AcceptsFontSize(S.DefaultFontSize)) m.FontSize = S.DefaultFontSize; },
             stepTaken);
-    }
+    return false;
 }
 
 void TextPanel::fontList_Click() {
@@ -224,10 +234,9 @@ void TextPanel::fontList_Click() {
         if (Element* e = CardEdit::Single(Card)) {
             if (IsLabelBased(e->Kind)) {
                 change.Record(UndoAction::Changed);
-                e->FontName = f;
                 S.DefaultFontName = f;
-                CardEdit::Refit(*e);
-                changed = true;
+                changed = CardEdit::Changes(*e, [&f](Element& x) { x.FontName = f; });
+                if (changed) CardEdit::Refit(*e);
             }
             Card.ShowGrips(SideOfTag(e->Tag));
         }

@@ -46,9 +46,11 @@ public:
     void captionBox_Change();
     void cboFontSize_Change();
     // A choice from the list, or a size applied as its own step unless stepTaken says the
-    // typing it belongs to recorded the step already.
-    void cboFontSize_Click(bool stepTaken = false);
-    // A keystroke in the size box: the first of a typing records the one undo step.
+    // typing it belongs to recorded the step already. True when the card changed: the size
+    // the selection has already is no change.
+    bool cboFontSize_Click(bool stepTaken = false);
+    // A keystroke in the size box: the first of a typing that changes the size records the
+    // one undo step.
     void cboFontSize_Typed();
     // The end of an edit of the box (Enter, the focus leaving it) or a choice from the list ends a typing.
     void EndSizeTyping();
@@ -62,5 +64,6 @@ private:
     void SetText1Silently(const QString& text);
     void SetFontSizeSilently(const QString& text);
     bool sizeTyping_ = false;  // keystrokes in the size box since its edit last ended
+    bool typingStepTaken_ = false;  // ... and one of them changed the size, recording the step
     QString typedSize_;        // the box's text after the last keystroke
 };

@@ -1,5 +1,7 @@
 #include "DocumentFixture.h"
 
+#include "card/ElementFields.h"
+
 class Undo : public DocumentTest {
 protected:
     UndoHistory& h = doc.Undo;
@@ -141,6 +143,56 @@ TEST_F(Undo, FontChangeUndoneAndRedone) {
     h.mnuRedo_Click();
     EXPECT_EQ(label->FontSize, 20);
     EXPECT_EQ(h.UndoPosition, 2);
+}
+
+// Each redo puts back what its step's change left, so redo after redo returns the card through
+// the states the undos passed, to the card the undos began from.
+TEST_F(Undo, EachRedoRetracesOneUndo) {
+    Element* label = Make(ElementKind::TextLabel);
+    Element* block = Make(ElementKind::ColorBlock);
+    auto command = [&](Element* e, UndoAction action, void (*edit)(Element&)) {
+        Select(e);
+        CardChange change(card, action);
+        edit(*e);
+    };
+    command(label, UndoAction::Changed, [](Element& e) { e.FontBold = true; });
+    command(block, UndoAction::Changed, [](Element& e) { e.BackColor = 0x000000FF; });
+    command(label, UndoAction::Changed, [](Element& e) { e.Caption = "A"; });
+    command(label, UndoAction::Changed, [](Element& e) { e.Caption = "AB"; });
+    command(block, UndoAction::Moved, [](Element& e) { e.Left = 600; });
+    {
+        CardChange dragGoesOn(card);  // the later events of a drag take no step of their own
+        block->Left = 900;
+    }
+    // The card as a file would hold it, element by element.
+    auto cardNow = [&] {
+        std::vector<ElementRecord> out;
+        for (const Element* e : card.AllElements()) {
+            ElementRecord r;
+            ElementFields::ToRecord(*e, r, FieldUse::FileWrite);
+            out.push_back(r);
+        }
+        return out;
+    };
+    std::vector<std::vector<ElementRecord>> beforeEachUndo;
+    while (h.UndoEnabled()) {
+        beforeEachUndo.push_back(cardNow());
+        h.mnuUndo_Click();
+    }
+    ASSERT_EQ(beforeEachUndo.size(), 6u);  // five steps and the state after the last
+    EXPECT_FALSE(label->FontBold);
+    EXPECT_EQ(block->BackColor, 0u);
+    for (size_t i = beforeEachUndo.size(); i-- > 0;) {
+        SCOPED_TRACE(testing::Message() << "redo " << beforeEachUndo.size() - i);
+        ASSERT_TRUE(h.RedoEnabled());
+        h.mnuRedo_Click();
+        EXPECT_EQ(cardNow(), beforeEachUndo[i]);
+    }
+    EXPECT_FALSE(h.RedoEnabled());
+    EXPECT_TRUE(label->FontBold);
+    EXPECT_EQ(label->Caption, "AB");
+    EXPECT_EQ(block->BackColor, 0x000000FFu);
+    EXPECT_EQ(block->Left, 900);
 }
 
 TEST_F(Undo, UndoOfACreationUnloadsAndRedoBringsItBack) {

@@ -63,7 +63,9 @@ protected:
 TEST_F(ChangeFunnel, ChangingCommandsLeaveTheCardUnsavedAndNoOthers) {
     using D = DesignCommand;
     // Copying marks the card unsaved as well; zooming, saving and the windows do not. The text
-    // commands on a group holding a label mark it too, even where no caption qualifies.
+    // commands mark the card only when the group's plain, captionless label takes them: its own
+    // style, an empty caption to convert or lay out, and pinyin (which a group takes in the text
+    // box alone) leave it saved.
     const std::set<D> kChanging{
         D::Undo, D::Redo, D::Cut, D::Copy, D::Paste, D::BringToFront, D::SendToBack, D::Delete,
         D::Wider, D::Narrower, D::Taller, D::Shorter, D::NudgeUp, D::NudgeDown, D::NudgeLeft, D::NudgeRight,
@@ -71,8 +73,7 @@ TEST_F(ChangeFunnel, ChangingCommandsLeaveTheCardUnsavedAndNoOthers) {
         D::CenterHorizontally, D::CenterVertically, D::SameWidth, D::SameHeight,
         D::MoveToLeftEdge, D::MoveToRightEdge, D::MoveToTopEdge, D::MoveToBottomEdge,
         D::StretchToCardWidth, D::StretchToCardHeight,
-        D::ToTraditional, D::ToSimplified, D::ToPinyin, D::FontSizeUp, D::FontSizeDown, D::VerticalText,
-        D::HorizontalText, D::StyleRegular, D::StyleBold, D::StyleItalic, D::StyleBoldItalic, D::ToggleUnderline,
+        D::FontSizeUp, D::FontSizeDown, D::StyleBold, D::StyleItalic, D::StyleBoldItalic, D::ToggleUnderline,
         D::ClearBackground, D::DotsRandomSize, D::DotsRandomColors, D::DotsRandomImageSize, D::DotsMixed,
     };
     std::vector<const CommandRow*> rows;

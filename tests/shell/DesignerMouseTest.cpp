@@ -4,9 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
+#include <map>
 
 #include "card/CardFixture.h"
+#include "card/ElementFields.h"
+#include "card/ElementRecord.h"
 #include "card/widgets/CardView.h"
 #include "card/widgets/ToolPalette.h"
 #include "sources/SymbolDialog.h"
@@ -61,6 +66,27 @@ protected:
         ASSERT_EQ(S.CurrentEditState, EditState::Insert);
         Drag(from, to);
         Release(to);
+    }
+    void Click(QPoint at) {
+        Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        Release(at);
+    }
+    void Run(DesignCommand command) {
+        int16_t index = int16_t(command);
+        designer.RunDesignCommand(index);
+    }
+    // The card as a file would hold it, element by element, with what is shown and whether a
+    // label's caption keeps to one line.
+    std::map<QString, std::pair<bool, ElementRecord>> CardNow() {
+        std::map<QString, std::pair<bool, ElementRecord>> out;
+        for (const Element* e : designer.Card.AllElements()) {
+            ElementRecord r;
+            ElementFields::ToRecord(*e, r, FieldUse::FileWrite);
+            r.AutoSize = e->AutoSize;
+            out[e->Name() + QString::number(e->Index)] = {e->Visible, r};
+        }
+        return out;
     }
     void Shot(const char* name) {
         const QByteArray dir = qgetenv("VEXMORA_SHOTS");
@@ -151,4 +177,82 @@ TEST_F(DesignerMouse, AnOpenedCardShowsItsOwnColoursInTheSwatches) {
 
     designer.Document->OpenNewFile2();
     EXPECT_EQ(colours.SwatchColor(ColorSwatch::CardBackground), 0xFFFFFFu);
+}
+
+TEST_F(DesignerMouse, RedoingEverythingUndoneGivesBackTheCard) {
+    CardSurface& card = designer.Card;
+    Create(ElementKind::TextLabel, {20, 20}, {110, 45});
+    ASSERT_TRUE(card.Label.At(1) && S.SingleSelected);
+    QPlainTextEdit* caption = designer.Styling->Text.captionBox;
+    caption->moveCursor(QTextCursor::End);
+    QTest::keyClicks(caption, QStringLiteral("AB"));  // two keystrokes, a step each
+    Create(ElementKind::ColorBlock, {200, 20}, {240, 40});
+    designer.Styling->Colors.ColorPicker_MouseDown(PaletteSlot::ColorBlock, 40, 10);
+    ASSERT_NE(card.BoundImg.At(1)->BackColor, 0u);
+    // A copy of the label, dragged off its original and made bold; then the original too.
+    Click({25, 25});
+    ASSERT_TRUE(S.SingleSelected);
+    Run(DesignCommand::Copy);
+    Run(DesignCommand::Paste);
+    ASSERT_TRUE(card.Label.At(2));
+    Drag({25, 25}, {60, 100});
+    Release({60, 100});
+    ASSERT_NE(card.Label.At(2)->Top, card.Label.At(1)->Top);
+    Run(DesignCommand::StyleBold);
+    Click({25, 25});
+    Run(DesignCommand::StyleItalic);
+    Shot("redo-1-edited");
+    const auto edited = CardNow();
+    ASSERT_TRUE(card.Label.At(2)->FontBold && card.Label.At(1)->FontItalic);
+
+    const UndoHistory& h = designer.Document->Undo;
+    int undos = 0;
+    for (; h.UndoEnabled(); ++undos) designer.mnuUndo_Click();
+    EXPECT_TRUE(card.AllElements().empty());
+    int redos = 0;
+    for (; h.RedoEnabled(); ++redos) designer.mnuRedo_Click();
+    Shot("redo-2-redone");
+    EXPECT_EQ(redos, undos);
+    const auto redone = CardNow();
+    ASSERT_EQ(redone.size(), edited.size());
+    for (const auto& [name, was] : edited) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(redone.count(name));
+        EXPECT_EQ(redone.at(name).first, was.first);
+        const ElementRecord& now = redone.at(name).second;
+        EXPECT_EQ(now.Caption, was.second.Caption);
+        EXPECT_EQ(now.FontBold, was.second.FontBold);
+        EXPECT_EQ(now.BackColor, was.second.BackColor);
+        EXPECT_EQ(now.Top, was.second.Top);
+        EXPECT_EQ(now.AutoSize, was.second.AutoSize);
+        EXPECT_EQ(now, was.second);
+    }
+}
+
+// Copying and undoing leave nothing selected; the panel shown is then the background's, so no
+// panel stays up for an element it can no longer edit.
+TEST_F(DesignerMouse, ThePanelShownBelongsToTheSelection) {
+    Create(ElementKind::TextLabel, {20, 20}, {110, 45});
+    const QWidget* text = designer.Panel(PropertyPanel::Text);
+    const QWidget* background = designer.Panel(PropertyPanel::Background);
+    struct Case {
+        const char* what;
+        std::vector<DesignCommand> commands;
+    };
+    const Case kCases[] = {
+        {"copy, then paste", {DesignCommand::Copy, DesignCommand::Paste}},
+        {"undo", {DesignCommand::Undo}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Click({25, 25});
+        ASSERT_TRUE(S.SingleSelected);
+        ASSERT_TRUE(text->isVisible());
+        for (DesignCommand command : c.commands) {
+            Run(command);
+            EXPECT_FALSE(S.SingleSelected || S.GroupSelected);
+            EXPECT_FALSE(text->isVisible());
+            EXPECT_TRUE(background->isVisible());
+        }
+    }
 }

@@ -145,7 +145,7 @@ TEST(TextCommands, ConversionAndPinyin) {
     b.Run(D::ToPinyin);
     EXPECT_EQ(label->Caption, QStringLiteral("zong jing li"));
 
-    // A group: only the text box takes the pinyin, and the card is marked.
+    // A group: only the text box takes the pinyin, and the card stays as it was.
     Element* other = b.Add(K::TextLabel);
     other->Caption = QStringLiteral("王");
     b.SelectGroup({label, other});
@@ -154,7 +154,7 @@ TEST(TextCommands, ConversionAndPinyin) {
     b.Run(D::ToPinyin);
     EXPECT_EQ(b.text().CaptionText(), QStringLiteral("wang"));
     EXPECT_EQ(other->Caption, QStringLiteral("王"));
-    EXPECT_FALSE(b.S.DocumentSaved);
+    EXPECT_TRUE(b.S.DocumentSaved);
 
     b.Run(D::LookUpJobTitle);
     EXPECT_EQ(b.jobWindows, 1);
@@ -176,7 +176,7 @@ TEST(TextCommands, SizeStepsGoThroughTheSizeBox) {
     b.StartClean();
     b.Run(D::FontSizeUp);
     EXPECT_EQ(b.undoSteps, 0) << "the box keeps its text, so no change runs";
-    EXPECT_FALSE(b.S.DocumentSaved);
+    EXPECT_TRUE(b.S.DocumentSaved);
 }
 
 #include "document/CardDocument.h"
@@ -239,4 +239,82 @@ TEST(TextCommands, ATypedSizeUndoesWithOnePress) {
     EXPECT_FLOAT_EQ(label->FontSize, 9);
     d.mnuRedo_Click();
     EXPECT_FLOAT_EQ(label->FontSize, 20);
+}
+
+namespace {
+void RunCommand(DesignerWindow& d, D command) {
+    int16_t index = int16_t(command);
+    d.RunDesignCommand(index);
+}
+}  // namespace
+
+// Choosing what the label has already changes nothing: no undo step, and a saved card stays saved.
+TEST(TextCommands, WhatTheLabelHasAlreadyIsNoChange) {
+    struct Case {
+        const char* what;
+        void (*prepare)(Element&);
+        void (*run)(DesignerWindow&);
+    };
+    const Case kCases[] = {
+        {"Return in the size box, nothing typed", nullptr,
+         [](DesignerWindow& d) { QTest::keyClick(d.Styling->Text.cboFontSize->lineEdit(), Qt::Key_Return); }},
+        {"the size shown, from the list", nullptr,
+         [](DesignerWindow& d) {
+             QComboBox* box = d.Styling->Text.cboFontSize;
+             box->setCurrentIndex(box->findText(QStringLiteral("12")));
+             emit box->activated(box->currentIndex());
+         }},
+        {"the size shown, typed on as 12.0", nullptr,
+         [](DesignerWindow& d) {
+             QLineEdit* box = d.Styling->Text.cboFontSize->lineEdit();
+             box->end(false);
+             QTest::keyClicks(box, QStringLiteral(".0"));
+             QTest::keyClick(box, Qt::Key_Return);
+         }},
+        {"the font it has, from the list", nullptr,
+         [](DesignerWindow& d) {
+             d.Styling->Text.fontList->setEditText(d.Card.Label.At(1)->FontName);
+             d.Styling->Text.fontList_Click();
+         }},
+        {"粗体 on a bold label", [](Element& e) { e.FontBold = true; }, [](DesignerWindow& d) { RunCommand(d, D::StyleBold); }},
+        {"繁 on a traditional caption", [](Element& e) { e.Caption = QStringLiteral("總經理"); },
+         [](DesignerWindow& d) { RunCommand(d, D::ToTraditional); }},
+        {"增大字号 at the largest size", [](Element& e) { e.FontSize = 150; },
+         [](DesignerWindow& d) { RunCommand(d, D::FontSizeUp); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TestEnv env;
+        DesignerState S;
+        DesignerWindow d(S);
+        Element* label = ClickedLabel(d, 12);
+        if (c.prepare) {
+            c.prepare(*label);
+            d.Styling->Text.GetTextFormat();
+        }
+        const Element before = *label;
+        ASSERT_TRUE(S.DocumentSaved);
+        c.run(d);
+        EXPECT_TRUE(S.DocumentSaved);
+        EXPECT_EQ(d.Document->Undo.UpperBound(), 0);
+        EXPECT_FALSE(d.Document->Undo.UndoEnabled());
+        EXPECT_EQ(label->FontSize, before.FontSize);
+        EXPECT_EQ(label->Caption, before.Caption);
+    }
+}
+
+// A conversion is one command and one step: one undo press takes it back.
+TEST(TextCommands, AConversionUndoesWithOnePress) {
+    TestEnv env;
+    DesignerState S;
+    DesignerWindow d(S);
+    Element* label = ClickedLabel(d, 12);
+    RunCommand(d, D::ToTraditional);
+    EXPECT_EQ(label->Caption, QStringLiteral("總經理"));
+    EXPECT_EQ(d.Styling->Text.CaptionText(), QStringLiteral("總經理"));
+    EXPECT_EQ(d.Document->Undo.UpperBound(), 1);
+    d.mnuUndo_Click();
+    EXPECT_EQ(label->Caption, QStringLiteral("总经理"));
+    d.mnuRedo_Click();
+    EXPECT_EQ(label->Caption, QStringLiteral("總經理"));
 }

@@ -26,6 +26,7 @@
 
 #include "platform/AppFolder.h"
 #include "platform/Desktop.h"
+#include "platform/desktop/QtChinese.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ public:
             return answer;
         }
         QFileDialog dialog(r.owner, r.title, r.initDir);
+        ShowSizesAndDatesInDefaultLocale(dialog);
         const bool save = r.kind == DialogRequest::Kind::Save;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
