@@ -13,6 +13,7 @@
 #include "card/CardPainter.h"
 #include "card/DesignerState.h"
 #include "card/CardSurface.h"
+#include "platform/Units.h"
 #include "print/layout/SheetLayout.h"
 #include "print/layout/SheetPrinting.h"
 
@@ -67,8 +68,8 @@ struct Sheet {
         SheetLayout::SheetLayoutInput layout;
         layout.PaperWidth = 2100;
         layout.PaperHeight = 2970;
-        layout.SheetCardWidth = card.Width / 5.67f;
-        layout.SheetCardHeight = card.Height / 5.67f;
+        layout.SheetCardWidth = card.Width / Units::TwipsPerTenthMm;
+        layout.SheetCardHeight = card.Height / Units::TwipsPerTenthMm;
         layout.HorizontalGapText = layout.VerticalGapText = QStringLiteral("30");
         const SheetLayout::SheetLayoutResult r = SheetLayout::ComputeSheetLayout(layout);
         // the layout places the 96-dpi capture; printing paints the card itself at 600 dpi
@@ -97,7 +98,7 @@ void RenderAt600Dpi(benchmark::State& state) {
     for (auto _ : state) {
         page.fill(Qt::white);
         QPainter p(&page);
-        p.scale(600.0 / 1440, 600.0 / 1440);
+        p.scale(600.0 / Units::TwipsPerInch, 600.0 / Units::TwipsPerInch);
         SheetPrinting::PaintPrintedSheet(p, sheet.in);
         p.end();
         benchmark::DoNotOptimize(page.constBits());
@@ -115,7 +116,7 @@ void PrintToPdf(benchmark::State& state) {
         printer.setResolution(600);
         printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
         QPainter p(&printer);
-        p.scale(printer.logicalDpiX() / 1440.0, printer.logicalDpiY() / 1440.0);
+        p.scale(printer.logicalDpiX() / double(Units::TwipsPerInch), printer.logicalDpiY() / double(Units::TwipsPerInch));
         SheetPrinting::PaintPrintedSheet(p, sheet.in);
         p.end();
     }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "card/CardSurface.h"
+#include "platform/Units.h"
 
 // The geometry commands of the designer on the selection. A command is one change to the
 // card with a pass for the single selection and one for the group; each pass records its
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr double kStep = 56.7 / 2;  // half a millimetre
-constexpr double kLineInset = 56.7;  // a single line stops 1 mm inside the right or bottom edge
+constexpr double kStep = Units::TwipsPerMmDouble / 2;  // half a millimetre
+constexpr double kLineInset = Units::TwipsPerMmDouble;  // a single line stops 1 mm inside the right or bottom edge
 
 bool IsLine(const Element& e) { return e.Kind == ElementKind::Line; }
 

@@ -1,6 +1,7 @@
 #include "card/CardKeyTable.h"
 #include "card/CardSurface.h"
 #include "platform/Desktop.h"
+#include "platform/InputCodes.h"
 
 namespace {
 
@@ -65,13 +66,7 @@ int CardSurface::VirtualKeyFromQt(int qtKey) {
     return 0;
 }
 
-int CardSurface::ShiftMaskFromQt(Qt::KeyboardModifiers modifiers) {
-    int mask = 0;
-    if (modifiers & Qt::ShiftModifier) mask |= MaskShift;
-    if (modifiers & Qt::ControlModifier) mask |= MaskCtrl;
-    if (modifiers & Qt::AltModifier) mask |= MaskAlt;
-    return mask;
-}
+int CardSurface::ShiftMaskFromQt(Qt::KeyboardModifiers modifiers) { return InputCodes::ShiftMask(modifiers); }
 
 void CardSurface::picSection_KeyDown(int KeyCode, int Shift) {
     const CardKeyRow* key = FindCardKey(KeyCode, Shift);

@@ -10,6 +10,7 @@
 #include "card/CardHooks.h"
 #include "card/DesignerState.h"
 #include "card/Element.h"
+#include "platform/Units.h"
 
 // How a picture covers the card as its background.
 enum class BackgroundFit { Stretch, Tile };
@@ -36,8 +37,8 @@ public:
     CardHooks& Hooks;
 
     // The card itself.
-    float Width = 5103.0f;
-    float Height = 3061.8f;
+    float Width = DefaultCardWidth;
+    float Height = DefaultCardHeight;
     OleColor BackColor = 0x00FFFFFF;
     // The background. Only SetBackground, ClearBackground, the zoom and a new card size write these.
     QImage Picture;          // background as shown (at the displayed size while zoomed)
@@ -298,7 +299,7 @@ public:
     // Where the tiles of a picture of the given pixel size lie on a card of the given size, in twips.
     static std::vector<QRectF> BackgroundTiles(float cardWidth, float cardHeight, QSize picturePixels);
     // A position on the card in twips as the marker's millimetre on a ruler whose zero is at zeroMm.
-    static double MarkerMm(double twips, double zeroMm) { return twips / 56.7 + (zeroMm - 1); }
+    static double MarkerMm(double twips, double zeroMm) { return twips / Units::TwipsPerMmDouble + (zeroMm - 1); }
 
 private:
     friend class CardChange;

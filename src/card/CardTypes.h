@@ -18,6 +18,10 @@ enum class GripPosition : int16_t { TopLeft = 0, TopRight = 1, BottomRight = 2, 
 enum class PropertyPanel : int16_t { Text = 0, LineShape = 1, Logo = 2, Background = 3, ColorBlock = 4 };
 inline constexpr int PropertyPanelCount = 5;
 
+// A new card's size in twips: 90 mm wide, 54 mm high.
+inline constexpr float DefaultCardWidth = 5103.0f;
+inline constexpr float DefaultCardHeight = 3061.8f;
+
 // The codes every editing command hands to the undo history.
 enum class UndoKind : int16_t { None = 0, Elements = 1 };
 enum class UndoAction : int16_t { None = 0, Added = 1, Moved = 2, Resized = 3, Changed = 4 };

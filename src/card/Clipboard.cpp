@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kLineOffset = 56.7f;  // a pasted line lies 1 mm right of and below its source
+constexpr float kLineOffset = Units::TwipsPerMm;  // a pasted line lies 1 mm right of and below its source
 
 double Shifted(float v) { return double(v) + double(kLineOffset); }
 

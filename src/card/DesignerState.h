@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "card/CardTypes.h"
-#include "card/GradientState.h"
+#include "picture/GradientState.h"
 #include "platform/OleColor.h"
 
 class BalloonTooltip;

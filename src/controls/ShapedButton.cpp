@@ -12,9 +12,12 @@
 #include <algorithm>
 
 #include "controls/ShapedButton_Region.h"
+#include "platform/InputCodes.h"
 #include "platform/Units.h"
 
 namespace {
+using InputCodes::ButtonCode;
+using InputCodes::ShiftMask;
 constexpr OleColor kButtonFace = 0x8000000F;
 constexpr OleColor kButtonText = 0x80000012;
 constexpr int kHoverInterval = 50;
@@ -22,31 +25,6 @@ constexpr int kHoverInterval = 50;
 bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 int32_t AsLong(OleColor c) { return int32_t(c); }
 OleColor AsColor(const QVariant& v) { return OleColor(uint32_t(v.toLongLong())); }
-
-int16_t ShiftMask(Qt::KeyboardModifiers m) {
-    int16_t s = 0;
-    if (m & Qt::ShiftModifier) s |= 1;
-    if (m & Qt::ControlModifier) s |= 2;
-    if (m & Qt::AltModifier) s |= 4;
-    return s;
-}
-
-int16_t ButtonCode(Qt::MouseButton b) {
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int16_t ButtonsCode(Qt::MouseButtons bs) {
-    int16_t c = 0;
-    if (bs & Qt::LeftButton) c |= 1;
-    if (bs & Qt::RightButton) c |= 2;
-    if (bs & Qt::MiddleButton) c |= 4;
-    return c;
-}
 
 // Qt keys to the classic virtual-key codes the handlers are written for.
 int16_t VirtualKey(int key) {
@@ -817,7 +795,7 @@ void ShapedButton::mouseReleaseEvent(QMouseEvent* e) {
 
 void ShapedButton::mouseMoveEvent(QMouseEvent* e) {
     if (!pressedHere_ && !window_.contains(e->position().toPoint())) { e->ignore(); return; }
-    MouseMoveOver(ButtonsCode(e->buttons()), ShiftMask(e->modifiers()), float(e->position().x()), float(e->position().y()));
+    MouseMoveOver(ButtonCode(e->buttons()), ShiftMask(e->modifiers()), float(e->position().x()), float(e->position().y()));
 }
 
 void ShapedButton::mouseDoubleClickEvent(QMouseEvent* e) {

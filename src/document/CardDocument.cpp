@@ -351,8 +351,8 @@ void CardDocument::ResetCard() {
     Card.ResetElementDefaults();
     CardHooks::Call(Hooks.ResetToolAndPanels);
     S.GroupLastIndex = -1;
-    Card.Width = S.Zoomed ? 7654.5f : 5103.0f;
-    Card.Height = S.Zoomed ? 4592.7f : 3061.8f;
+    Card.Width = S.Zoomed ? 7654.5f : DefaultCardWidth;
+    Card.Height = S.Zoomed ? 4592.7f : DefaultCardHeight;
     Card.ClearBackground(BackgroundChange::Load);
     Card.BackColor = 0x00FFFFFF;
     CardHooks::Call(Hooks.GetBackgroundFormat);

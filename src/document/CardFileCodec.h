@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/CardRecord.h"
+#include "platform/Units.h"
 
 // The bytes of a .jvk card file, both ways. No window is involved: the reader checks the
 // whole file before anything uses it, so a damaged file is turned away before the card is touched.
@@ -21,7 +22,7 @@ inline constexpr qint64 MaxTotalPixels = qint64(1) << 26;
 // The largest card: the size dialog sets at most 9999 tenths of a millimetre a side (a size that
 // rounds to it included), well inside the shorter side of the largest paper a card is printed on.
 inline constexpr int MaxCardTenths = 9999;
-inline constexpr float MaxCardLength = float((MaxCardTenths + 0.5) * 5.67);  // twips, exclusive
+inline constexpr float MaxCardLength = float((MaxCardTenths + 0.5) * Units::TwipsPerTenthMmDouble);  // twips, exclusive
 // The designer shows a card at most this much enlarged; the stretched background is made at that size.
 inline constexpr float MaxZoomFactor = 1.5f;
 

@@ -14,6 +14,10 @@ inline constexpr float TwipsPerMm = 56.7f;
 inline constexpr float TwipsPerHalfMm = 28.35f;
 inline constexpr float TwipsPerTenthMm = 5.67f;
 inline constexpr float TwipsPerPoint = 20.0f;
+// The same in double, for the sums worked out in double: 56.7 is not the float 56.7f.
+inline constexpr double TwipsPerMmDouble = 56.7;
+inline constexpr double TwipsPerHalfMmDouble = 28.35;
+inline constexpr double TwipsPerTenthMmDouble = 5.67;
 // The scale a painter in pixels takes to draw in twips.
 inline constexpr double PixelsPerTwip = 1.0 / TwipsPerPixel;
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QUrl>
 
+#include "controls/ProgramWindow.h"
 #include "platform/Desktop.h"
 #include "platform/OleColor.h"
 #include "controls/ShapedButton.h"
@@ -15,17 +16,10 @@
 
 
 namespace {
-void SetBack(QWidget* w, OleColor c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(c));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 // The card-shaped picture at the left of the box.
 QPixmap AboutPicture(const QSize& size) {
     QPixmap pm(size);
-    pm.fill(QColor(0xC4, 0xDB, 0xFB));
+    pm.fill(Ole::ToQColor(DialogBackColor));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 3; ++i) {
@@ -45,7 +39,7 @@ AboutBox::AboutBox(int major, int minor, int revision, DesignerState* state, QWi
     setWindowTitle(QStringLiteral("关于"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(397, 237);  // 5955 x 3555 twips
-    SetBack(this, 0x00FBDBC4);
+    FillBackground(this, DialogBackColor);
     setMouseTracking(true);
 
     auto* image = new QLabel(this);
@@ -56,7 +50,7 @@ AboutBox::AboutBox(int major, int minor, int revision, DesignerState* state, QWi
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(124, -4, 267, 183);
-    SetBack(frame, 0x00FBDBC4);
+    FillBackground(frame, DialogBackColor);
 
     title_ = new QLabel(QStringLiteral("【Vexmora】"), frame);
     title_->setObjectName(QStringLiteral("label(3)"));

@@ -12,7 +12,7 @@ struct DesignerLayoutInput {
     float partsBoxWidth = 795;   // the box's own width, shown or not
     float partsBoxHeight = 9915;
     float hRulerHeight = 285, vRulerWidth = 285;
-    float cardWidth = 5103, cardHeight = 3061.8f;
+    float cardWidth = DefaultCardWidth, cardHeight = DefaultCardHeight;
     std::array<float, PropertyPanelCount> panelWidths{3285, 3315, 3315, 3315, 3315};
     float statusHeight = 375;
     float statusLabelWidth = 0;

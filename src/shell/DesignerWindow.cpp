@@ -10,6 +10,7 @@
 
 #include "controls/AccessibleNames.h"
 #include "card/widgets/CardView.h"
+#include "controls/ProgramWindow.h"
 #include "controls/ToolbarSeparator.h"
 #include "document/CardDocument.h"
 #include "shell/DesignerHover.h"
@@ -29,22 +30,14 @@
 namespace {
 
 
-void SetBackColor(QWidget* w, OleColor c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(c));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 QWidget* MakeBox(QWidget* parent, const QString& name, OleColor back) {
     auto* w = new QWidget(parent);
     w->setObjectName(name);
-    SetBackColor(w, back);
+    FillBackground(w, back);
     return w;
 }
 
 constexpr OleColor kWindowBack = 0x00AE9990;
-constexpr OleColor kStripBack = 0x00FBDBC4;
 constexpr OleColor kPartsBack = 0x00E7BBA0;
 constexpr OleColor kShadow = 0x00C0C0C0;
 
@@ -159,12 +152,12 @@ DesignerWindow::~DesignerWindow() = default;
 void DesignerWindow::BuildWidgets() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("frmDesignClient"));
-    SetBackColor(client_, kWindowBack);
+    FillBackground(client_, kWindowBack);
     client_->installEventFilter(this);
     client_->setMouseTracking(true);
     setCentralWidget(client_);
 
-    toolbar_ = MakeBox(client_, QStringLiteral("Picture13"), kStripBack);
+    toolbar_ = MakeBox(client_, QStringLiteral("Picture13"), DialogBackColor);
     toolbar_->resize(Units::WholePixels(15240), Units::WholePixels(795));
     partsBox_ = MakeBox(client_, QStringLiteral("Picture2"), kPartsBack);
     partsBox_->resize(Units::WholePixels(795), Units::WholePixels(9915));
@@ -204,14 +197,14 @@ void DesignerWindow::BuildWidgets() {
     overlay_->hide();
 
     for (int i = 0; i < PropertyPanelCount; ++i) {
-        panels_[size_t(i)] = MakeBox(client_, QStringLiteral("Picture10(%1)").arg(i), kStripBack);
+        panels_[size_t(i)] = MakeBox(client_, QStringLiteral("Picture10(%1)").arg(i), DialogBackColor);
         panels_[size_t(i)]->resize(Units::WholePixels(i == 0 ? 3285 : 3315), Units::WholePixels(9000));
         panels_[size_t(i)]->hide();
         // A press inside a panel belongs to the panel, not to the window's background.
         panels_[size_t(i)]->setAttribute(Qt::WA_NoMousePropagation);
     }
 
-    statusStrip_ = MakeBox(client_, QStringLiteral("Pice"), kStripBack);
+    statusStrip_ = MakeBox(client_, QStringLiteral("Pice"), DialogBackColor);
     statusStrip_->resize(Units::WholePixels(15240), Units::WholePixels(375));
     statusLine_ = new QLabel(QStringLiteral("及时提示信息"), statusStrip_);
     statusLine_->setObjectName(QStringLiteral("Label2"));
@@ -254,8 +247,8 @@ void DesignerWindow::Form_Load() {
     S.CurrentEditState = EditState::Idle;
     S.PreviousEditState = S.CurrentEditState;
     Card.ResetElementDefaults();
-    Card.Width = 5103.0f;
-    Card.Height = 3061.8f;
+    Card.Width = DefaultCardWidth;
+    Card.Height = DefaultCardHeight;
     Card.BackColor = 0x00FFFFFF;
     cardView_->SyncSize();
     Document->Undo.ClearUndoHistory();

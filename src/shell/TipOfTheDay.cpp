@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <cmath>
 
+#include "controls/ProgramWindow.h"
 #include "platform/AppFolder.h"
 #include "platform/BoundedLines.h"
 #include "platform/Cp936.h"
@@ -50,10 +51,7 @@ TipOfTheDay::TipOfTheDay(const QString& settingsAppName, DesignerState* state, Q
     setWindowTitle(QStringLiteral("日积月累"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setFixedSize(411, 268);  // 6165 x 4020 twips
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    FillBackground(this, DialogBackColor);
 
     auto* box = new QLabel(this);
     box->setObjectName(QStringLiteral("Picture1"));

@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <functional>
 
 #include "platform/Desktop.h"
+#include "platform/InputCodes.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
 #include "sources/PauseSeconds.h"
@@ -37,12 +39,9 @@ protected:
         // the photograph may hold more pixels than the box has points (a scaled screen)
         const int x = int(e->position().x() * picture_.width() / width());
         const int y = int(e->position().y() * picture_.height() / height());
-        const int16_t button = e->button() == Qt::RightButton ? 2 : e->button() == Qt::MiddleButton ? 4 : 1;
-        int16_t shift = 0;
-        if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
-        if (e->modifiers() & Qt::ControlModifier) shift |= 2;
-        if (e->modifiers() & Qt::AltModifier) shift |= 4;
-        pressed(button, shift, x, y);
+        // a button without a code of its own picks as the left one does
+        const int16_t button = std::max<int16_t>(InputCodes::ButtonCode(e->button()), 1);
+        pressed(button, InputCodes::ShiftMask(e->modifiers()), x, y);
     }
 
 private:

@@ -15,7 +15,7 @@
 
 #include "card/CardHooks.h"
 #include "card/CardSurface.h"
-#include "controls/GradientPainter.h"
+#include "picture/GradientPainter.h"
 #include "platform/AppFolder.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/PictureRotation.h"
-#include "controls/DibSection.h"
+#include "picture/PictureRotation.h"
+#include "picture/DibSection.h"
 
 namespace LogoEffects {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "controls/DibSection.h"
+#include "picture/DibSection.h"
 #include "platform/OleColor.h"
 
 class ColorPanels;

@@ -8,6 +8,7 @@
 
 #include "card/CardSurface.h"
 #include "controls/ProgramButton.h"
+#include "controls/ProgramWindow.h"
 #include "controls/ShapedButton.h"
 #include "platform/AppFolder.h"
 #include "platform/BitmapFile.h"
@@ -19,10 +20,7 @@ SampleGallery::SampleGallery(DesignerState& state, CardSurface& card, QWidget* p
     setWindowTitle(QStringLiteral("创意名片"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setFixedSize(600, 380);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    FillBackground(this, DialogBackColor);
     categoryList_ = new QComboBox(this);
     categoryList_->setObjectName(QStringLiteral("Combo1"));
     categoryList_->addItems({QStringLiteral("横版名片"), QStringLiteral("竖版名片")});

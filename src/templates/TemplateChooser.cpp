@@ -15,6 +15,7 @@
 #include "card/widgets/CardView.h"
 #include "controls/ProgramButton.h"
 #include "controls/CommonDialogs.h"
+#include "controls/ProgramWindow.h"
 #include "document/CardDocument.h"
 #include "document/CardFileCodec.h"
 #include "controls/ShapedButton.h"
@@ -45,10 +46,7 @@ TemplateChooser::TemplateChooser(DesignerState& designer, QWidget* parent)
     setWindowTitle(QStringLiteral("模板选择"));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
     setFixedSize(640, 440);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    FillBackground(this, DialogBackColor);
 
     auto* catLabel = new QLabel(QStringLiteral("模板类别:"), this);
     catLabel->setGeometry(10, 8, 120, 18);

@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <functional>
 
-#include "controls/GradientPainter.h"
+#include "picture/GradientPainter.h"
 #include "platform/Runtime.h"
 #include "platform/Units.h"
 #include "styling/ColorControls.h"

@@ -4,8 +4,8 @@
 #include "platform/Units.h"
 
 CardBuilder::CardBuilder(bool portrait, OleColor back) : card_(state_, hooks_) {
-    card_.Width = portrait ? 3061.8f : 5103.0f;
-    card_.Height = portrait ? 5103.0f : 3061.8f;
+    card_.Width = portrait ? DefaultCardHeight : DefaultCardWidth;
+    card_.Height = portrait ? DefaultCardWidth : DefaultCardHeight;
     card_.BackColor = back;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/ProgramButton.h"
 #include "controls/NumberBoxes.h"
+#include "controls/ProgramWindow.h"
 #include "controls/ShapedButton.h"
 
 #include <QGroupBox>
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr double kTwipsPerTenth = 5.67;
-constexpr OleColor kBack = 0x00FBDBC4;
 
 QRect PxRect(double l, double t, double w, double h) { return Units::WholePixels(QRectF(l, t, w, h)); }
 
@@ -66,13 +65,13 @@ bool IsPresetNumber(const QString& t) { return t == "900" || t == "540" || t == 
 }  // namespace
 
 int16_t CardSizeDialog::TenthsFromTwips(float twips, bool zoomed, float zoomFactor) {
-    double tenths = double(twips) / kTwipsPerTenth;
+    double tenths = double(twips) / Units::TwipsPerTenthMmDouble;
     if (zoomed) tenths /= zoomFactor;
     return Runtime::CInt(tenths).value_or(0);
 }
 
 float CardSizeDialog::TwipsFromTenths(int tenths, bool zoomed, float zoomFactor) {
-    double twips = tenths * kTwipsPerTenth;
+    double twips = tenths * Units::TwipsPerTenthMmDouble;
     if (zoomed) twips *= zoomFactor;
     return float(twips);
 }
@@ -88,10 +87,7 @@ CardSizeDialog::CardSizeDialog(CardSurface& card, QWidget* parent) : QDialog(par
     setWindowTitle(QStringLiteral("名片规格"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Units::WholePixels(5430), Units::WholePixels(2340 + 375) + 8);  // room for the buttons below the frames
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(kBack));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    FillBackground(this, DialogBackColor);
     setFont(Fonts::Make(QStringLiteral("宋体"), 9));
 
     auto* style = new QGroupBox(QStringLiteral("样式:"), this);

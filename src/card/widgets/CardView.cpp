@@ -7,6 +7,7 @@
 
 #include "card/CardPainter.h"
 #include "card/CardSurface.h"
+#include "platform/InputCodes.h"
 #include "platform/Units.h"
 
 namespace {
@@ -41,21 +42,9 @@ QPointF CardView::ToTwips(const QPointF& pixels) {
     return Units::PixelsToTwips(pixels);
 }
 
-int16_t CardView::ButtonCode(Qt::MouseButtons buttons) {
-    int16_t code = 0;
-    if (buttons & Qt::LeftButton) code |= CardSurface::LeftButton;
-    if (buttons & Qt::RightButton) code |= CardSurface::RightButton;
-    if (buttons & Qt::MiddleButton) code |= CardSurface::MiddleButton;
-    return code;
-}
+int16_t CardView::ButtonCode(Qt::MouseButtons buttons) { return InputCodes::ButtonCode(buttons); }
 
-int16_t CardView::ShiftCode(Qt::KeyboardModifiers modifiers) {
-    int16_t code = 0;
-    if (modifiers & Qt::ShiftModifier) code |= CardSurface::ShiftMask;
-    if (modifiers & Qt::ControlModifier) code |= CardSurface::CtrlMask;
-    if (modifiers & Qt::AltModifier) code |= CardSurface::AltMask;
-    return code;
-}
+int16_t CardView::ShiftCode(Qt::KeyboardModifiers modifiers) { return InputCodes::ShiftMask(modifiers); }
 
 void CardView::paintEvent(QPaintEvent*) {
     QPainter p(this);

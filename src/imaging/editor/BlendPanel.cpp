@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "controls/ProgramWindow.h"
 #include "platform/BitmapFile.h"
 #include "controls/ProgramButton.h"
 #include "controls/ShapedButton.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr OleColor kBackColor = 0x00FBDBC4;
 const QPoint kThumbBox(88, 210);
 
 // A picture file as the browser loads it; null when unreadable or too large to hold (the
@@ -43,7 +43,7 @@ BlendPanel::BlendPanel(ImageState& state, const int16_t& fillSource, QWidget* pa
     : EffectPanel(state, QStringLiteral("FPicture"), QStringLiteral("Form1"), parent), fillSource_(fillSource) {
     setFixedSize(420, 380);
     canvas_ = QImage(size(), QImage::Format_RGB32);
-    canvas_.fill(Ole::ToQColor(kBackColor));
+    canvas_.fill(Ole::ToQColor(DialogBackColor));
 
     drives_ = new QComboBox(this);
     drives_->setObjectName(QStringLiteral("Drive1"));
@@ -66,7 +66,7 @@ BlendPanel::BlendPanel(ImageState& state, const int16_t& fillSource, QWidget* pa
     thumb_->setObjectName(QStringLiteral("Image1"));
     thumb_->setScaledContents(true);
     thumb_->setGeometry(QRect(kThumbBox, QSize(100, 100)));
-    Draw3DFrame(canvas_, kBackColor, thumb_->geometry(), 5, 1);
+    Draw3DFrame(canvas_, DialogBackColor, thumb_->geometry(), 5, 1);
     sizeLabel_ = new QLabel(QStringLiteral("Picture: 000 X 000"), this);
     sizeLabel_->setObjectName(QStringLiteral("Label1(0)"));
     sizeLabel_->setGeometry(60, 322, 160, 18);

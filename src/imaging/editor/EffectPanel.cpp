@@ -1,6 +1,7 @@
 #include "imaging/editor/EffectPanel.h"
 
 #include "controls/ProgramButton.h"
+#include "controls/ProgramWindow.h"
 #include "controls/ShapedButton.h"
 #include "platform/OleColor.h"
 
@@ -9,10 +10,7 @@ EffectPanel::EffectPanel(ImageState& state, const QString& name, const QString& 
     setObjectName(name);
     setWindowTitle(caption);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    FillBackground(this, DialogBackColor);
     Session.hooks.SetPreviewEnabled = [this](bool on) { commandButtons_[0]->setEnabled(on); };
     Session.hooks.SetApplyEnabled = [this](bool on) { commandButtons_[2]->setEnabled(on); };
     Session.hooks.HidePanel = [this] { hide(); };

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "controls/ProgramButton.h"
+#include "controls/ProgramWindow.h"
 #include "controls/ShapedButton.h"
 #include "imaging/pipeline/EffectPanelTable.h"
 #include "imaging/pipeline/EffectSliders.h"
@@ -61,13 +62,6 @@ int RowRank(const EffectSlider& s, int code) {
     if (code < 20 || code > 25) return 0;
     const QString a = QString::fromLatin1(s.run->array);
     return a == u"HScroll7" ? 0 : a == u"HScroll4" ? 1 : a == u"HScroll6" ? 2 : 3;
-}
-
-void Paint(QWidget* w, OleColor colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(colour));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -186,7 +180,7 @@ bool EffectParameterPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void EffectParameterPanel::SetColour(const char* array, int index, OleColor colour) {
     const QString key = Key(array, index);
-    if (QLabel* swatch = swatches_.value(key)) Paint(swatch, colour);
+    if (QLabel* swatch = swatches_.value(key)) FillBackground(swatch, colour);
     colours_.insert(key, colour);
 }
 

@@ -14,7 +14,9 @@
 #include <new>
 
 #include "card/CardSurface.h"
+#include "controls/ProgramWindow.h"
 #include "platform/BitmapFile.h"
+#include "platform/InputCodes.h"
 #include "controls/ProgramButton.h"
 #include "controls/ShapedButton.h"
 #include "imaging/editor/EffectMenus.h"
@@ -31,15 +33,7 @@
 
 namespace ImageWindow {
 
-constexpr OleColor kBackColor = 0x00FBDBC4;
 constexpr OleColor kViewportColor = 0x00AE9990;
-
-void Fill(QWidget* w, OleColor colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(colour));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 // The working picture Picture with the dotted selection frame; its presses and moves go to the
 // window's handlers in picture pixels.
@@ -63,21 +57,15 @@ protected:
         }
     }
     void mousePressEvent(QMouseEvent* e) override {
-        w_.pictureBox_MouseDown(buttons(e->buttons() | e->button()), shift(e->modifiers()), float(e->position().x()),
+        w_.pictureBox_MouseDown(InputCodes::ButtonCode(e->buttons() | e->button()), InputCodes::ShiftMask(e->modifiers()), float(e->position().x()),
                           float(e->position().y()));
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        w_.pictureBox_MouseMove(buttons(e->buttons()), shift(e->modifiers()), float(e->position().x()),
+        w_.pictureBox_MouseMove(InputCodes::ButtonCode(e->buttons()), InputCodes::ShiftMask(e->modifiers()), float(e->position().x()),
                           float(e->position().y()));
     }
 
 private:
-    static int16_t buttons(Qt::MouseButtons b) {
-        return int16_t((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
-    }
-    static int16_t shift(Qt::KeyboardModifiers m) {
-        return int16_t((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
-    }
     PictureEditorWindow& w_;
 };
 
@@ -108,7 +96,7 @@ public:
     ProgressStrip(WorkPaints& paints, QWidget* parent) : QWidget(parent), paints_(paints) {
         setObjectName(QStringLiteral("Picture2(1)"));
         setAttribute(Qt::WA_OpaquePaintEvent);  // the strip fills itself: nothing behind it is painted
-        Fill(this, kBackColor);
+        FillBackground(this, DialogBackColor);
     }
     void Show(const QString& percent) {
         if (percent == text_) return;  // redrawn only when the number changes
@@ -126,7 +114,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), Ole::ToQColor(kBackColor));
+        p.fillRect(rect(), Ole::ToQColor(DialogBackColor));
         if (text_.isEmpty()) return;
         const int percent = std::clamp(text_.toInt(), 0, 100);
         p.fillRect(QRect(0, 0, width() * percent / 100, height()), QColor(0, 0, 255));
@@ -166,7 +154,7 @@ PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card
     auto* body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     body->setFixedSize(664, 388);
-    Fill(body, kBackColor);
+    FillBackground(body, DialogBackColor);
     layout->addWidget(body);
 
     // The three panels of the window: left column, middle frame, right column.
@@ -220,7 +208,7 @@ PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card
     picXFrame->setGeometry(80 + (503 - 487) / 2, 2 + (343 - 329) / 2, 487, 329);
     picX_ = new QWidget(picXFrame);
     picX_->setGeometry(1, 1, 485, 327);
-    Fill(picX_, kViewportColor);
+    FillBackground(picX_, kViewportColor);
     pictureBox_ = new PictureView(*this, picX_);
     horizontalBar_ = new QScrollBar(Qt::Horizontal, picX_);
     horizontalBar_->setObjectName(QStringLiteral("HS1"));

@@ -10,6 +10,7 @@
 #include <cups/cups.h>
 
 #include "platform/LateLibrary.h"
+#include "platform/Units.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -136,7 +137,8 @@ public:
         p->setPageOrientation(o);
         if (paper.isValid()) p->setPageSize(paper);
         const QRectF inches = p->pageLayout().paintRect(QPageLayout::Inch);
-        return {inches.x() * 1440, inches.y() * 1440, inches.width() * 1440, inches.height() * 1440};
+        return {inches.x() * Units::TwipsPerInch, inches.y() * Units::TwipsPerInch, inches.width() * Units::TwipsPerInch,
+                inches.height() * Units::TwipsPerInch};
     }
 
     QString Port(const QString& name) override {

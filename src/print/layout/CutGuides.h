@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/OleColor.h"
+#include "platform/Units.h"
 
 // Cut guides around the cards of a sheet: corner marks, dividing lines and base marks, as line
 // segments with their pens. The preview page, the printer page and the sheet picture all draw
@@ -11,7 +12,7 @@
 namespace CutGuides {
 
 // Distances in twips (56.7 to the millimetre).
-inline constexpr double CornerMarkOffset = 28.35;   // strokes stand this far outside the card
+inline constexpr double CornerMarkOffset = Units::TwipsPerHalfMmDouble;   // strokes stand this far outside the card
 inline constexpr double CornerStrokeLength = 170.1;
 inline constexpr double DividingLineShift = 2;      // up / left of the exact middle of a gap
 inline constexpr double BaseMarkNear = 113.4;

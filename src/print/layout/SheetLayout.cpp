@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/Runtime.h"
+#include "platform/Units.h"
 
 namespace SheetLayout {
 namespace {
@@ -44,7 +45,7 @@ QString CalibrationText(float calibration) {
 
 // Card 0 never stands at 0 twips.
 float FirstCardEdge(float margin) {
-    const int32_t t = Runtime::CLng(double(margin) * TwipsPerTenthMm).value_or(0);
+    const int32_t t = Runtime::CLng(double(margin) * Units::TwipsPerTenthMmDouble).value_or(0);
     return t == 0 ? 1.0f : float(t);
 }
 
@@ -52,8 +53,8 @@ float FirstCardEdge(float margin) {
 
 SheetLayoutResult ComputeSheetLayout(const SheetLayoutInput& in, const SheetLayoutResult& previous) {
     SheetLayoutResult r = previous;
-    r.PageHeight = float(in.PaperHeight * TwipsPerTenthMm);
-    r.PageWidth = float(in.PaperWidth * TwipsPerTenthMm);
+    r.PageHeight = float(in.PaperHeight * Units::TwipsPerTenthMmDouble);
+    r.PageWidth = float(in.PaperWidth * Units::TwipsPerTenthMmDouble);
     if (const auto g = Gap(in.HorizontalGapText)) r.HorizontalGap = *g;
     if (const auto g = Gap(in.VerticalGapText)) r.VerticalGap = *g;
     if (const auto n = CountWithGaps(in.PaperWidth, in.SheetCardWidth, r.HorizontalGap)) r.SheetColumns = *n;
@@ -100,12 +101,12 @@ std::vector<CardPosition> PlaceCards(const SheetLayoutResult& layout, float capt
     // across the first row the left edges accumulate card width plus gap
     for (int c = 1; c < columns; ++c)
         cards[size_t(c)].Left = float(double(cards[size_t(c - 1)].Left) + cards[size_t(c - 1)].Width +
-                                      layout.HorizontalGap * TwipsPerTenthMm);
+                                      layout.HorizontalGap * Units::TwipsPerTenthMmDouble);
     // every further row is measured from card 0, not from the row above
     const CardPosition& first = cards[0];
     for (int r = 1; r < layout.SheetRows; ++r) {
         const float top =
-            float(double(first.Height) * r + first.Top + layout.VerticalGap * TwipsPerTenthMm * r);
+            float(double(first.Height) * r + first.Top + layout.VerticalGap * Units::TwipsPerTenthMmDouble * r);
         for (int c = 0; c < columns; ++c) {
             CardPosition& card = cards[size_t(r * columns + c)];
             card.Left = cards[size_t(c)].Left;

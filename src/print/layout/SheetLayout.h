@@ -7,7 +7,6 @@
 // other card follows. Lengths of the layout are tenths of a millimetre, positions twips.
 namespace SheetLayout {
 
-inline constexpr double TwipsPerTenthMm = 5.67;
 // Kept free across and down the paper before the cards are counted (5 mm).
 inline constexpr float ReservedEdge = 50;
 

@@ -7,6 +7,7 @@
 
 #include "controls/ProgramButton.h"
 #include "controls/NumberBoxes.h"
+#include "controls/ProgramWindow.h"
 #include "controls/ShapedButton.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
@@ -79,10 +80,7 @@ CalibrationDialog::CalibrationDialog(PrintPreviewWindow& preview) : QDialog(&pre
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setFixedSize(Units::WholePixels(4935), Units::WholePixels(4110));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(0x00FBDBC4));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    FillBackground(this, DialogBackColor);
     QFont f(QStringLiteral("宋体"));
     f.setPointSizeF(9);
     setFont(f);
@@ -96,12 +94,7 @@ CalibrationDialog::CalibrationDialog(PrintPreviewWindow& preview) : QDialog(&pre
         illustrations_[size_t(i)] = pic;
     }
     auto label = [this](int i, const QString& text, int left, int top) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        l->move(Units::WholePixels(left), Units::WholePixels(top));
-        l->adjustSize();
-        labels_[size_t(i)] = l;
-        return l;
+        return labels_[size_t(i)] = MakeProgramLabel(this, i, text, left, top);
     };
     label(0, QStringLiteral("校验线左边界(0.1mm)"), 2340, 510);
     label(4, QStringLiteral("=?mm"), 4050, 810);

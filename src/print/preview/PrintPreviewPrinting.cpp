@@ -194,11 +194,12 @@ Printers::JobEnd PrintPreviewWindow::PaintCalibrationPage(QPrinter& printer) {
     pen.setWidth(1);
     p.setPen(pen);
     // the mark: a right angle 10 mm right of and below the printable origin
-    p.drawLine(QPointF(567, 567), QPointF(1134, 567));
-    p.drawLine(QPointF(567, 567), QPointF(567, 1134));
+    const float mm10 = Units::MmToTwips(10), mm20 = Units::MmToTwips(20);
+    p.drawLine(QPointF(mm10, mm10), QPointF(mm20, mm10));
+    p.drawLine(QPointF(mm10, mm10), QPointF(mm10, mm20));
     LinePrinter out(p);
     out.SetFont(PrinterFont(QStringLiteral("黑体"), 14));
-    out.MoveTo(2268, 2268);
+    out.MoveTo(Units::MmToTwips(40), Units::MmToTwips(40));
     out.Line(QStringLiteral("              ----打印机校准页----"));
     out.Line();
     out.Line();

@@ -17,6 +17,7 @@
 
 #include "controls/ProgramButton.h"
 #include "controls/NumberBoxes.h"
+#include "controls/ProgramWindow.h"
 #include "controls/ShapedButton.h"
 #include "platform/MessageBox.h"
 #include "platform/OleColor.h"
@@ -36,13 +37,6 @@ const QString kOptions = QStringLiteral("Options");
 const QString kPaperTitle = QStringLiteral("打印机纸张设置");
 
 QRect PxRect(int left, int top, int width, int height) { return QRect(Units::WholePixels(left), Units::WholePixels(top), Units::WholePixels(width), Units::WholePixels(height)); }
-
-void Colour(QWidget* w, OleColor c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Ole::ToQColor(c));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 // The side panel's button texts and tooltips, by command index.
 struct ButtonRow {
@@ -122,7 +116,7 @@ void PrintPreviewWindow::Build() {
     setWindowTitle(QStringLiteral("预览/打印名片"));
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    Colour(this, 0x00E7BBA0);
+    FillBackground(this, 0x00E7BBA0);
     QFont f(QStringLiteral("宋体"));
     f.setPointSizeF(9);
     setFont(f);
@@ -130,7 +124,7 @@ void PrintPreviewWindow::Build() {
 
     viewport_ = new QWidget(this);
     viewport_->setObjectName(QStringLiteral("Picture1(2)"));
-    Colour(viewport_, 0x00AE9990);
+    FillBackground(viewport_, 0x00AE9990);
     page_ = new PreviewPage(viewport_);
     page_->move(Units::WholePixels(100), Units::WholePixels(100));
     connect(page_, &PreviewPage::Pressed, this, [this] {
@@ -176,7 +170,7 @@ void PrintPreviewWindow::Build() {
 void PrintPreviewWindow::BuildSidePanel() {
     sidePanel_ = new QWidget(this);
     sidePanel_->setObjectName(QStringLiteral("Picture2(0)"));
-    Colour(sidePanel_, 0x00E7BBA0);
+    FillBackground(sidePanel_, 0x00E7BBA0);
     auto* backdrop = new QFrame(sidePanel_);
     backdrop->setObjectName(QStringLiteral("Shape2"));
     backdrop->setGeometry(PxRect(60, 30, 2805, 10605));
@@ -186,17 +180,12 @@ void PrintPreviewWindow::BuildSidePanel() {
         auto* g = new QGroupBox(QString::fromUtf16(title), sidePanel_);
         g->setObjectName(QStringLiteral("Frame1(%1)").arg(i));
         g->setGeometry(PxRect(180, top, 2565, height));
-        Colour(g, 0x00FBDBC4);
+        FillBackground(g, DialogBackColor);
         frames_[size_t(i)] = g;
         return g;
     };
     auto label = [this](int i, QWidget* parent, const QString& text, int left, int top) {
-        auto* l = new QLabel(text, parent);
-        l->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        l->move(Units::WholePixels(left), Units::WholePixels(top));
-        l->adjustSize();
-        labels_[size_t(i)] = l;
-        return l;
+        return labels_[size_t(i)] = MakeProgramLabel(parent, i, text, left, top);
     };
     auto button = [this](int i, QWidget* parent, QRect twips) {
         const ButtonRow& row = kButtons[size_t(i)];
@@ -325,7 +314,7 @@ void PrintPreviewWindow::BuildSidePanel() {
     percentBar_ = new QLabel(sidePanel_);
     percentBar_->setObjectName(QStringLiteral("Picture2(1)"));
     percentBar_->setGeometry(PxRect(180, 8100, 2565, 255));
-    Colour(percentBar_, 0x00FFFFFF);
+    FillBackground(percentBar_, 0x00FFFFFF);
     {
         QPalette pal = percentBar_->palette();
         pal.setColor(QPalette::WindowText, Ole::ToQColor(0x00C00000));
@@ -348,8 +337,8 @@ void PrintPreviewWindow::BuildSidePanel() {
 // ---- loading and unloading ----
 
 void PrintPreviewWindow::Form_Load() {
-    layoutIn_.SheetCardHeight = card_.CardHeight / float(SheetLayout::TwipsPerTenthMm);
-    layoutIn_.SheetCardWidth = card_.CardWidth / float(SheetLayout::TwipsPerTenthMm);
+    layoutIn_.SheetCardHeight = card_.CardHeight / Units::TwipsPerTenthMm;
+    layoutIn_.SheetCardWidth = card_.CardWidth / Units::TwipsPerTenthMm;
     page_->CardPicture = card_.WholeCardCapture;
     for (int i = 0; i <= int(SheetOption::MirrorPrint); ++i) {
         const auto value = Runtime::CInt(Runtime::Val(Stored(SheetOptions::Caption(SheetOption(i)))));

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include "controls/PictureRotation.h"
-#include "controls/DibSection.h"
+#include "picture/PictureRotation.h"
+#include "picture/DibSection.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 

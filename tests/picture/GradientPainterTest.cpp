@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "card/DesignerState.h"
-#include "controls/GradientPainter.h"
+#include "picture/GradientPainter.h"
 
 TEST(GradientPainter, CreatingAnInstanceResetsTheSharedState) {
     GradientState shared;

@@ -1,4 +1,4 @@
-#include "controls/DibSection.h"
+#include "picture/DibSection.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "card/GradientState.h"
+#include "picture/GradientState.h"
 
 // Paints a linear two-colour gradient at any angle by sweeping a one-pixel line, perpendicular
 // to the gradient's direction, across the area. Its colours and angle are a shared

@@ -1,4 +1,4 @@
-#include "controls/GradientPainter.h"
+#include "picture/GradientPainter.h"
 
 #include <cmath>
 

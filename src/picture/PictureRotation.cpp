@@ -1,4 +1,4 @@
-#include "controls/PictureRotation.h"
+#include "picture/PictureRotation.h"
 
 #include <QElapsedTimer>
 #include <algorithm>

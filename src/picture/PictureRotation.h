@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "controls/DibSection.h"
+#include "picture/DibSection.h"
 #include "platform/OleColor.h"
 
 // Turns a bitmap section by any angle, nearest pixel, into a section large enough for the
