@@ -207,7 +207,7 @@ TEST(BitmapFile, WeighingTellsWhereThePictureFileEnds) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         const qsizetype length = c.length < 0 ? c.bytes.size() : c.length;
-        for (const QByteArray& after : {QByteArray(), QByteArray(1 << 16, '\0'), QByteArray("\xFF\xDA junk IEND", 14)}) {
+        for (const QByteArray& after : {QByteArray(), QByteArray(1 << 16, '\0'), QByteArray("\xFF\xDA junk IEND")}) {
             const QByteArray padded = c.bytes + after;
             const BitmapFile::Weight w = BitmapFile::Weigh(padded);
             EXPECT_EQ(w.length, length);
