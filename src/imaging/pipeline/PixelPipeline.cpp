@@ -1,5 +1,7 @@
 #include "PixelPipeline.h"
 
+#include "imaging/pipeline/HookCall.h"
+#include "imaging/pipeline/VectorState.h"
 #include "platform/Runtime.h"
 
 #include <cstdlib>
@@ -50,10 +52,6 @@ bool PixelPipeline::WritePlanesPixel() {
     return WritePixel(Red(PixelX, PixelY), Green(PixelX, PixelY), Blue(PixelX, PixelY));
 }
 
-void PixelPipeline::call(const std::function<void(const QString&)>& f, const QString& text) const {
-    if (f) f(text);
-}
-
 QRgb* PixelPipeline::PictureRows() {
     if (!PixelRows::IsPlain32(Picture) && !Picture.isNull()) Picture = Picture.convertToFormat(QImage::Format_RGB32);
     return reinterpret_cast<QRgb*>(Picture.bits());
@@ -87,8 +85,9 @@ void PixelPipeline::FillPlanes(const PixelRows::Span& span) {
 }
 
 void PixelPipeline::readColors(int x1, int y1, int x2, int y2, const PixelRows::Span& fill) {
-    if (hooks.SetBusy) hooks.SetBusy(true);
-    call(hooks.SetStatus, QStringLiteral("正在读取颜色..."));
+    VectorState::ClearUpper();  // every effect begins here, whatever the caller ran before it
+    CallHook(hooks.SetBusy, true);
+    CallHook(hooks.SetStatus, QStringLiteral("正在读取颜色..."));
     const PixelRows::Span all{x1, y1, x2, y2};
     FillPlanes({std::max(x1, fill.x1), std::max(y1, fill.y1), std::min(x2, fill.x2),
                 std::min(y2, fill.y2)});
@@ -109,7 +108,7 @@ void PixelPipeline::readColors(int x1, int y1, int x2, int y2, const PixelRows::
         LeaveCounters(PixelX, PixelY, x1, x2, y1, y2);
     }
     ReportProgressSteps(x1, x2, x1, x2 - x1);
-    if (hooks.ClearProgress) hooks.ClearProgress();
+    CallHook(hooks.ClearProgress);
 }
 
 void PixelPipeline::ReadColors(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -118,19 +117,19 @@ void PixelPipeline::ReadColors(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 void PixelPipeline::BeginEffect() {
     ReadColors(0, 0, int16_t(Width() - 1), int16_t(Height() - 1));
-    call(hooks.SetStatus, QStringLiteral("正在生成图像..."));
+    CallHook(hooks.SetStatus, QStringLiteral("正在生成图像..."));
 }
 
 void PixelPipeline::BeginEffect(const PixelRows::Span& reads) {
     readColors(0, 0, Width() - 1, Height() - 1, reads);
-    call(hooks.SetStatus, QStringLiteral("正在生成图像..."));
+    CallHook(hooks.SetStatus, QStringLiteral("正在生成图像..."));
 }
 
 void PixelPipeline::EndEffect() {
-    if (hooks.ClearProgress) hooks.ClearProgress();
-    if (hooks.RefreshPicture) hooks.RefreshPicture();
-    call(hooks.SetStatus, QStringLiteral("完毕"));
-    if (hooks.SetBusy) hooks.SetBusy(false);
+    CallHook(hooks.ClearProgress);
+    CallHook(hooks.RefreshPicture);
+    CallHook(hooks.SetStatus, QStringLiteral("完毕"));
+    CallHook(hooks.SetBusy, false);
 }
 
 void PixelPipeline::ReportEffectProgress(int16_t done, int16_t total) {
@@ -144,7 +143,7 @@ void PixelPipeline::ReportEffectProgress(int16_t done, int16_t total) {
         progressText_ = QString::number(std::abs(n)).rightJustified(2, QLatin1Char('0'));
         if (n < 0) progressText_.prepend(QLatin1Char('-'));
     }
-    call(hooks.ShowProgress, progressText_);
+    CallHook(hooks.ShowProgress, progressText_);
 }
 
 void PixelPipeline::ReportProgressSteps(int first, int last, int origin, int total) {

@@ -137,7 +137,6 @@ private:
         }
     }
     void readColors(int x1, int y1, int x2, int y2, const PixelRows::Span& fill);
-    void call(const std::function<void(const QString&)>& f, const QString& text) const;
     static int32_t colourAt(const QImage& image, int x, int y) {
         if (!image.valid(x, y)) return -1;
         if (PixelRows::IsPlain32(image)) return PixelRows::ColourOf(PixelRows::ConstRow(image, y)[x]);
