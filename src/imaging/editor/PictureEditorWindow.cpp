@@ -459,7 +459,12 @@ void PictureEditorWindow::layoutScrollBars() {
 
 void PictureEditorWindow::showPicture() {
     pictureBox_->resize(P.Picture.size().expandedTo(QSize(1, 1)));
-    pictureBox_->update();
+    // Only the part of the picture the viewport shows beside its scroll bars is painted again:
+    // the bars lie over the picture, and painting under them would paint them too, unchanged.
+    QRegion shown = QRegion(QRect(QPoint(0, 0), picX_->size())).translated(-pictureBox_->pos());
+    for (const QScrollBar* b : {horizontalBar_, verticalBar_})
+        if (b->isVisibleTo(picX_)) shown -= b->geometry().translated(-pictureBox_->pos());
+    pictureBox_->update(shown & pictureBox_->rect());
 }
 
 void PictureEditorWindow::horizontalBar_Change() {
