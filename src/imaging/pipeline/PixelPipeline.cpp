@@ -5,6 +5,7 @@
 #include "platform/Runtime.h"
 
 #include <cstdlib>
+#include <cstring>
 
 void PixelPipeline::SetPicture(const QImage& picture) {
     Picture = picture.convertToFormat(QImage::Format_RGB32);
@@ -54,7 +55,49 @@ bool PixelPipeline::WritePlanesPixel() {
 
 QRgb* PixelPipeline::PictureRows() {
     if (!PixelRows::IsPlain32(Picture) && !Picture.isNull()) Picture = Picture.convertToFormat(QImage::Format_RGB32);
+    ownPicture();
     return reinterpret_cast<QRgb*>(Picture.bits());
+}
+
+void PixelPipeline::ownPicture() {
+    if (!spareTakesPicture()) return;
+    std::memcpy(Spare.bits(), Picture.constBits(), size_t(Picture.sizeInBytes()));
+    Picture = std::move(Spare);
+    Spare = QImage();
+}
+
+bool PixelPipeline::spareTakesPicture() const {
+    return !Picture.isDetached() && !Picture.isNull() && PixelRows::IsPlain32(Picture) && Spare.isDetached() &&
+           Spare.size() == Picture.size() && Spare.format() == Picture.format() &&
+           Spare.bytesPerLine() == Picture.bytesPerLine();
+}
+
+PixelPipeline::RecolourRows PixelPipeline::RowsToRecolour(const PixelRows::Span& within) {
+    const PixelRows::Span span = within.Clip(Width(), Height());
+    RecolourRows rows;
+    if (!PixelRows::IsPlain32(Picture) || !spareTakesPicture() || span.Empty()) {
+        rows.to = PictureRows();
+        rows.from = rows.to;
+        return rows;
+    }
+    rows.source = Picture;
+    Picture = std::move(Spare);
+    Spare = QImage();
+    rows.from = reinterpret_cast<const QRgb*>(rows.source.constBits());
+    rows.to = reinterpret_cast<QRgb*>(Picture.bits());
+    const size_t stride = size_t(Picture.bytesPerLine()) / sizeof(QRgb);
+    const size_t w = size_t(Width());
+    for (int y = 0; y < Height(); ++y) {
+        const QRgb* in = rows.from + y * stride;
+        QRgb* out = rows.to + y * stride;
+        if (y < span.y1 || y > span.y2) {
+            std::memcpy(out, in, w * sizeof(QRgb));
+            continue;
+        }
+        std::memcpy(out, in, size_t(span.x1) * sizeof(QRgb));
+        std::memcpy(out + span.x2 + 1, in + span.x2 + 1, (w - size_t(span.x2) - 1) * sizeof(QRgb));
+    }
+    return rows;
 }
 
 void PixelPipeline::FillPlanes(const PixelRows::Span& span) {
@@ -84,8 +127,9 @@ void PixelPipeline::FillPlanes(const PixelRows::Span& span) {
     }
 }
 
-void PixelPipeline::readColors(int x1, int y1, int x2, int y2, const PixelRows::Span& fill) {
+void PixelPipeline::readColors(int x1, int y1, int x2, int y2, const PixelRows::Span& fill, bool keepShared) {
     VectorState::ClearUpper();  // every effect begins here, whatever the caller ran before it
+    if (!keepShared) ownPicture();
     CallHook(hooks.SetBusy, true);
     CallHook(hooks.SetStatus, QStringLiteral("正在读取颜色..."));
     const PixelRows::Span all{x1, y1, x2, y2};
@@ -121,8 +165,16 @@ void PixelPipeline::BeginEffect() {
 }
 
 void PixelPipeline::BeginEffect(const PixelRows::Span& reads) {
-    readColors(0, 0, Width() - 1, Height() - 1, reads);
+    begin(reads, false);
+}
+
+void PixelPipeline::begin(const PixelRows::Span& reads, bool keepShared) {
+    readColors(0, 0, Width() - 1, Height() - 1, reads, keepShared);
     CallHook(hooks.SetStatus, QStringLiteral("正在生成图像..."));
+}
+
+void PixelPipeline::BeginRecolour() {
+    begin(PixelRows::Span{}, true);
 }
 
 void PixelPipeline::EndEffect() {
