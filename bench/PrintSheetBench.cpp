@@ -1,4 +1,5 @@
-// An A4 sheet of ten standard cards drawn at 600 dpi, and printed to a PDF.
+// An A4 sheet of ten standard cards drawn at 600 dpi, and printed to a PDF, each case with the
+// peak resident memory it reached itself.
 #include <benchmark/benchmark.h>
 
 #include "QtBenchmarkMain.h"
@@ -7,7 +8,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <sys/resource.h>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "card/CardHooks.h"
 #include "card/CardPainter.h"
@@ -84,42 +87,64 @@ struct Sheet {
     }
 };
 
-// The peak resident memory of the process so far, in megabytes.
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+// The peak resident memory of each case on its own, in megabytes: the process's peak (VmHWM) is
+// set back to what it holds now before the case, where the kernel allows it, and read after.
+// Where it does not, the peak since the start is reported, and own_peak says so.
+double ResidentKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::strtod(line.c_str() + key.size(), nullptr);
+    return -1;
+}
+
+bool ResetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return bool(clear) && ResidentKb("VmHWM") <= ResidentKb("VmRSS") + 4096;
+}
+
+template <typename Case>
+void WithOwnPeak(benchmark::State& state, Case run) {
+    const bool own = ResetPeakResident();
+    run();
+    state.counters["peak_rss_MB"] = ResidentKb("VmHWM") / 1024.0;
+    state.counters["own_peak"] = own ? 1 : 0;  // 0: the peak since the start
 }
 
 void RenderAt600Dpi(benchmark::State& state) {
-    Sheet sheet(SheetOptions::PrintMode(state.range(0)));
-    QImage page(4961, 7016, QImage::Format_RGB32);
-    for (auto _ : state) {
-        page.fill(Qt::white);
-        QPainter p(&page);
-        p.scale(600.0 / 1440, 600.0 / 1440);
-        SheetPrinting::PaintPrintedSheet(p, sheet.in);
-        p.end();
-        benchmark::DoNotOptimize(page.constBits());
-    }
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    WithOwnPeak(state, [&] {
+        Sheet sheet(SheetOptions::PrintMode(state.range(0)));
+        QImage page(4961, 7016, QImage::Format_RGB32);
+        for (auto _ : state) {
+            page.fill(Qt::white);
+            QPainter p(&page);
+            p.scale(600.0 / 1440, 600.0 / 1440);
+            SheetPrinting::PaintPrintedSheet(p, sheet.in);
+            p.end();
+            benchmark::DoNotOptimize(page.constBits());
+        }
+    });
 }
 BENCHMARK(RenderAt600Dpi)->Arg(0)->Arg(1)->ArgNames({"picture_mode"})->Unit(benchmark::kMillisecond);
 
 void PrintToPdf(benchmark::State& state) {
-    Sheet sheet(SheetOptions::PrintMode(state.range(0)));
-    QTemporaryDir dir;
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(600);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
-        QPainter p(&printer);
-        p.scale(printer.logicalDpiX() / 1440.0, printer.logicalDpiY() / 1440.0);
-        SheetPrinting::PaintPrintedSheet(p, sheet.in);
-        p.end();
-    }
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    WithOwnPeak(state, [&] {
+        Sheet sheet(SheetOptions::PrintMode(state.range(0)));
+        QTemporaryDir dir;
+        for (auto _ : state) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setResolution(600);
+            printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+            QPainter p(&printer);
+            p.scale(printer.logicalDpiX() / 1440.0, printer.logicalDpiY() / 1440.0);
+            SheetPrinting::PaintPrintedSheet(p, sheet.in);
+            p.end();
+        }
+    });
 }
 BENCHMARK(PrintToPdf)->Arg(0)->Arg(1)->ArgNames({"picture_mode"})->Unit(benchmark::kMillisecond);
 
