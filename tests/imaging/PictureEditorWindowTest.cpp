@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -423,4 +425,33 @@ TEST(EditorWriteBack, AnEditedPictureLargerThanThePrintUsesIsScaledDown) {
     EXPECT_EQ(logo->Picture.size(), QSize(1914, 1276));
     EXPECT_EQ(logo->Picture.pixel(100, 100), qRgb(10, 20, 30));
     EXPECT_EQ(e.logoRefreshes, 1);
+}
+
+// The scroll bars lie over the picture: after an effect only the picture beside them is painted
+// again, and the bars, unchanged, are not.
+TEST(EditorBusy, PictureShownAfterAnEffectLeavesTheScrollBarsUnpainted) {
+    Editor e;
+    e.card.Width = 800 * 15;  // wider and taller than the viewport: both bars show
+    e.card.Height = 500 * 15;
+    e.OpenBackground();
+    e.w->show();
+    QCoreApplication::processEvents();
+    struct PaintCount : QObject {
+        std::map<QObject*, int> paints;
+        bool eventFilter(QObject* o, QEvent* ev) override {
+            if (ev->type() == QEvent::Paint) ++paints[o];
+            return false;
+        }
+    } log;
+    QWidget* picture = e.w->PictureBox();
+    auto* across = e.w->findChild<QWidget*>(QStringLiteral("HS1"));
+    auto* down = e.w->findChild<QWidget*>(QStringLiteral("VS1"));
+    ASSERT_TRUE(across && down && across->isVisible() && down->isVisible());
+    for (QObject* o : {static_cast<QObject*>(picture), static_cast<QObject*>(across), static_cast<QObject*>(down)})
+        o->installEventFilter(&log);
+    e.Click("mnuCol", 9);
+    QCoreApplication::processEvents();
+    EXPECT_GE(log.paints[picture], 1);
+    EXPECT_EQ(log.paints[across], 0);
+    EXPECT_EQ(log.paints[down], 0);
 }
