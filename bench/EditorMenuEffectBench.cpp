@@ -3,7 +3,8 @@
 // really paint. The two sides take turns within one run; each benchmark prints both medians
 // and their ratio. The picture is put back outside the timed part, and every side runs after
 // the editor's own work, as users get it.
-//   BM_MenuEffect_*: the menu item until the picture is painted, beside the routine alone.
+//   BM_MenuEffect_*: the menu item, chosen after the window has been idle, until the picture is
+//   painted, beside the routine alone.
 //   BM_InEditor_*: a point effect as the editor runs it (its undo step taken, on the window's
 //   own pipeline with its status and progress), beside the plain copy of planes and picture.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QThread>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -123,6 +125,9 @@ void MenuBesideRoutine(benchmark::State& state, const char* array, int index) {
         state, "menu_ms", "routine_ms",
         [&](QElapsedTimer& clock) {
             e.Restore(e.w->P);
+            // a user chooses the item some time after the window last painted, so the window's
+            // first paint of the effect is not held back as it is within 40 ms of another
+            QThread::msleep(50);
             const int before = e.pictureBox.paints;
             AfterEditorWork();
             clock.start();

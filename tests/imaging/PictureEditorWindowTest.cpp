@@ -427,14 +427,16 @@ TEST(EditorWriteBack, AnEditedPictureLargerThanThePrintUsesIsScaledDown) {
     EXPECT_EQ(e.logoRefreshes, 1);
 }
 
-// The scroll bars lie over the picture: after an effect only the picture beside them is painted
-// again, and the bars, unchanged, are not.
-TEST(EditorBusy, PictureShownAfterAnEffectLeavesTheScrollBarsUnpainted) {
+// After an effect the picture and the thumbnails are painted again, and nothing else of what
+// lies around or behind them: the scroll bars over the picture, the panels under the picture
+// and under the thumbnails (both fill themselves wholly).
+TEST(EditorBusy, EffectRepaintsThePictureAndThumbnailsAlone) {
     Editor e;
     e.card.Width = 800 * 15;  // wider and taller than the viewport: both bars show
     e.card.Height = 500 * 15;
     e.OpenBackground();
     e.w->show();
+    e.Click("mnuCol", 9);  // the first step also switches undo on, which repaints its button
     QCoreApplication::processEvents();
     struct PaintCount : QObject {
         std::map<QObject*, int> paints;
@@ -444,14 +446,19 @@ TEST(EditorBusy, PictureShownAfterAnEffectLeavesTheScrollBarsUnpainted) {
         }
     } log;
     QWidget* picture = e.w->PictureBox();
-    auto* across = e.w->findChild<QWidget*>(QStringLiteral("HS1"));
-    auto* down = e.w->findChild<QWidget*>(QStringLiteral("VS1"));
-    ASSERT_TRUE(across && down && across->isVisible() && down->isVisible());
-    for (QObject* o : {static_cast<QObject*>(picture), static_cast<QObject*>(across), static_cast<QObject*>(down)})
-        o->installEventFilter(&log);
+    auto* thumb = e.w->findChild<QWidget*>(QStringLiteral("Image1(0)"));
+    ASSERT_TRUE(thumb);
+    std::vector<QWidget*> untouched{picture->parentWidget()};  // the viewport
+    for (const char* name : {"HS1", "VS1", "Shape3(0)", "Shape3(1)"}) {
+        auto* w = e.w->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(w && w->isVisible()) << name;
+        untouched.push_back(w);
+    }
+    for (QWidget* w : untouched) w->installEventFilter(&log);
+    for (QWidget* w : {picture, thumb}) w->installEventFilter(&log);
     e.Click("mnuCol", 9);
     QCoreApplication::processEvents();
     EXPECT_GE(log.paints[picture], 1);
-    EXPECT_EQ(log.paints[across], 0);
-    EXPECT_EQ(log.paints[down], 0);
+    EXPECT_GE(log.paints[thumb], 1);
+    for (QWidget* w : untouched) EXPECT_EQ(log.paints[w], 0) << w->objectName().toStdString();
 }

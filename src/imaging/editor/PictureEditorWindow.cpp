@@ -49,6 +49,7 @@ public:
         setObjectName(QStringLiteral("Pic1"));
         setFocusPolicy(Qt::ClickFocus);
         setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);  // it fills itself: the panels behind it are not painted
     }
 
 protected:
@@ -342,10 +343,14 @@ void PictureEditorWindow::connectHooks() {
         pictureBox_->update();
     };
     State.hooks.SetThumbnail = [this](int slot, const QImage& picture) {
+        QLabel* thumb = thumbs_[size_t(slot)];
+        // A thumbnail's frame and stretched picture cover the whole label: what lies behind it is
+        // painted only while it is empty.
+        thumb->setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull());
         if (picture.isNull())
-            thumbs_[size_t(slot)]->clear();
+            thumb->clear();
         else
-            thumbs_[size_t(slot)]->setPixmap(thumbnailOf(picture));
+            thumb->setPixmap(thumbnailOf(picture));
     };
 }
 
