@@ -87,9 +87,7 @@ struct Sheet {
     }
 };
 
-// The peak resident memory of each case on its own, in megabytes: the process's peak (VmHWM) is
-// set back to what it holds now before the case, where the kernel allows it, and read after.
-// Where it does not, the peak since the start is reported, and own_peak says so.
+// A memory field of /proc/self/status, in kB.
 double ResidentKb(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -99,52 +97,57 @@ double ResidentKb(const char* field) {
     return -1;
 }
 
-bool ResetPeakResident() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.close();
-    return bool(clear) && ResidentKb("VmHWM") <= ResidentKb("VmRSS") + 4096;
-}
+// The peak resident memory of each case on its own, in megabytes: the process's peak (VmHWM) is
+// set back to what it holds now before the case, where the kernel allows it, and read after.
+// Where it does not, the peak since the start is reported, and own_peak says so.
+class OwnPeak {
+public:
+    OwnPeak() {
+        std::ofstream clear("/proc/self/clear_refs");
+        clear << "5";
+        clear.close();
+        own_ = bool(clear) && ResidentKb("VmHWM") <= ResidentKb("VmRSS") + 4096;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["peak_rss_MB"] = ResidentKb("VmHWM") / 1024.0;
+        state.counters["own_peak"] = own_ ? 1 : 0;  // 0: the peak since the start
+    }
 
-template <typename Case>
-void WithOwnPeak(benchmark::State& state, Case run) {
-    const bool own = ResetPeakResident();
-    run();
-    state.counters["peak_rss_MB"] = ResidentKb("VmHWM") / 1024.0;
-    state.counters["own_peak"] = own ? 1 : 0;  // 0: the peak since the start
-}
+private:
+    bool own_ = false;
+};
 
 void RenderAt600Dpi(benchmark::State& state) {
-    WithOwnPeak(state, [&] {
-        Sheet sheet(SheetOptions::PrintMode(state.range(0)));
-        QImage page(4961, 7016, QImage::Format_RGB32);
-        for (auto _ : state) {
-            page.fill(Qt::white);
-            QPainter p(&page);
-            p.scale(600.0 / 1440, 600.0 / 1440);
-            SheetPrinting::PaintPrintedSheet(p, sheet.in);
-            p.end();
-            benchmark::DoNotOptimize(page.constBits());
-        }
-    });
+    const OwnPeak peak;
+    Sheet sheet(SheetOptions::PrintMode(state.range(0)));
+    QImage page(4961, 7016, QImage::Format_RGB32);
+    for (auto _ : state) {
+        page.fill(Qt::white);
+        QPainter p(&page);
+        p.scale(600.0 / 1440, 600.0 / 1440);
+        SheetPrinting::PaintPrintedSheet(p, sheet.in);
+        p.end();
+        benchmark::DoNotOptimize(page.constBits());
+    }
+    peak.Report(state);
 }
 BENCHMARK(RenderAt600Dpi)->Arg(0)->Arg(1)->ArgNames({"picture_mode"})->Unit(benchmark::kMillisecond);
 
 void PrintToPdf(benchmark::State& state) {
-    WithOwnPeak(state, [&] {
-        Sheet sheet(SheetOptions::PrintMode(state.range(0)));
-        QTemporaryDir dir;
-        for (auto _ : state) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setResolution(600);
-            printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
-            QPainter p(&printer);
-            p.scale(printer.logicalDpiX() / 1440.0, printer.logicalDpiY() / 1440.0);
-            SheetPrinting::PaintPrintedSheet(p, sheet.in);
-            p.end();
-        }
-    });
+    const OwnPeak peak;
+    Sheet sheet(SheetOptions::PrintMode(state.range(0)));
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(600);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+        QPainter p(&printer);
+        p.scale(printer.logicalDpiX() / 1440.0, printer.logicalDpiY() / 1440.0);
+        SheetPrinting::PaintPrintedSheet(p, sheet.in);
+        p.end();
+    }
+    peak.Report(state);
 }
 BENCHMARK(PrintToPdf)->Arg(0)->Arg(1)->ArgNames({"picture_mode"})->Unit(benchmark::kMillisecond);
 
