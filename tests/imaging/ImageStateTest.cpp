@@ -178,6 +178,10 @@ TEST(ImageState, EffectAfterAPushWritesIntoTheDroppedStepsMemory) {
         EXPECT_EQ(w.P.Picture.constBits(), dropped);
         EXPECT_EQ(w.P.Picture, alone.Picture);
         EXPECT_EQ(w.S.UndoPictures[0], picture);
+        w.S.PushImageUndo();
+        ASSERT_FALSE(w.P.Spare.isNull());
+        w.P.SetPicture(QImage());  // the job ends: the lent memory goes with the pictures
+        EXPECT_TRUE(w.P.Spare.isNull());
     }
 }
 

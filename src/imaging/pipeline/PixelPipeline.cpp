@@ -8,6 +8,7 @@
 #include <cstring>
 
 void PixelPipeline::SetPicture(const QImage& picture) {
+    Spare = QImage();  // memory lent for the picture before is not kept beyond it
     Picture = picture.convertToFormat(QImage::Format_RGB32);
     DimensionPlanes();
 }
