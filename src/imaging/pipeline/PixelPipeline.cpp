@@ -6,6 +6,36 @@
 
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// A copy whose stores bypass the cache: the spare memory is not fetched before it is written.
+void StreamCopy(uchar* to, const uchar* from, size_t bytes) {
+#if defined(__SSE2__)
+    size_t i = 0;
+    if ((reinterpret_cast<uintptr_t>(to) & 15) == 0) {
+        for (; i + 64 <= bytes; i += 64) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 16));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 32));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 48));
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i), a);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 16), b);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 32), c);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 48), d);
+        }
+        _mm_sfence();
+    }
+    std::memcpy(to + i, from + i, bytes - i);
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
+}  // namespace
 
 void PixelPipeline::SetPicture(const QImage& picture) {
     Spare = QImage();  // memory lent for the picture before is not kept beyond it
@@ -62,7 +92,7 @@ QRgb* PixelPipeline::PictureRows() {
 
 void PixelPipeline::ownPicture() {
     if (!spareTakesPicture()) return;
-    std::memcpy(Spare.bits(), Picture.constBits(), size_t(Picture.sizeInBytes()));
+    StreamCopy(Spare.bits(), Picture.constBits(), size_t(Picture.sizeInBytes()));
     Picture = std::move(Spare);
     Spare = QImage();
 }
