@@ -38,21 +38,40 @@ QImage BenchPicture() {
 
 // The floor every effect is measured against: a plain copy of the three colour planes and the
 // picture into buffers that already exist.
+class PlainCopy {
+public:
+    explicit PlainCopy(const QImage& picture) : pic_(picture), copy_(picture.size(), picture.format()) {
+        const size_t n = planeSize();
+        for (int c = 0; c < 3; ++c) {
+            src_[c].assign(n, 1.0 + c);
+            dst_[c].assign(n, 0.0);
+        }
+    }
+    void Run() {
+        for (int c = 0; c < 3; ++c) std::memcpy(dst_[c].data(), src_[c].data(), planeSize() * sizeof(double));
+        std::memcpy(copy_.bits(), pic_.constBits(), size_t(pic_.sizeInBytes()));
+        benchmark::DoNotOptimize(dst_[0].data());
+        benchmark::DoNotOptimize(copy_.constBits());
+    }
+
+private:
+    size_t planeSize() const { return size_t(pic_.width() + 1) * size_t(pic_.height() + 1); }
+    QImage pic_, copy_;
+    std::vector<double> src_[3], dst_[3];
+};
+
 inline void BM_Floor_PlainCopy(benchmark::State& state) {
-    static const QImage pic = BenchPicture();
-    const size_t n = size_t(pic.width() + 1) * size_t(pic.height() + 1);
-    std::vector<double> src[3], dst[3];
-    for (int c = 0; c < 3; ++c) {
-        src[c].assign(n, 1.0 + c);
-        dst[c].assign(n, 0.0);
-    }
-    QImage copy(pic.size(), pic.format());
-    for (auto _ : state) {
-        for (int c = 0; c < 3; ++c) std::memcpy(dst[c].data(), src[c].data(), n * sizeof(double));
-        std::memcpy(copy.bits(), pic.constBits(), size_t(pic.sizeInBytes()));
-        benchmark::DoNotOptimize(dst[0].data());
-        benchmark::DoNotOptimize(copy.constBits());
-    }
+    PlainCopy copy(BenchPicture());
+    for (auto _ : state) copy.Run();
+}
+
+// What the editor's own work before an effect (Qt's and the C library's AVX code) may leave on
+// a processor with AVX: the upper halves of the vector registers in use, which slows code built
+// for the baseline processor. The benchmarks run every routine after it, as users get them.
+inline void AfterEditorWork() {
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx")) asm volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
+#endif
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Save and open of a card of 20 elements, 10 of them pictures, with a background; the pictures
-// small (200 x 150) or large (1000 x 600). The changed-card save and the open of the large card
-// print their yardsticks beside them: the same bytes written through QSaveFile, the file read.
+// small (200 x 150) or large (1000 x 600). Each prints its yardstick beside it, the two taking
+// turns: a save (of a changed card, and of an unchanged one) the same bytes written through
+// QSaveFile, an open the file read whole; every open checks that the pictures came back.
 #include <benchmark/benchmark.h>
 
 #include "QtBenchmarkMain.h"
@@ -67,17 +68,6 @@ QTemporaryDir& Dir() {
     return dir;
 }
 
-void BM_SaveCard(benchmark::State& state) {
-    Card c(int(state.range(0)), int(state.range(1)));
-    const QString path = Dir().filePath(QStringLiteral("bench.jvk"));
-    c.S.CurrentFilePath = path;
-    for (auto _ : state) {
-        c.S.DocumentSaved = false;
-        if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
-    }
-}
-BENCHMARK(BM_SaveCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
-
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v[v.size() / 2];
@@ -108,11 +98,11 @@ void TakingTurns(benchmark::State& state, const char* oursName, const char* yard
     state.counters["ratio"] = Median(a) / std::max(Median(b), 1e-9);
 }
 
-// Every picture changed before each save: nothing of the last save's bytes can be reused.
-// The yardstick: the same file's bytes written through QSaveFile, the two taking turns.
-void BM_SaveChangedCard(benchmark::State& state) {
+// The card saved, `change` run on it before each save, beside the same file's bytes written
+// through QSaveFile, the two taking turns.
+void SaveBesideWrite(benchmark::State& state, const QString& name, const std::function<void(Card&)>& change) {
     Card c(int(state.range(0)), int(state.range(1)));
-    const QString path = Dir().filePath(QStringLiteral("bench-changed.jvk"));
+    const QString path = Dir().filePath(name);
     const QString plain = Dir().filePath(QStringLiteral("bench-plain.bin"));
     c.S.CurrentFilePath = path;
     c.S.DocumentSaved = false;
@@ -120,12 +110,10 @@ void BM_SaveChangedCard(benchmark::State& state) {
     QFile written(path);
     written.open(QIODevice::ReadOnly);
     const QByteArray bytes = written.readAll();
-    int n = 0;
     TakingTurns(
         state, "save_ms", "qsavefile_ms",
         [&] {
-            for (Element* e : c.card.Img.Loaded()) e->Picture.setPixel(0, 0, qRgb(n % 256, 0, 0));
-            ++n;
+            change(c);
             c.S.DocumentSaved = false;
             if (!c.doc.SaveCardFile(false)) state.SkipWithError("save failed");
         },
@@ -136,7 +124,31 @@ void BM_SaveChangedCard(benchmark::State& state) {
         });
     state.counters["file_MB"] = double(bytes.size()) / 1e6;
 }
-BENCHMARK(BM_SaveChangedCard)->Args({1000, 600})->Unit(benchmark::kMillisecond);
+
+// Every picture changed before each save: nothing of the last save's bytes can be reused.
+void BM_SaveChangedCard(benchmark::State& state) {
+    int n = 0;
+    SaveBesideWrite(state, QStringLiteral("bench-changed.jvk"), [&n](Card& c) {
+        for (Element* e : c.card.Img.Loaded()) e->Picture.setPixel(0, 0, qRgb(n % 256, 0, 0));
+        ++n;
+    });
+}
+BENCHMARK(BM_SaveChangedCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
+
+// The same card saved again unchanged: its pictures' encodings from the last save are reused.
+void BM_SaveUnchangedCard(benchmark::State& state) {
+    SaveBesideWrite(state, QStringLiteral("bench-unchanged.jvk"), [](Card&) {});
+}
+BENCHMARK(BM_SaveUnchangedCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
+
+// Whether a card read back holds the ten pictures of the size saved, and the background.
+bool PicturesCameBack(const Card& c, int pictureWidth, int pictureHeight) {
+    const auto pictures = c.card.Img.Loaded();
+    if (pictures.size() != 10 || c.card.OriginalPicture.isNull()) return false;
+    return std::all_of(pictures.begin(), pictures.end(), [&](const Element* e) {
+        return e->Picture.size() == QSize(pictureWidth, pictureHeight);
+    });
+}
 
 // Saves the card `fill` leaves at path.
 void SaveOnce(const QString& path, int pictureWidth, int pictureHeight, const std::function<void(Card&)>& fill) {
@@ -147,26 +159,12 @@ void SaveOnce(const QString& path, int pictureWidth, int pictureHeight, const st
     c.doc.SaveCardFile(false);
 }
 
-// Saves the card `fill` leaves under `name`, then times opening that file.
+// Saves the card `fill` leaves under `name`, then times opening that file beside reading it
+// whole with QFile, the two taking turns.
 void OpenRepeatedly(benchmark::State& state, const QString& name, int pictureWidth, int pictureHeight,
                     const std::function<void(Card&)>& fill) {
     const QString path = Dir().filePath(name);
     SaveOnce(path, pictureWidth, pictureHeight, fill);
-    Card reader;
-    for (auto _ : state)
-        if (!reader.doc.ReadCardFile(path)) state.SkipWithError("read failed");
-}
-
-void BM_OpenCard(benchmark::State& state) {
-    OpenRepeatedly(state, QStringLiteral("bench-open.jvk"), int(state.range(0)), int(state.range(1)), [](Card&) {});
-}
-BENCHMARK(BM_OpenCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
-
-// Opening the card of ten 1000 x 600 pictures beside reading its file whole with QFile, the two
-// taking turns.
-void BM_OpenCardBesideRead(benchmark::State& state) {
-    const QString path = Dir().filePath(QStringLiteral("bench-open-read.jvk"));
-    SaveOnce(path, 1000, 600, [](Card&) {});
     Card reader;
     TakingTurns(
         state, "open_ms", "read_ms",
@@ -179,8 +177,13 @@ void BM_OpenCardBesideRead(benchmark::State& state) {
             const QByteArray bytes = file.readAll();
             benchmark::DoNotOptimize(bytes.constData());
         });
+    if (!PicturesCameBack(reader, pictureWidth, pictureHeight)) state.SkipWithError("the pictures did not come back");
 }
-BENCHMARK(BM_OpenCardBesideRead)->Unit(benchmark::kMillisecond);
+
+void BM_OpenCard(benchmark::State& state) {
+    OpenRepeatedly(state, QStringLiteral("bench-open.jvk"), int(state.range(0)), int(state.range(1)), [](Card&) {});
+}
+BENCHMARK(BM_OpenCard)->Args({200, 150})->Args({1000, 600})->Unit(benchmark::kMillisecond);
 
 // A card of nothing but a photo background, kept at the 2126 x 1276 pixels a 600-dpi print of a
 // 90 x 54 mm card uses (an 8 MB file): opening it must stay well under a second.

@@ -1,15 +1,20 @@
-// An effect run from the picture editor's menu beside the same routine run alone, on the
-// 2000 x 1200 bench picture: the window is shown (offscreen), so its progress strip and status
-// line really paint. The two sides take turns within one run; each benchmark prints both
-// medians and their ratio (menu / routine). The picture is put back, and what the window left
-// queued for the event loop (the repaint of the result) is run, outside the timed part; its
-// median is printed beside them.
+// Effects run from the picture editor's menu, on the 2000 x 1200 bench picture, beside their
+// yardsticks: the window is shown (offscreen), so its progress strip, status line and picture
+// really paint. The two sides take turns within one run; each benchmark prints both medians
+// and their ratio. The picture is put back outside the timed part, and every side runs after
+// the editor's own work, as users get it.
+//   BM_MenuEffect_*: the menu item, chosen after the window has been idle, until the picture is
+//   painted, beside the routine alone.
+//   BM_InEditor_*: a point effect as the editor runs it (its undo step taken, on the window's
+//   own pipeline with its status and progress), beside the plain copy of planes and picture.
 #include <benchmark/benchmark.h>
 
 #include "QtBenchmarkMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QThread>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -34,6 +39,18 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 // The editor opened on a card whose background is the bench picture.
 struct EditorOnPicture {
     DesignerState S;
@@ -41,6 +58,7 @@ struct EditorOnPicture {
     CardSurface card{S, hooks};
     std::unique_ptr<PictureEditorWindow> w;
     QImage picture = BenchPicture();
+    PaintCounter pictureBox;
 
     EditorOnPicture() {
         card.Width = float(picture.width() * Units::TwipsPerPixel);
@@ -49,46 +67,104 @@ struct EditorOnPicture {
         S.EditingBackground = true;
         w = std::make_unique<PictureEditorWindow>(S, card);
         if (!w->Form_Load()) std::abort();
+        w->PictureBox()->installEventFilter(&pictureBox);
         w->show();
         QApplication::processEvents();
     }
+
+    // The picture put back, and what the window still had to show of the last run shown.
+    void Restore(PixelPipeline& P) {
+        std::memcpy(P.Picture.bits(), picture.constBits(), size_t(picture.sizeInBytes()));
+        P.SelectWholeImage();
+        QApplication::processEvents();
+    }
+
+    // The event loop run until the picture has been painted since `before` paints.
+    void UntilPainted(int before) {
+        QElapsedTimer limit;
+        limit.start();
+        do QApplication::processEvents();
+        while (pictureBox.paints == before && limit.elapsed() < 5000);
+        if (pictureBox.paints == before) std::abort();  // the window never showed the result
+    }
 };
 
-void Restore(PixelPipeline& P, const QImage& picture) {
-    std::memcpy(P.Picture.bits(), picture.constBits(), size_t(picture.sizeInBytes()));
-    P.SelectWholeImage();
+// Built at the first use, dropped before the application object goes.
+std::unique_ptr<EditorOnPicture> editor;
+
+EditorOnPicture& Editor() {
+    if (!editor) editor = std::make_unique<EditorOnPicture>();
+    return *editor;
 }
+
+template <typename Ours, typename Yardstick>
+void TakingTurns(benchmark::State& state, const char* oursName, const char* yardstickName, Ours ours,
+                 Yardstick yardstick) {
+    std::vector<double> a, b;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        b.push_back(yardstick(clock));
+        const double ms = ours(clock);
+        a.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    const double ma = Median(a), mb = Median(b);
+    state.counters[oursName] = ma;
+    state.counters[yardstickName] = mb;
+    state.counters["ratio"] = mb > 0 ? ma / mb : 0;
+}
+
+double MsSince(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e6; }
 
 void MenuBesideRoutine(benchmark::State& state, const char* array, int index) {
     const EffectMenuItem& item = MenuItem(array, index);
-    static EditorOnPicture editor;
+    EditorOnPicture& e = Editor();
     PixelPipeline alone;
-    alone.SetPicture(editor.picture);
-    std::vector<double> routine, menu, after;
-    QElapsedTimer clock;
-    for (auto _ : state) {
-        Restore(alone, editor.picture);
-        clock.start();
-        item.run(alone);
-        routine.push_back(double(clock.nsecsElapsed()) / 1e6);
-        benchmark::DoNotOptimize(alone.Picture.constBits());
+    alone.SetPicture(e.picture);
+    TakingTurns(
+        state, "menu_ms", "routine_ms",
+        [&](QElapsedTimer& clock) {
+            e.Restore(e.w->P);
+            // a user chooses the item some time after the window last painted, so the window's
+            // first paint of the effect is not held back as it is within 40 ms of another
+            QThread::msleep(50);
+            const int before = e.pictureBox.paints;
+            AfterEditorWork();
+            clock.start();
+            e.w->RunMenuItem(item);
+            e.UntilPainted(before);
+            return MsSince(clock);
+        },
+        [&](QElapsedTimer& clock) {
+            e.Restore(alone);
+            AfterEditorWork();
+            clock.start();
+            item.run(alone);
+            benchmark::DoNotOptimize(alone.Picture.constBits());
+            return MsSince(clock);
+        });
+}
 
-        Restore(editor.w->P, editor.picture);
-        clock.start();
-        editor.w->RunMenuItem(item);
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
-        menu.push_back(ms);
-        state.SetIterationTime(ms / 1e3);
-        clock.start();
-        QApplication::processEvents();
-        after.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    const double r = Median(routine), m = Median(menu);
-    state.counters["routine_ms"] = r;
-    state.counters["menu_ms"] = m;
-    state.counters["menu/routine"] = r > 0 ? m / r : 0;
-    // what the event loop then spends showing the result, on neither side
-    state.counters["shown_after_ms"] = Median(after);
+void InEditorBesideCopy(benchmark::State& state, const char* array, int index) {
+    const EffectMenuItem& item = MenuItem(array, index);
+    EditorOnPicture& e = Editor();
+    PlainCopy copy(e.picture);
+    TakingTurns(
+        state, "in_editor_ms", "plain_copy_ms",
+        [&](QElapsedTimer& clock) {
+            e.Restore(e.w->P);
+            e.w->State.PushImageUndo();
+            AfterEditorWork();
+            clock.start();
+            item.run(e.w->P);
+            return MsSince(clock);
+        },
+        [&](QElapsedTimer& clock) {
+            AfterEditorWork();
+            clock.start();
+            copy.Run();
+            return MsSince(clock);
+        });
 }
 
 void BM_MenuEffect_Invert(benchmark::State& state) { MenuBesideRoutine(state, "mnuCol", 9); }
@@ -96,6 +172,15 @@ void BM_MenuEffect_Blur(benchmark::State& state) { MenuBesideRoutine(state, "mnu
 BENCHMARK(BM_MenuEffect_Invert)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_MenuEffect_Blur)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void BM_InEditor_Grayscale(benchmark::State& state) { InEditorBesideCopy(state, "mnuCol", 13); }
+void BM_InEditor_DarkGray(benchmark::State& state) { InEditorBesideCopy(state, "mnuSpFil", 4); }
+void BM_InEditor_AddNoise(benchmark::State& state) { InEditorBesideCopy(state, "mnuFilter", 17); }
+BENCHMARK(BM_InEditor_Grayscale)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_InEditor_DarkGray)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_InEditor_AddNoise)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 }  // namespace
 
-int main(int argc, char** argv) { return RunQtBenchmarks<QApplication>(argc, argv); }
+int main(int argc, char** argv) {
+    return RunQtBenchmarks<QApplication>(argc, argv, [] {}, [] { editor.reset(); });
+}

@@ -34,7 +34,8 @@ const QImage& Picture() {
 
 using Effect = std::function<void(PixelPipeline&, int16_t&, int16_t&, int16_t&, int16_t&)>;
 
-// The effect on the whole picture, the picture put back (untimed) before each run.
+// The effect on the whole picture, the picture put back (untimed) before each run, after the
+// editor's own work.
 void RunEffect(benchmark::State& state, const Effect& effect) {
     PixelPipeline P;
     P.SetPicture(Picture());
@@ -44,6 +45,7 @@ void RunEffect(benchmark::State& state, const Effect& effect) {
         state.PauseTiming();
         std::memcpy(P.Picture.bits(), Picture().constBits(), bytes);
         P.SelectWholeImage();
+        AfterEditorWork();
         state.ResumeTiming();
         effect(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2);
         benchmark::DoNotOptimize(P.Picture.constBits());

@@ -1,4 +1,5 @@
-// An A4 sheet of ten standard cards drawn at 600 dpi, and printed to a PDF.
+// An A4 sheet of ten standard cards drawn at 600 dpi, and printed to a PDF, each case with the
+// peak resident memory it reached itself.
 #include <benchmark/benchmark.h>
 
 #include "QtBenchmarkMain.h"
@@ -7,7 +8,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <sys/resource.h>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "card/CardHooks.h"
 #include "card/CardPainter.h"
@@ -85,14 +88,38 @@ struct Sheet {
     }
 };
 
-// The peak resident memory of the process so far, in megabytes.
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+// A memory field of /proc/self/status, in kB.
+double ResidentKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::strtod(line.c_str() + key.size(), nullptr);
+    return -1;
 }
 
+// The peak resident memory of each case on its own, in megabytes: the process's peak (VmHWM) is
+// set back to what it holds now before the case, where the kernel allows it, and read after.
+// Where it does not, the peak since the start is reported, and own_peak says so.
+class OwnPeak {
+public:
+    OwnPeak() {
+        std::ofstream clear("/proc/self/clear_refs");
+        clear << "5";
+        clear.close();
+        own_ = bool(clear) && ResidentKb("VmHWM") <= ResidentKb("VmRSS") + 4096;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["peak_rss_MB"] = ResidentKb("VmHWM") / 1024.0;
+        state.counters["own_peak"] = own_ ? 1 : 0;  // 0: the peak since the start
+    }
+
+private:
+    bool own_ = false;
+};
+
 void RenderAt600Dpi(benchmark::State& state) {
+    const OwnPeak peak;
     Sheet sheet(SheetOptions::PrintMode(state.range(0)));
     QImage page(4961, 7016, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -103,11 +130,12 @@ void RenderAt600Dpi(benchmark::State& state) {
         p.end();
         benchmark::DoNotOptimize(page.constBits());
     }
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    peak.Report(state);
 }
 BENCHMARK(RenderAt600Dpi)->Arg(0)->Arg(1)->ArgNames({"picture_mode"})->Unit(benchmark::kMillisecond);
 
 void PrintToPdf(benchmark::State& state) {
+    const OwnPeak peak;
     Sheet sheet(SheetOptions::PrintMode(state.range(0)));
     QTemporaryDir dir;
     for (auto _ : state) {
@@ -120,7 +148,7 @@ void PrintToPdf(benchmark::State& state) {
         SheetPrinting::PaintPrintedSheet(p, sheet.in);
         p.end();
     }
-    state.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    peak.Report(state);
 }
 BENCHMARK(PrintToPdf)->Arg(0)->Arg(1)->ArgNames({"picture_mode"})->Unit(benchmark::kMillisecond);
 

@@ -61,12 +61,25 @@ wall() {
 }
 magick_run() { convert "$work/pic.bmp" -limit thread 1 "$@" null:; }
 
+# The machine's state, so that a reader can tell a quiet run from a noisy one: the load average
+# and, where the system lets it be read, the frequency governor and the cores' clock.
+cpu_state() {
+  local gov="" mhz
+  if [ -r /sys/devices/system/cpu/cpu0/cpufreq/scaling_governor ]; then
+    gov="governor $(cat /sys/devices/system/cpu/cpu0/cpufreq/scaling_governor), "
+  fi
+  mhz=$(awk -F: '/^cpu MHz/ { s += $2; n++; if (min == "" || $2 < min) min = $2; if ($2 > max) max = $2 }
+    END { if (n) printf "clock %.0f MHz mean (%.0f-%.0f)", s / n, min, max; else printf "clock not readable" }' /proc/cpuinfo)
+  echo "load average $(cut -d' ' -f1-3 /proc/loadavg), ${gov}${mhz}"
+}
+
 echo "ImageMagick: $(convert -version | head -1)"
-echo "rounds: $runs; at the start: $(getconf _NPROCESSORS_ONLN) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "rounds: $runs; $(getconf _NPROCESSORS_ONLN) cores; at the start: $(cpu_state)"
 # magick.txt: round effect ms (operation less load); load.txt: round load ms; ours.txt: round name ms
 : >"$work/magick.txt"
 : >"$work/load.txt"
 : >"$work/ours.txt"
+: >"$work/loadavg.txt"
 for ((round = 1; round <= runs; round++)); do
   for p in "${pairs[@]}"; do
     name=${p%%|*}
@@ -92,8 +105,10 @@ for ((round = 1; round <= runs; round++)); do
       !($1 in best) { order[++n] = $1; best[$1] = $3 }
       $3 < best[$1] { best[$1] = $3 }
       END { for (i = 1; i <= n; i++) print r, order[i], best[order[i]] }' >>"$work/ours.txt"
+  echo "round $round done: $(cpu_state)"
+  cut -d' ' -f1 /proc/loadavg >>"$work/loadavg.txt"
 done
-echo "at the end: load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "at the end: $(cpu_state)"
 
 # Median of the third column of the lines of file $1 whose second column is $2.
 median() {
@@ -106,6 +121,7 @@ sum5=$(median "$work/ours.txt" BM_Floor_RunningSum5x5)
 load=$(awk '{ print $1, "load", $2 }' "$work/load.txt" >"$work/load2.txt"; median "$work/load2.txt" load)
 
 echo "medians: ImageMagick load $load ms; plain copy $floor ms; running-sum 3x3 $sum3 ms, 5x5 $sum5 ms"
+echo "load average (1 min) over the rounds: $(sort -g "$work/loadavg.txt" | awk 'NR == 1 { a = $1 } { b = $1 } END { print a " to " b }') on $(getconf _NPROCESSORS_ONLN) cores"
 printf '%-22s %9s %10s %8s %8s %8s %9s\n' effect "ours ms" "magick ms" "ours/IM" "worst" "best" "/yardstick"
 awk '{ print $2 }' "$work/ours.txt" | awk '!seen[$0]++' | while read -r name; do
   case $name in BM_Floor_*) continue ;; esac

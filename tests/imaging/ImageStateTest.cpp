@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "PictureHelpers.h"
+#include "imaging/effects-colour/PointColour.h"
+#include "imaging/effects-geometry/FlipMirror.h"
 #include "imaging/pipeline/ImageState.h"
 
 namespace {
@@ -134,6 +137,52 @@ TEST(ImageState, StoredStepIsNotChangedByLaterDrawing) {
     EXPECT_EQ(w.S.UndoPictures[0].pixel(1, 1), MakePicture(1, 1, {Colour(1)}).pixel(0, 0));
     ASSERT_TRUE(w.S.PopImageUndo());
     EXPECT_EQ(w.P.GetPixel(1, 1), Colour(1));
+}
+
+// The newest step shares the picture until an effect writes; the effect then writes into the
+// memory of the step that fell off the ring (no fresh picture, and a recolouring effect makes
+// the copy within its own pass), giving the same pixels and leaving the step as it was.
+TEST(ImageState, EffectAfterAPushWritesIntoTheDroppedStepsMemory) {
+    struct Case { const char* name; std::function<void(PixelPipeline&)> run; };
+    const Case cases[] = {
+        {"InvertColors on part", [](PixelPipeline& P) {
+             int16_t x1 = 1, y1 = 1, x2 = 3, y2 = 2;
+             PointColour::InvertColors(P, x1, y1, x2, y2);
+         }},
+        {"Grayscale", [](PixelPipeline& P) { PointColour::Grayscale(P, P.SelX1, P.SelY1, P.SelX2, P.SelY2); }},
+        {"FlipHorizontal", [](PixelPipeline& P) { FlipMirror::FlipHorizontal(P); }},
+    };
+    QImage picture(5, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x) picture.setPixel(x, y, qRgb(40 * x, 60 * y, 200 - 30 * x));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelPipeline alone;
+        alone.SetPicture(picture);
+        alone.SelectWholeImage();
+        c.run(alone);
+
+        Window w;
+        w.S.hooks.SetThumbnail = nullptr;  // the window keeps pixmaps of its own, not the steps
+        w.S.Open(picture);
+        // a full ring of steps that each hold pixels of their own, as effects leave them
+        for (int i = 0; i <= ImageState::UndoSlots; ++i) {
+            w.S.PushImageUndo();
+            w.P.SetPixel(0, 0, Colour(i));
+        }
+        w.P.SetPixel(0, 0, PixelRows::ColourOf(picture.pixel(0, 0)));
+        const uchar* dropped = w.S.UndoPictures[ImageState::UndoSlots - 1].constBits();
+
+        w.S.PushImageUndo();
+        c.run(w.P);
+        EXPECT_EQ(w.P.Picture.constBits(), dropped);
+        EXPECT_EQ(w.P.Picture, alone.Picture);
+        EXPECT_EQ(w.S.UndoPictures[0], picture);
+        w.S.PushImageUndo();
+        ASSERT_FALSE(w.P.Spare.isNull());
+        w.P.SetPicture(QImage());  // the job ends: the lent memory goes with the pictures
+        EXPECT_TRUE(w.P.Spare.isNull());
+    }
 }
 
 TEST(ImageState, UndoRestoresSizeRewritesInfoAndKeepsTheSelection) {

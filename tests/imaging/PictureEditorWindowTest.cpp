@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -425,4 +427,40 @@ TEST(EditorWriteBack, AnEditedPictureLargerThanThePrintUsesIsScaledDown) {
     EXPECT_EQ(logo->Picture.size(), QSize(1914, 1276));
     EXPECT_EQ(logo->Picture.pixel(100, 100), qRgb(10, 20, 30));
     EXPECT_EQ(e.logoRefreshes, 1);
+}
+
+// After an effect the picture and the thumbnails are painted again, and nothing else of what
+// lies around or behind them: the scroll bars over the picture, the panels under the picture
+// and under the thumbnails (both fill themselves wholly).
+TEST(EditorBusy, EffectRepaintsThePictureAndThumbnailsAlone) {
+    Editor e;
+    e.card.Width = 800 * 15;  // wider and taller than the viewport: both bars show
+    e.card.Height = 500 * 15;
+    e.OpenBackground();
+    e.w->show();
+    e.Click("mnuCol", 9);  // the first step also switches undo on, which repaints its button
+    QCoreApplication::processEvents();
+    struct PaintCount : QObject {
+        std::map<QObject*, int> paints;
+        bool eventFilter(QObject* o, QEvent* ev) override {
+            if (ev->type() == QEvent::Paint) ++paints[o];
+            return false;
+        }
+    } log;
+    QWidget* picture = e.w->PictureBox();
+    auto* thumb = e.w->findChild<QWidget*>(QStringLiteral("Image1(0)"));
+    ASSERT_TRUE(thumb);
+    std::vector<QWidget*> untouched{picture->parentWidget()};  // the viewport
+    for (const char* name : {"HS1", "VS1", "Shape3(0)", "Shape3(1)"}) {
+        auto* w = e.w->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(w && w->isVisible()) << name;
+        untouched.push_back(w);
+    }
+    for (QWidget* w : untouched) w->installEventFilter(&log);
+    for (QWidget* w : {picture, thumb}) w->installEventFilter(&log);
+    e.Click("mnuCol", 9);
+    QCoreApplication::processEvents();
+    EXPECT_GE(log.paints[picture], 1);
+    EXPECT_GE(log.paints[thumb], 1);
+    for (QWidget* w : untouched) EXPECT_EQ(log.paints[w], 0) << w->objectName().toStdString();
 }

@@ -2,8 +2,19 @@
 
 #include <QStringList>
 #include <limits>
+#include <optional>
+#include <set>
+#include <string>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
 
 #include "PictureHelpers.h"
+#include "imaging/effects-colour/BlurSharpen.h"
+#include "imaging/effects-colour/PointColour.h"
+#include "imaging/effects-colour/RandomStructural.h"
+#include "imaging/effects-colour/SpecialColour.h"
 #include "imaging/pipeline/EffectCode.h"
 
 namespace {
@@ -230,4 +241,65 @@ TEST(PixelPipeline, BranchFreeWriteRuleAgreesWithTheRule) {
                 if (!PixelRows::Compose(r, g, b, rule)) rule = old;
                 EXPECT_EQ(PixelRows::ComposeOr(r, g, b, old), rule) << r << " " << g << " " << b;
             }
+}
+
+namespace {
+
+// Whether the upper halves of the AVX registers are in use (XGETBV with ECX = 1); nothing where
+// the processor cannot tell.
+std::optional<bool> UpperVectorStateInUse() {
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__builtin_cpu_supports("avx") || !__get_cpuid_count(0xD, 1, &a, &b, &c, &d) || !(a & 4u))
+        return std::nullopt;
+    uint32_t lo = 0, hi = 0;
+    asm volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(1));
+    return (lo & 4u) != 0;
+#else
+    return std::nullopt;
+#endif
+}
+
+// What Qt's AVX code may leave behind: a 256-bit register written, no vzeroupper after it.
+void LeaveUpperVectorStateInUse() {
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
+#endif
+}
+
+}  // namespace
+
+// The editor's window code runs before an effect and inside it (status, progress, refresh) and
+// may leave the upper vector state in use, which makes the effects' baseline code run two to
+// three times slower; each stretch of an effect's own work, seen from the next hook, runs with
+// that state cleared.
+TEST(PixelPipeline, EffectsRunWithTheUpperVectorStateClearedAfterTheWindowsCode) {
+    if (!UpperVectorStateInUse()) GTEST_SKIP() << "the processor does not report its vector state";
+    struct Case { const char* name; EffectOp op; };
+    const Case cases[] = {{"Grayscale", PointColour::Grayscale},
+                          {"DarkGray", SpecialColour::DarkGray},
+                          {"AddNoise", RandomStructural::AddNoise},
+                          {"Blur", BlurSharpen::Blur}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelPipeline p;
+        p.SetPicture(FilledPicture(40, 30, Rgb(90, 140, 200)));
+        std::set<std::string> dirty;  // the hooks reached with the state still in use
+        int hooks = 0;
+        auto note = [&](const char* hook) {
+            ++hooks;
+            if (UpperVectorStateInUse().value_or(false)) dirty.insert(hook);
+            LeaveUpperVectorStateInUse();
+        };
+        p.hooks.SetStatus = [&](const QString&) { note("SetStatus"); };
+        p.hooks.SetBusy = [&](bool) { note("SetBusy"); };
+        p.hooks.ShowProgress = [&](const QString&) { note("ShowProgress"); };
+        p.hooks.ClearProgress = [&] { note("ClearProgress"); };
+        p.hooks.RefreshPicture = [&] { note("RefreshPicture"); };
+        p.SelectWholeImage();
+        LeaveUpperVectorStateInUse();
+        c.op(p, p.SelX1, p.SelY1, p.SelX2, p.SelY2);
+        EXPECT_GT(hooks, 5);
+        EXPECT_EQ(dirty, std::set<std::string>{});
+    }
 }

@@ -1,11 +1,14 @@
 // Start-up of the designer beside a minimal Qt window started the same way, on the X display
 // the probe runs on (Xvfb: xvfb-run -s "-screen 0 1600x1000x24" startup-probe).
 //
-// The two sides take turns. Each run starts the program, waits for the map event of its frame
+// The designer starts in two ways: as on a user's first day (an empty HOME of its own for every
+// start, so each start seeds the data folder and writes its settings afresh) and as on a later
+// day (one HOME kept, seeded by an unmeasured start before). The three starts take turns. Each
+// run starts the program in a process group of its own, waits for the map event of its frame
 // (a top-level window of that process whose title starts as expected) and takes the time from
-// just before the program is started; 4 s after the start it reads the process's resident
-// memory, then ends it. The medians of both sides and their ratios are printed, with the load
-// of the machine before and after.
+// just before the program is started; 4 s after the start it reads the resident memory of the
+// whole process group, then ends it. The medians and their ratios to the minimal window are
+// printed for each kind of start, with the load of the machine before and after.
 //
 //   startup-probe [--runs N] [--program path/to/vexmora]
 //   startup-probe --minimal-window     (the minimal side; the probe starts itself this way)
@@ -59,12 +62,28 @@ std::string LoadAverage() {
     return s;
 }
 
-// VmRSS of a process in MB, or -1.
-double ResidentMb(pid_t pid) {
-    const std::string status = ReadFile("/proc/" + std::to_string(pid) + "/status");
-    const size_t at = status.find("VmRSS:");
-    if (at == std::string::npos) return -1;
-    return std::strtod(status.c_str() + at + 6, nullptr) / 1024.0;
+// The summed VmRSS of the processes of process group `group` in MB, or -1.
+double GroupResidentMb(pid_t group) {
+    double kb = 0;
+    bool any = false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        // the fields after the command name (in parentheses, which may hold spaces): state, ppid, pgrp
+        const std::string stat = ReadFile("/proc/" + name + "/stat");
+        const size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        int ppid = 0, pgrp = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &ppid, &pgrp) != 3 || pgrp != group) continue;
+        const std::string status = ReadFile("/proc/" + name + "/status");
+        const size_t at = status.find("VmRSS:");
+        if (at == std::string::npos) continue;
+        kb += std::strtod(status.c_str() + at + 6, nullptr);
+        any = true;
+    }
+    return any ? kb / 1024.0 : -1;
 }
 
 class XDisplay {
@@ -150,11 +169,17 @@ struct Sample {
     double residentMb = -1;
 };
 
-Sample Run(XDisplay& display, const std::vector<std::string>& command, const std::string& title) {
+// Runs command with HOME (and the XDG folders under it) set to home.
+Sample Run(XDisplay& display, const std::vector<std::string>& command, const std::string& title, const std::string& home) {
     display.Drain();
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
+        setpgid(0, 0);  // a group of its own: its memory and its ending take in what it starts
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
         std::vector<char*> argv;
         for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -165,12 +190,13 @@ Sample Run(XDisplay& display, const std::vector<std::string>& command, const std
         execv(argv[0], argv.data());
         _exit(127);
     }
+    setpgid(pid, pid);  // also here, so the group exists whichever side runs first
     Sample s;
     if (const auto mapped = display.WaitForMap(pid, title, start + kMapTimeout))
         s.mapMs = std::chrono::duration<double, std::milli>(*mapped - start).count();
     std::this_thread::sleep_until(start + kMemoryAt);
-    s.residentMb = ResidentMb(pid);
-    kill(pid, SIGKILL);
+    s.residentMb = GroupResidentMb(pid);
+    kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     return s;
 }
@@ -205,40 +231,53 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup-probe: %s is not a program\n", program.c_str());
         return 2;
     }
-    // The designer starts as on a user's first day: settings and data in a folder of the probe's
-    // own (seeded by the first, unmeasured run), on the X display, not the offscreen platform.
-    char home[] = "/tmp/startup-probe-XXXXXX";
-    if (!mkdtemp(home)) return 2;
-    setenv("HOME", home, 1);
-    setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (std::string(home) + "/data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (std::string(home) + "/cache").c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    char root[] = "/tmp/startup-probe-XXXXXX";
+    if (!mkdtemp(root)) return 2;
+    int homes = 0;
+    // An empty HOME of its own: the start finds no settings and seeds the data folder.
+    auto freshHome = [&] {
+        const std::string home = std::string(root) + "/home" + std::to_string(++homes);
+        std::filesystem::create_directories(home);
+        return home;
+    };
+    const std::string keptHome = freshHome();
 
     XDisplay display;
     const std::vector<std::string> designer{program}, minimal{self, "--minimal-window"};
     std::printf("load before: %s\n", LoadAverage().c_str());
-    Run(display, designer, kDesignerTitle);  // warm-up: caches and the first start's seeding
-    Run(display, minimal, kMinimalTitle);
-    std::vector<double> dMap, dMem, mMap, mMem;
+    // warm-up, not counted: the system's caches, and the later day's HOME seeded
+    Run(display, designer, kDesignerTitle, keptHome);
+    Run(display, minimal, kMinimalTitle, keptHome);
+    std::vector<double> fMap, fMem, lMap, lMem, mMap, mMem;
     for (int i = 0; i < runs; ++i) {
-        const Sample m = Run(display, minimal, kMinimalTitle);
-        const Sample d = Run(display, designer, kDesignerTitle);
-        std::printf("run %d: minimal %.1f ms %.1f MB, designer %.1f ms %.1f MB\n", i + 1, m.mapMs, m.residentMb,
-                    d.mapMs, d.residentMb);
+        const Sample m = Run(display, minimal, kMinimalTitle, keptHome);
+        const Sample f = Run(display, designer, kDesignerTitle, freshHome());
+        const Sample l = Run(display, designer, kDesignerTitle, keptHome);
+        std::printf("run %d: minimal %.1f ms %.1f MB, designer first day %.1f ms %.1f MB, later day %.1f ms %.1f MB\n",
+                    i + 1, m.mapMs, m.residentMb, f.mapMs, f.residentMb, l.mapMs, l.residentMb);
         std::fflush(stdout);
         mMap.push_back(m.mapMs);
         mMem.push_back(m.residentMb);
-        dMap.push_back(d.mapMs);
-        dMem.push_back(d.residentMb);
+        fMap.push_back(f.mapMs);
+        fMem.push_back(f.residentMb);
+        lMap.push_back(l.mapMs);
+        lMem.push_back(l.residentMb);
     }
     std::printf("load after: %s\n", LoadAverage().c_str());
-    const double dm = Median(dMap), mm = Median(mMap), dr = Median(dMem), mr = Median(mMem);
-    std::printf("frame mapped   (median of %d): designer %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n", runs, dm,
-                mm, mm > 0 ? dm / mm : 0.0);
-    std::printf("resident at 4 s (median of %d): designer %.1f MB, minimal Qt window %.1f MB, ratio %.2f\n", runs, dr,
-                mr, mr > 0 ? dr / mr : 0.0);
+    const double mm = Median(mMap), mr = Median(mMem);
+    auto report = [&](const char* kind, const std::vector<double>& map, const std::vector<double>& mem) {
+        const double dm = Median(map), dr = Median(mem);
+        std::printf("%s, frame mapped (median of %d): designer %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n", kind,
+                    runs, dm, mm, mm > 0 ? dm / mm : 0.0);
+        std::printf("%s, process group resident at 4 s (median of %d): designer %.1f MB, minimal Qt window %.1f MB, "
+                    "ratio %.2f\n",
+                    kind, runs, dr, mr, mr > 0 ? dr / mr : 0.0);
+        return dm > 0;
+    };
+    const bool first = report("first day (empty HOME, data folder seeded)", fMap, fMem);
+    const bool later = report("later day (HOME kept from an earlier start)", lMap, lMem);
     std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
-    return dm > 0 && mm > 0 ? 0 : 1;
+    std::filesystem::remove_all(root, ignored);
+    return first && later && mm > 0 ? 0 : 1;
 }

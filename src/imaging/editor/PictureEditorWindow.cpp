@@ -44,6 +44,7 @@ public:
         setAccessibleName(QStringLiteral("图片"));
         setFocusPolicy(Qt::ClickFocus);
         setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);  // it fills itself: the panels behind it are not painted
     }
 
 protected:
@@ -331,10 +332,14 @@ void PictureEditorWindow::connectHooks() {
         pictureBox_->update();
     };
     State.hooks.SetThumbnail = [this](int slot, const QImage& picture) {
+        QLabel* thumb = thumbs_[size_t(slot)];
+        // A thumbnail's frame and stretched picture cover the whole label: what lies behind it is
+        // painted only while it is empty.
+        thumb->setAttribute(Qt::WA_OpaquePaintEvent, !picture.isNull());
         if (picture.isNull())
-            thumbs_[size_t(slot)]->clear();
+            thumb->clear();
         else
-            thumbs_[size_t(slot)]->setPixmap(thumbnailOf(picture));
+            thumb->setPixmap(thumbnailOf(picture));
     };
 }
 
@@ -456,7 +461,12 @@ void PictureEditorWindow::layoutScrollBars() {
 
 void PictureEditorWindow::showPicture() {
     pictureBox_->resize(P.Picture.size().expandedTo(QSize(1, 1)));
-    pictureBox_->update();
+    // Only the part of the picture the viewport shows beside its scroll bars is painted again:
+    // the bars lie over the picture, and painting under them would paint them too, unchanged.
+    QRegion shown = QRegion(QRect(QPoint(0, 0), picX_->size())).translated(-pictureBox_->pos());
+    for (const QScrollBar* b : {horizontalBar_, verticalBar_})
+        if (b->isVisibleTo(picX_)) shown -= b->geometry().translated(-pictureBox_->pos());
+    pictureBox_->update(shown & pictureBox_->rect());
 }
 
 void PictureEditorWindow::horizontalBar_Change() {

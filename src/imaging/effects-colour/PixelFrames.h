@@ -106,13 +106,19 @@ inline void storeOwn(PixelPipeline& P, const Span& visit, Kernel& kernel) {
 // The planes are neither read nor written; a pixel beyond the picture changes nothing.
 template <typename F>
 void Recolour(PixelPipeline& P, const Span& visit, int origin, int total, F newPixel) {
-    P.BeginEffect(Span{});
+    P.BeginRecolour();
     const Span pic = visit.Clip(std::min(P.Width(), P.PlaneStride()),
                                 std::min(P.Height(), P.PlaneSpan().y2 + 1));
-    detail::forRows(P, pic, [&](QRgb* row, double*, double*, double*) {
+    if (!pic.Empty()) {
+        const PixelPipeline::RecolourRows rows = P.RowsToRecolour(pic);
+        const size_t stride = size_t(detail::rowStride(P.Picture));
         const int xa = pic.x1, xb = pic.x2;  // bounds in registers: the stores cannot move them
-        for (int x = xa; x <= xb; ++x) row[x] = newPixel(row[x]);
-    });
+        for (int y = pic.y1; y <= pic.y2; ++y) {
+            const QRgb* const in = rows.from + size_t(y) * stride;
+            QRgb* const out = rows.to + size_t(y) * stride;
+            for (int x = xa; x <= xb; ++x) out[x] = newPixel(in[x]);
+        }
+    }
     detail::endColumns(P, visit, origin, total);
 }
 

@@ -5,40 +5,11 @@
 #include <QColor>
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <limits>
 
 #include "platform/Runtime.h"
 
 namespace {
-
-
-// A copy whose stores bypass the cache: the step is kept for undo, not read again soon, and
-// the picture the effect is about to work on stays in the cache.
-void StreamCopy(uchar* to, const uchar* from, size_t bytes) {
-#if defined(__SSE2__)
-    size_t i = 0;
-    if ((reinterpret_cast<uintptr_t>(to) & 15) == 0) {
-        for (; i + 64 <= bytes; i += 64) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 16));
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 32));
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 48));
-            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i), a);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 16), b);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 32), c);
-            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 48), d);
-        }
-        _mm_sfence();
-    }
-    std::memcpy(to + i, from + i, bytes - i);
-#else
-    std::memcpy(to, from, bytes);
-#endif
-}
 
 bool FitsInt16(int v) {
     return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
@@ -116,14 +87,12 @@ void ImageState::PushImageUndo() {
                                                           : UndoPictures[size_t(i - 1)];
         UndoPictures[size_t(i)] = P.TempMem;
     }
-    // QImage copies on write, so drawing on Picture or TempMem later leaves the slot alone.
-    if (dropped.isDetached() && dropped.size() == P.Picture.size() && dropped.format() == P.Picture.format() &&
-        dropped.bytesPerLine() == P.Picture.bytesPerLine() && !P.Picture.isNull()) {
-        StreamCopy(dropped.bits(), P.Picture.constBits(), size_t(P.Picture.sizeInBytes()));
-        P.TempMem = std::move(dropped);
-    } else {
-        P.TempMem = P.Picture.copy();
-    }
+    // The newest step shares Picture's pixels: QImage copies on write, so drawing on Picture or
+    // TempMem later leaves the slot alone. The first write to Picture goes into the step that fell
+    // off the ring, whose memory is already in use: far cheaper than a fresh allocation, and an
+    // effect that recolours each pixel from its old value makes the copy within its own pass.
+    P.TempMem = P.Picture;
+    P.Spare = std::move(dropped);
     UndoPictures[0] = P.TempMem;
     UndoCount = int16_t(std::min<int>(UndoCount + 1, UndoSlots));
     RefreshImageUndo();

@@ -1,10 +1,44 @@
 #include "PixelPipeline.h"
 
+#include "imaging/pipeline/HookCall.h"
+#include "imaging/pipeline/VectorState.h"
 #include "platform/Runtime.h"
 
 #include <cstdlib>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// A copy whose stores bypass the cache: the spare memory is not fetched before it is written.
+void StreamCopy(uchar* to, const uchar* from, size_t bytes) {
+#if defined(__SSE2__)
+    size_t i = 0;
+    if ((reinterpret_cast<uintptr_t>(to) & 15) == 0) {
+        for (; i + 64 <= bytes; i += 64) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 16));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 32));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 48));
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i), a);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 16), b);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 32), c);
+            _mm_stream_si128(reinterpret_cast<__m128i*>(to + i + 48), d);
+        }
+        _mm_sfence();
+    }
+    std::memcpy(to + i, from + i, bytes - i);
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
+}  // namespace
 
 void PixelPipeline::SetPicture(const QImage& picture) {
+    Spare = QImage();  // memory lent for the picture before is not kept beyond it
     Picture = picture.convertToFormat(QImage::Format_RGB32);
     DimensionPlanes();
 }
@@ -50,13 +84,51 @@ bool PixelPipeline::WritePlanesPixel() {
     return WritePixel(Red(PixelX, PixelY), Green(PixelX, PixelY), Blue(PixelX, PixelY));
 }
 
-void PixelPipeline::call(const std::function<void(const QString&)>& f, const QString& text) const {
-    if (f) f(text);
-}
-
 QRgb* PixelPipeline::PictureRows() {
     if (!PixelRows::IsPlain32(Picture) && !Picture.isNull()) Picture = Picture.convertToFormat(QImage::Format_RGB32);
+    ownPicture();
     return reinterpret_cast<QRgb*>(Picture.bits());
+}
+
+void PixelPipeline::ownPicture() {
+    if (!spareTakesPicture()) return;
+    StreamCopy(Spare.bits(), Picture.constBits(), size_t(Picture.sizeInBytes()));
+    Picture = std::move(Spare);
+    Spare = QImage();
+}
+
+bool PixelPipeline::spareTakesPicture() const {
+    return !Picture.isDetached() && !Picture.isNull() && PixelRows::IsPlain32(Picture) && Spare.isDetached() &&
+           Spare.size() == Picture.size() && Spare.format() == Picture.format() &&
+           Spare.bytesPerLine() == Picture.bytesPerLine();
+}
+
+PixelPipeline::RecolourRows PixelPipeline::RowsToRecolour(const PixelRows::Span& within) {
+    const PixelRows::Span span = within.Clip(Width(), Height());
+    RecolourRows rows;
+    if (!PixelRows::IsPlain32(Picture) || !spareTakesPicture() || span.Empty()) {
+        rows.to = PictureRows();
+        rows.from = rows.to;
+        return rows;
+    }
+    rows.source = Picture;
+    Picture = std::move(Spare);
+    Spare = QImage();
+    rows.from = reinterpret_cast<const QRgb*>(rows.source.constBits());
+    rows.to = reinterpret_cast<QRgb*>(Picture.bits());
+    const size_t stride = size_t(Picture.bytesPerLine()) / sizeof(QRgb);
+    const size_t w = size_t(Width());
+    for (int y = 0; y < Height(); ++y) {
+        const QRgb* in = rows.from + y * stride;
+        QRgb* out = rows.to + y * stride;
+        if (y < span.y1 || y > span.y2) {
+            std::memcpy(out, in, w * sizeof(QRgb));
+            continue;
+        }
+        std::memcpy(out, in, size_t(span.x1) * sizeof(QRgb));
+        std::memcpy(out + span.x2 + 1, in + span.x2 + 1, (w - size_t(span.x2) - 1) * sizeof(QRgb));
+    }
+    return rows;
 }
 
 void PixelPipeline::FillPlanes(const PixelRows::Span& span) {
@@ -86,9 +158,11 @@ void PixelPipeline::FillPlanes(const PixelRows::Span& span) {
     }
 }
 
-void PixelPipeline::readColors(int x1, int y1, int x2, int y2, const PixelRows::Span& fill) {
-    if (hooks.SetBusy) hooks.SetBusy(true);
-    call(hooks.SetStatus, QStringLiteral("正在读取颜色..."));
+void PixelPipeline::readColors(int x1, int y1, int x2, int y2, const PixelRows::Span& fill, bool keepShared) {
+    VectorState::ClearUpper();  // every effect begins here, whatever the caller ran before it
+    if (!keepShared) ownPicture();
+    CallHook(hooks.SetBusy, true);
+    CallHook(hooks.SetStatus, QStringLiteral("正在读取颜色..."));
     const PixelRows::Span all{x1, y1, x2, y2};
     FillPlanes({std::max(x1, fill.x1), std::max(y1, fill.y1), std::min(x2, fill.x2),
                 std::min(y2, fill.y2)});
@@ -109,7 +183,7 @@ void PixelPipeline::readColors(int x1, int y1, int x2, int y2, const PixelRows::
         LeaveCounters(PixelX, PixelY, x1, x2, y1, y2);
     }
     ReportProgressSteps(x1, x2, x1, x2 - x1);
-    if (hooks.ClearProgress) hooks.ClearProgress();
+    CallHook(hooks.ClearProgress);
 }
 
 void PixelPipeline::ReadColors(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -118,19 +192,27 @@ void PixelPipeline::ReadColors(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 void PixelPipeline::BeginEffect() {
     ReadColors(0, 0, int16_t(Width() - 1), int16_t(Height() - 1));
-    call(hooks.SetStatus, QStringLiteral("正在生成图像..."));
+    CallHook(hooks.SetStatus, QStringLiteral("正在生成图像..."));
 }
 
 void PixelPipeline::BeginEffect(const PixelRows::Span& reads) {
-    readColors(0, 0, Width() - 1, Height() - 1, reads);
-    call(hooks.SetStatus, QStringLiteral("正在生成图像..."));
+    begin(reads, false);
+}
+
+void PixelPipeline::begin(const PixelRows::Span& reads, bool keepShared) {
+    readColors(0, 0, Width() - 1, Height() - 1, reads, keepShared);
+    CallHook(hooks.SetStatus, QStringLiteral("正在生成图像..."));
+}
+
+void PixelPipeline::BeginRecolour() {
+    begin(PixelRows::Span{}, true);
 }
 
 void PixelPipeline::EndEffect() {
-    if (hooks.ClearProgress) hooks.ClearProgress();
-    if (hooks.RefreshPicture) hooks.RefreshPicture();
-    call(hooks.SetStatus, QStringLiteral("完毕"));
-    if (hooks.SetBusy) hooks.SetBusy(false);
+    CallHook(hooks.ClearProgress);
+    CallHook(hooks.RefreshPicture);
+    CallHook(hooks.SetStatus, QStringLiteral("完毕"));
+    CallHook(hooks.SetBusy, false);
 }
 
 void PixelPipeline::ReportEffectProgress(int16_t done, int16_t total) {
@@ -144,7 +226,7 @@ void PixelPipeline::ReportEffectProgress(int16_t done, int16_t total) {
         progressText_ = QString::number(std::abs(n)).rightJustified(2, QLatin1Char('0'));
         if (n < 0) progressText_.prepend(QLatin1Char('-'));
     }
-    call(hooks.ShowProgress, progressText_);
+    CallHook(hooks.ShowProgress, progressText_);
 }
 
 void PixelPipeline::ReportProgressSteps(int first, int last, int origin, int total) {

@@ -77,6 +77,9 @@ public:
     // picture): the same texts, progress, pointer and counters, but the planes elsewhere keep
     // what they held. Effects that read their pixels straight from Picture pass an empty span.
     void BeginEffect(const PixelRows::Span& reads);
+    // BeginEffect for an effect that gives each pixel a value computed from its old one alone
+    // and reads no planes: Picture may stay shared with the newest undo step, for RowsToRecolour.
+    void BeginRecolour();
     void EndEffect();
     void ReportEffectProgress(int16_t done, int16_t total);
     // ReportEffectProgress(step - origin, total) for step = first..last, as a loop that reports
@@ -86,8 +89,25 @@ public:
     // Fills the planes from Picture over a span (clipped to the picture), as the colour reader does.
     void FillPlanes(const PixelRows::Span& span);
     // Makes Picture a picture of plain 32-bit pixels (it already is unless a caller put another
-    // format there) and returns its first row; rows follow each other Picture.bytesPerLine() apart.
+    // format there) and of its own, and returns its first row; rows follow each other
+    // Picture.bytesPerLine() apart.
     QRgb* PictureRows();
+
+    // Memory for the next picture: pixels of Picture's size and layout that nothing else holds
+    // (the undo step that fell off the ring). When Picture shares its pixels with an undo step,
+    // the first write to it goes there, and no fresh picture has to be allocated.
+    QImage Spare;
+
+    // The rows an effect that gives each pixel of span a value computed from its old one alone
+    // reads and writes: Picture's own rows twice when it holds them alone; else those it shares
+    // (kept alive in source) to read, and Spare's to write, the pixels outside span copied
+    // over, Spare becoming Picture. Either way the effect's one pass also makes the copy.
+    struct RecolourRows {
+        QImage source;
+        const QRgb* from = nullptr;
+        QRgb* to = nullptr;
+    };
+    RecolourRows RowsToRecolour(const PixelRows::Span& span);  // span clipped to the picture
 
     // Columns x1..x2 outside, rows y1..y2 inside, both ends included, PixelX/PixelY as the
     // counters; after each column the progress (PixelX - origin) of total.
@@ -136,8 +156,12 @@ private:
             ReportEffectProgress(int16_t(outer - origin), int16_t(total));
         }
     }
-    void readColors(int x1, int y1, int x2, int y2, const PixelRows::Span& fill);
-    void call(const std::function<void(const QString&)>& f, const QString& text) const;
+    // Every other effect makes Picture its own here, before its first write.
+    void readColors(int x1, int y1, int x2, int y2, const PixelRows::Span& fill, bool keepShared = false);
+    void ownPicture();
+    void begin(const PixelRows::Span& reads, bool keepShared);
+    // Whether Picture shares its pixels and Spare can take them.
+    bool spareTakesPicture() const;
     static int32_t colourAt(const QImage& image, int x, int y) {
         if (!image.valid(x, y)) return -1;
         if (PixelRows::IsPlain32(image)) return PixelRows::ColourOf(PixelRows::ConstRow(image, y)[x]);
