@@ -36,7 +36,6 @@ int main(int argc, char** argv) {
     InstallStyle();
     Fonts::InstallSubstitutions();
     QApplication::setFont(Fonts::Make(QStringLiteral("宋体"), 9));
-    UserFolder::SeedCardsAtStart(AppFolder::File(QStringLiteral("mycard")));
     Program program;
     // reading the icon files loads Qt's icon and image plugins: not before the designer shows
     program.AfterDesignerShown = [] { QApplication::setWindowIcon(ProgramIcon()); };
@@ -45,5 +44,11 @@ int main(int argc, char** argv) {
         const QString card = QFileInfo(args.at(1)).absoluteFilePath();
         program.ShowTemplateChooser = [card](Program& p) { p.Designer->Document->OpenCardFileAt(card); };
     }
+    // A first day's copy of the shipped templates waits for the designer's frame: only the
+    // chooser, shown after it, reads them.
+    program.ShowTemplateChooser = [show = program.ShowTemplateChooser](Program& p) {
+        UserFolder::SeedCardsAtStart(AppFolder::File(QStringLiteral("mycard")));
+        show(p);
+    };
     return Run(program);
 }
