@@ -1,14 +1,16 @@
-// Start-up of the designer beside a minimal Qt window started the same way, on the X display
-// the probe runs on (Xvfb: xvfb-run -s "-screen 0 1600x1000x24" startup-probe).
+// Start-up of the designer beside a minimal Qt window started the same way, each start under an
+// X server of its own: the probe starts a fresh Xvfb (1600 x 1000, 24 bits) for every start, so no
+// start finds the server's fonts, atoms or pixmaps as an earlier one left them.
 //
 // The designer starts in two ways: as on a user's first day (an empty HOME of its own for every
 // start, so each start seeds the data folder and writes its settings afresh) and as on a later
 // day (one HOME kept, seeded by an unmeasured start before). The three starts take turns. Each
 // run starts the program in a process group of its own, waits for the map event of its frame
 // (a top-level window of that process whose title starts as expected) and takes the time from
-// just before the program is started; 4 s after the start it reads the resident memory of the
-// whole process group, then ends it. The medians and their ratios to the minimal window are
-// printed for each kind of start, with the load of the machine before and after.
+// just before the program is started (the server already taking connections); 4 s after the
+// start it reads the resident memory of the whole process group, then ends it and its server.
+// The medians and their ratios to the minimal window are printed for each kind of start, with the
+// load of the machine before and after.
 //
 //   startup-probe [--runs N] [--program path/to/vexmora]
 //   startup-probe --minimal-window     (the minimal side; the probe starts itself this way)
@@ -28,6 +30,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -88,10 +91,10 @@ double GroupResidentMb(pid_t group) {
 
 class XDisplay {
 public:
-    XDisplay() {
-        c_ = xcb_connect(nullptr, nullptr);
+    explicit XDisplay(const std::string& name) {
+        c_ = xcb_connect(name.c_str(), nullptr);
         if (xcb_connection_has_error(c_)) {
-            std::fprintf(stderr, "startup-probe: no X display (run it under xvfb-run)\n");
+            std::fprintf(stderr, "startup-probe: cannot connect to the X server at %s\n", name.c_str());
             std::exit(2);
         }
         root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
@@ -124,12 +127,6 @@ public:
             select(fd + 1, &read, nullptr, nullptr, &tick);
         }
         return std::nullopt;
-    }
-
-    // Drops the events of earlier runs.
-    void Drain() {
-        xcb_flush(c_);
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) std::free(e);
     }
 
 private:
@@ -169,13 +166,56 @@ struct Sample {
     double residentMb = -1;
 };
 
-// Runs command with HOME (and the XDG folders under it) set to home.
-Sample Run(XDisplay& display, const std::vector<std::string>& command, const std::string& title, const std::string& home) {
-    display.Drain();
+// A fresh Xvfb, ended with the object. Its display number comes back through -displayfd once it
+// takes connections.
+class FreshServer {
+public:
+    FreshServer() {
+        int ready[2];
+        if (pipe(ready) != 0) Fail("no pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        std::string number;
+        char c;
+        while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        close(ready[0]);
+        if (number.empty()) Fail("Xvfb did not start (is it installed?)");
+        name_ = ":" + number;
+    }
+    ~FreshServer() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& Name() const { return name_; }
+
+private:
+    [[noreturn]] static void Fail(const char* why) {
+        std::fprintf(stderr, "startup-probe: %s\n", why);
+        std::exit(2);
+    }
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+// Runs command under a fresh X server with HOME (and the XDG folders under it) set to home.
+Sample Run(const std::vector<std::string>& command, const std::string& title, const std::string& home) {
+    FreshServer server;
+    XDisplay display(server.Name());
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);  // a group of its own: its memory and its ending take in what it starts
+        setenv("DISPLAY", server.Name().c_str(), 1);
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
         setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
@@ -243,17 +283,16 @@ int main(int argc, char** argv) {
     };
     const std::string keptHome = freshHome();
 
-    XDisplay display;
     const std::vector<std::string> designer{program}, minimal{self, "--minimal-window"};
     std::printf("load before: %s\n", LoadAverage().c_str());
     // warm-up, not counted: the system's caches, and the later day's HOME seeded
-    Run(display, designer, kDesignerTitle, keptHome);
-    Run(display, minimal, kMinimalTitle, keptHome);
+    Run(designer, kDesignerTitle, keptHome);
+    Run(minimal, kMinimalTitle, keptHome);
     std::vector<double> fMap, fMem, lMap, lMem, mMap, mMem;
     for (int i = 0; i < runs; ++i) {
-        const Sample m = Run(display, minimal, kMinimalTitle, keptHome);
-        const Sample f = Run(display, designer, kDesignerTitle, freshHome());
-        const Sample l = Run(display, designer, kDesignerTitle, keptHome);
+        const Sample m = Run(minimal, kMinimalTitle, keptHome);
+        const Sample f = Run(designer, kDesignerTitle, freshHome());
+        const Sample l = Run(designer, kDesignerTitle, keptHome);
         std::printf("run %d: minimal %.1f ms %.1f MB, designer first day %.1f ms %.1f MB, later day %.1f ms %.1f MB\n",
                     i + 1, m.mapMs, m.residentMb, f.mapMs, f.residentMb, l.mapMs, l.residentMb);
         std::fflush(stdout);
