@@ -65,28 +65,59 @@ std::string LoadAverage() {
     return s;
 }
 
-// The summed VmRSS of the processes of process group `group` in MB, or -1.
-double GroupResidentMb(pid_t group) {
-    double kb = 0;
-    bool any = false;
+struct Process {
+    pid_t pid = 0;
+    std::string command;  // as the kernel names it (15 characters at most)
+    pid_t group = 0;
+};
+
+std::vector<Process> Processes() {
+    std::vector<Process> out;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
         const std::string name = entry.path().filename().string();
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-        // the fields after the command name (in parentheses, which may hold spaces): state, ppid, pgrp
+        // pid (command, which may hold spaces) state ppid pgrp ...
         const std::string stat = ReadFile("/proc/" + name + "/stat");
-        const size_t close = stat.rfind(')');
-        if (close == std::string::npos) continue;
+        const size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open) continue;
         char state = 0;
         int ppid = 0, pgrp = 0;
-        if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &ppid, &pgrp) != 3 || pgrp != group) continue;
-        const std::string status = ReadFile("/proc/" + name + "/status");
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &ppid, &pgrp) != 3) continue;
+        out.push_back({pid_t(std::atoi(name.c_str())), stat.substr(open + 1, close - open - 1), pid_t(pgrp)});
+    }
+    return out;
+}
+
+// The summed VmRSS of the processes of process group `group` in MB, or -1.
+double GroupResidentMb(pid_t group) {
+    double kb = 0;
+    bool any = false;
+    for (const Process& p : Processes()) {
+        if (p.group != group) continue;
+        const std::string status = ReadFile("/proc/" + std::to_string(p.pid) + "/status");
         const size_t at = status.find("VmRSS:");
         if (at == std::string::npos) continue;
         kb += std::strtod(status.c_str() + at + 6, nullptr);
         any = true;
     }
     return any ? kb / 1024.0 : -1;
+}
+
+// Without a session bus in the environment, libdbus starts one for the display (dbus-launch),
+// which leaves the program's process group and outlives the server: the ones a start left are
+// ended after it.
+std::vector<pid_t> SessionBusProcesses() {
+    std::vector<pid_t> out;
+    for (const Process& p : Processes())
+        if (p.command == "dbus-daemon" || p.command == "dbus-launch") out.push_back(p.pid);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void EndSessionBusesStartedSince(const std::vector<pid_t>& before) {
+    for (pid_t pid : SessionBusProcesses())
+        if (!std::binary_search(before.begin(), before.end(), pid)) kill(pid, SIGTERM);
 }
 
 class XDisplay {
@@ -209,6 +240,7 @@ private:
 
 // Runs command under a fresh X server with HOME (and the XDG folders under it) set to home.
 Sample Run(const std::vector<std::string>& command, const std::string& title, const std::string& home) {
+    const std::vector<pid_t> buses = SessionBusProcesses();
     FreshServer server;
     XDisplay display(server.Name());
     const Clock::time_point start = Clock::now();
@@ -238,6 +270,7 @@ Sample Run(const std::vector<std::string>& command, const std::string& title, co
     s.residentMb = GroupResidentMb(pid);
     kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    EndSessionBusesStartedSince(buses);
     return s;
 }
 
