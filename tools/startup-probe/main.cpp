@@ -12,7 +12,7 @@
 // The medians and their ratios to the minimal window are printed for each kind of start, with the
 // load of the machine before and after.
 //
-//   startup-probe [--runs N] [--program path/to/vexmora]
+//   startup-probe [--runs N] [--program path/to/vexmora] [--session-bus]
 //   startup-probe --minimal-window     (the minimal side; the probe starts itself this way)
 #include <QApplication>
 #include <QWidget>
@@ -197,37 +197,38 @@ struct Sample {
     double residentMb = -1;
 };
 
-// A fresh Xvfb, ended with the object. Its display number comes back through -displayfd once it
-// takes connections.
-class FreshServer {
+// A helper program that tells on a pipe, in one line, that it is ready (the "{fd}" in its
+// arguments names the pipe's end); ended with the object.
+class ReadyHelper {
 public:
-    FreshServer() {
+    ReadyHelper(std::vector<std::string> command, const char* what) {
         int ready[2];
         if (pipe(ready) != 0) Fail("no pipe");
+        for (std::string& a : command)
+            if (const size_t at = a.find("{fd}"); at != std::string::npos) a.replace(at, 4, std::to_string(ready[1]));
         pid_ = fork();
         if (pid_ == 0) {
             close(ready[0]);
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, 1);
             dup2(quiet, 2);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
+            std::vector<char*> argv;
+            for (std::string& a : command) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
             _exit(127);
         }
         close(ready[1]);
-        std::string number;
         char c;
-        while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        while (read(ready[0], &c, 1) == 1 && c != '\n') line_ += c;
         close(ready[0]);
-        if (number.empty()) Fail("Xvfb did not start (is it installed?)");
-        name_ = ":" + number;
+        if (line_.empty()) Fail(what);
     }
-    ~FreshServer() {
+    ~ReadyHelper() {
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
     }
-    const std::string& Name() const { return name_; }
+    const std::string& Line() const { return line_; }
 
 private:
     [[noreturn]] static void Fail(const char* why) {
@@ -235,6 +236,20 @@ private:
         std::exit(2);
     }
     pid_t pid_ = -1;
+    std::string line_;
+};
+
+// A fresh Xvfb; its display number comes back once it takes connections.
+class FreshServer {
+public:
+    FreshServer()
+        : xvfb_({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"},
+                "Xvfb did not start (is it installed?)"),
+          name_(":" + xvfb_.Line()) {}
+    const std::string& Name() const { return name_; }
+
+private:
+    ReadyHelper xvfb_;
     std::string name_;
 };
 
@@ -292,11 +307,13 @@ std::string SelfPath() {
 int main(int argc, char** argv) {
     int runs = 7;
     std::string program;
+    bool sessionBus = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--minimal-window") return MinimalWindow(argc, argv);
         if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--program" && i + 1 < argc) program = argv[++i];
+        else if (a == "--session-bus") sessionBus = true;
     }
     const std::string self = SelfPath();
     if (program.empty()) program = self.substr(0, self.rfind('/') + 1) + "vexmora";
@@ -305,6 +322,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     unsetenv("QT_QPA_PLATFORM");
+    // As a desktop session has it: one session bus for every start. Without it, each start finds
+    // none in its environment, as under a bare X server.
+    std::optional<ReadyHelper> bus;
+    if (sessionBus) {
+        bus.emplace(std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--print-address={fd}"},
+                    "dbus-daemon did not start");
+        setenv("DBUS_SESSION_BUS_ADDRESS", bus->Line().c_str(), 1);
+    } else {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    std::printf("session bus: %s\n", sessionBus ? "one for every start, as a desktop session has" : "none (as under a bare X server)");
     char root[] = "/tmp/startup-probe-XXXXXX";
     if (!mkdtemp(root)) return 2;
     int homes = 0;
