@@ -5,8 +5,9 @@
 // the editor's own work, as users get it.
 //   BM_MenuEffect_*: the menu item, chosen after the window has been idle, until the picture is
 //   painted, beside the routine alone.
-//   BM_InEditor_*: a point effect as the editor runs it (its undo step taken, on the window's
-//   own pipeline with its status and progress), beside the plain copy of planes and picture.
+//   BM_InEditor/<menu>(<item>): every point effect as the editor runs it (its undo step taken, on
+//   the window's own pipeline with its status and progress), beside the plain copy of planes and
+//   picture; the effect's caption is the label.
 #include <benchmark/benchmark.h>
 
 #include "QtBenchmarkMain.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "BenchPicture.h"
@@ -172,15 +174,29 @@ void BM_MenuEffect_Blur(benchmark::State& state) { MenuBesideRoutine(state, "mnu
 BENCHMARK(BM_MenuEffect_Invert)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_MenuEffect_Blur)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_InEditor_Grayscale(benchmark::State& state) { InEditorBesideCopy(state, "mnuCol", 13); }
-void BM_InEditor_DarkGray(benchmark::State& state) { InEditorBesideCopy(state, "mnuSpFil", 4); }
-void BM_InEditor_AddNoise(benchmark::State& state) { InEditorBesideCopy(state, "mnuFilter", 17); }
-BENCHMARK(BM_InEditor_Grayscale)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_InEditor_DarkGray)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_InEditor_AddNoise)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Every point effect of the menus: each pixel's colour from its own alone.
+bool IsPointEffect(const EffectMenuItem& item) {
+    if (item.kind != EffectMenuKind::Direct || !item.run) return false;
+    const QLatin1String array(item.array);
+    for (const char* whole : {"mnuKill", "mnuSwap", "mnuInv", "mnuBW", "mnuSoft", "mnuHard", "mnuSpFil"})
+        if (array == QLatin1String(whole)) return true;
+    return (array == QLatin1String("mnuCol") && (item.index == 9 || item.index == 13)) ||  // invert, grey
+           (array == QLatin1String("mnuFilter") && item.index == 17);                      // noise
+}
+
+void RegisterInEditor() {
+    for (const EffectMenuItem& item : EffectMenuItems()) {
+        if (!IsPointEffect(item)) continue;
+        const std::string name = std::string("BM_InEditor/") + item.array + "(" + std::to_string(item.index) + ")";
+        benchmark::RegisterBenchmark(name.c_str(), [&item](benchmark::State& state) {
+            state.SetLabel(item.caption);
+            InEditorBesideCopy(state, item.array, item.index);
+        })->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(0.5);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunQtBenchmarks<QApplication>(argc, argv, [] {}, [] { editor.reset(); });
+    return RunQtBenchmarks<QApplication>(argc, argv, RegisterInEditor, [] { editor.reset(); });
 }

@@ -6,6 +6,7 @@
 #include "document/CardDocument.h"
 #include "platform/AppFolder.h"
 #include "platform/Fonts.h"
+#include "platform/SessionBus.h"
 #include "platform/StartupWorker.h"
 #include "platform/UserFolder.h"
 #include "platform/desktop/QtChinese.h"
@@ -22,12 +23,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     Fonts::StartReadingSystemFonts();
+    SessionBus::StartConnecting();
     QApplication app(argc, argv);
-    // the font work on the start-up worker ends before the application object goes, however
-    // early the program ends
-    struct WaitForStartupWorker {
-        ~WaitForStartupWorker() { StartupWorker::WaitUntilIdle(); }
-    } waitForStartupWorker;
+    // the work on the start-up threads ends before the application object goes, however early
+    // the program ends
+    struct WaitForStartupThreads {
+        ~WaitForStartupThreads() {
+            StartupWorker::WaitUntilIdle();
+            SessionBus::WaitUntilConnected();
+        }
+    } waitForStartupThreads;
     Fonts::StartReadingFontList();
     QApplication::setApplicationName(QStringLiteral("Vexmora"));
     QApplication::setDesktopFileName(QStringLiteral("vexmora"));

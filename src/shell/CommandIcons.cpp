@@ -258,35 +258,20 @@ QImage DrawPicture(DesignCommand command) {
 }
 
 using AllPictures = std::array<QImage, DesignCommandCount>;
-struct DrawnPictures {
-    std::once_flag started;
+AllPictures DrawAllPictures() {
     AllPictures all;
-    std::shared_future<void> drawn;
-};
-DrawnPictures& Drawn() {
-    static DrawnPictures d;
+    for (const CommandRow& row : CommandTable()) all[size_t(row.Index)] = DrawPicture(DesignCommand(row.Index));
+    return all;
+}
+StartupWorker::Prepared<AllPictures>& Drawn() {
+    static StartupWorker::Prepared<AllPictures> d(&DrawAllPictures);
     return d;
 }
 }  // namespace
 
-void StartDrawingCommandPictures() {
-    DrawnPictures& d = Drawn();
-    std::call_once(d.started, [&d] {
-        d.drawn = StartupWorker::Post([&d] {
-            for (const CommandRow& row : CommandTable())
-                d.all[size_t(row.Index)] = DrawPicture(DesignCommand(row.Index));
-        });
-    });
-}
+void StartDrawingCommandPictures() { Drawn().Start(); }
 
-QImage CommandPicture(DesignCommand command) {
-    const DrawnPictures& d = Drawn();
-    if (d.drawn.valid()) {
-        d.drawn.wait();
-        return d.all[size_t(command)];
-    }
-    return DrawPicture(command);
-}
+QImage CommandPicture(DesignCommand command) { return Drawn().Get()[size_t(command)]; }
 
 QIcon CommandIcon(DesignCommand command) {
     const QImage picture = CommandPicture(command);

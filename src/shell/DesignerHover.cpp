@@ -75,11 +75,19 @@ HoverHelp* AttachDesignerHover(DesignerWindow& w) {
 
 void AttachDesignerHoverTo(HoverHelp& help, const QList<QWidget*>& controls) {
     const QPixmap info = InformationIcon();
-    // Compiled once for the whole window: the window has a few thousand named controls.
-    static const std::vector<QRegularExpression> patterns = [] {
-        std::vector<QRegularExpression> out;
-        for (const HoverRow& row : kRows)
-            out.emplace_back(QRegularExpression::anchoredPattern(QLatin1String(row.pattern)));
+    // Compiled once for the whole window: the window has a few thousand named controls, and most
+    // names fail a pattern's literal start, which is tried before the expression.
+    struct Pattern {
+        QString start;
+        QRegularExpression whole;
+    };
+    static const std::vector<Pattern> patterns = [] {
+        std::vector<Pattern> out;
+        for (const HoverRow& row : kRows) {
+            const QString pattern = QLatin1String(row.pattern);
+            const qsizetype literal = pattern.indexOf(QRegularExpression(QStringLiteral(R"([\\[(])")));
+            out.push_back({pattern.left(literal), QRegularExpression(QRegularExpression::anchoredPattern(pattern))});
+        }
         return out;
     }();
     for (QWidget* control : controls) {
@@ -87,7 +95,7 @@ void AttachDesignerHoverTo(HoverHelp& help, const QList<QWidget*>& controls) {
         if (name.isEmpty()) continue;
         for (size_t r = 0; r < std::size(kRows); ++r) {
             const HoverRow& row = kRows[r];
-            if (!patterns[r].match(name).hasMatch()) continue;
+            if (!name.startsWith(patterns[r].start) || !patterns[r].whole.match(name).hasMatch()) continue;
             HoverText t;
             switch (row.source) {
                 case Source::ToolTip: t.status = t.balloon = control->toolTip(); break;

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "card/widgets/ToolPalette.h"
 #include "controls/BalloonTooltip.h"
 #include "online/UpdateWindow.h"
 #include "platform/Guarded.h"
@@ -48,6 +49,7 @@ void Main(Program& p) {
         // the designer's button pictures, drawn while the splash shows; not sooner, as their
         // texts would take the font list's lock while the splash sets its own
         StartDrawingCommandPictures();
+        ToolPalette::StartDrawingIcons();
         if (p.ShowWindows) p.Splash->show();
     });
     Step(p, "CreateSharedToolTip", [&] {

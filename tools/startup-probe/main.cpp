@@ -1,16 +1,18 @@
-// Start-up of the designer beside a minimal Qt window started the same way, on the X display
-// the probe runs on (Xvfb: xvfb-run -s "-screen 0 1600x1000x24" startup-probe).
+// Start-up of the designer beside a minimal Qt window started the same way, each start under an
+// X server of its own: the probe starts a fresh Xvfb (1600 x 1000, 24 bits) for every start, so no
+// start finds the server's fonts, atoms or pixmaps as an earlier one left them.
 //
 // The designer starts in two ways: as on a user's first day (an empty HOME of its own for every
 // start, so each start seeds the data folder and writes its settings afresh) and as on a later
 // day (one HOME kept, seeded by an unmeasured start before). The three starts take turns. Each
 // run starts the program in a process group of its own, waits for the map event of its frame
 // (a top-level window of that process whose title starts as expected) and takes the time from
-// just before the program is started; 4 s after the start it reads the resident memory of the
-// whole process group, then ends it. The medians and their ratios to the minimal window are
-// printed for each kind of start, with the load of the machine before and after.
+// just before the program is started (the server already taking connections); 4 s after the
+// start it reads the resident memory of the whole process group, then ends it and its server.
+// The medians and their ratios to the minimal window are printed for each kind of start, with the
+// load of the machine before and after.
 //
-//   startup-probe [--runs N] [--program path/to/vexmora]
+//   startup-probe [--runs N] [--program path/to/vexmora] [--session-bus]
 //   startup-probe --minimal-window     (the minimal side; the probe starts itself this way)
 #include <QApplication>
 #include <QWidget>
@@ -28,6 +30,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -62,22 +65,37 @@ std::string LoadAverage() {
     return s;
 }
 
-// The summed VmRSS of the processes of process group `group` in MB, or -1.
-double GroupResidentMb(pid_t group) {
-    double kb = 0;
-    bool any = false;
+struct Process {
+    pid_t pid = 0;
+    std::string command;  // as the kernel names it (15 characters at most)
+    pid_t group = 0;
+};
+
+std::vector<Process> Processes() {
+    std::vector<Process> out;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
         const std::string name = entry.path().filename().string();
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-        // the fields after the command name (in parentheses, which may hold spaces): state, ppid, pgrp
+        // pid (command, which may hold spaces) state ppid pgrp ...
         const std::string stat = ReadFile("/proc/" + name + "/stat");
-        const size_t close = stat.rfind(')');
-        if (close == std::string::npos) continue;
+        const size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open) continue;
         char state = 0;
         int ppid = 0, pgrp = 0;
-        if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &ppid, &pgrp) != 3 || pgrp != group) continue;
-        const std::string status = ReadFile("/proc/" + name + "/status");
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d %d", &state, &ppid, &pgrp) != 3) continue;
+        out.push_back({pid_t(std::atoi(name.c_str())), stat.substr(open + 1, close - open - 1), pid_t(pgrp)});
+    }
+    return out;
+}
+
+// The summed VmRSS of the processes of process group `group` in MB, or -1.
+double GroupResidentMb(pid_t group) {
+    double kb = 0;
+    bool any = false;
+    for (const Process& p : Processes()) {
+        if (p.group != group) continue;
+        const std::string status = ReadFile("/proc/" + std::to_string(p.pid) + "/status");
         const size_t at = status.find("VmRSS:");
         if (at == std::string::npos) continue;
         kb += std::strtod(status.c_str() + at + 6, nullptr);
@@ -86,12 +104,28 @@ double GroupResidentMb(pid_t group) {
     return any ? kb / 1024.0 : -1;
 }
 
+// Without a session bus in the environment, libdbus starts one for the display (dbus-launch),
+// which leaves the program's process group and outlives the server: the ones a start left are
+// ended after it.
+std::vector<pid_t> SessionBusProcesses() {
+    std::vector<pid_t> out;
+    for (const Process& p : Processes())
+        if (p.command == "dbus-daemon" || p.command == "dbus-launch") out.push_back(p.pid);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void EndSessionBusesStartedSince(const std::vector<pid_t>& before) {
+    for (pid_t pid : SessionBusProcesses())
+        if (!std::binary_search(before.begin(), before.end(), pid)) kill(pid, SIGTERM);
+}
+
 class XDisplay {
 public:
-    XDisplay() {
-        c_ = xcb_connect(nullptr, nullptr);
+    explicit XDisplay(const std::string& name) {
+        c_ = xcb_connect(name.c_str(), nullptr);
         if (xcb_connection_has_error(c_)) {
-            std::fprintf(stderr, "startup-probe: no X display (run it under xvfb-run)\n");
+            std::fprintf(stderr, "startup-probe: cannot connect to the X server at %s\n", name.c_str());
             std::exit(2);
         }
         root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
@@ -124,12 +158,6 @@ public:
             select(fd + 1, &read, nullptr, nullptr, &tick);
         }
         return std::nullopt;
-    }
-
-    // Drops the events of earlier runs.
-    void Drain() {
-        xcb_flush(c_);
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) std::free(e);
     }
 
 private:
@@ -169,13 +197,72 @@ struct Sample {
     double residentMb = -1;
 };
 
-// Runs command with HOME (and the XDG folders under it) set to home.
-Sample Run(XDisplay& display, const std::vector<std::string>& command, const std::string& title, const std::string& home) {
-    display.Drain();
+// A helper program that tells on a pipe, in one line, that it is ready (the "{fd}" in its
+// arguments names the pipe's end); ended with the object.
+class ReadyHelper {
+public:
+    ReadyHelper(std::vector<std::string> command, const char* what) {
+        int ready[2];
+        if (pipe(ready) != 0) Fail("no pipe");
+        for (std::string& a : command)
+            if (const size_t at = a.find("{fd}"); at != std::string::npos) a.replace(at, 4, std::to_string(ready[1]));
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            std::vector<char*> argv;
+            for (std::string& a : command) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        close(ready[1]);
+        char c;
+        while (read(ready[0], &c, 1) == 1 && c != '\n') line_ += c;
+        close(ready[0]);
+        if (line_.empty()) Fail(what);
+    }
+    ~ReadyHelper() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& Line() const { return line_; }
+
+private:
+    [[noreturn]] static void Fail(const char* why) {
+        std::fprintf(stderr, "startup-probe: %s\n", why);
+        std::exit(2);
+    }
+    pid_t pid_ = -1;
+    std::string line_;
+};
+
+// A fresh Xvfb; its display number comes back once it takes connections.
+class FreshServer {
+public:
+    FreshServer()
+        : xvfb_({"Xvfb", "-displayfd", "{fd}", "-screen", "0", "1600x1000x24", "-nolisten", "tcp", "-noreset"},
+                "Xvfb did not start (is it installed?)"),
+          name_(":" + xvfb_.Line()) {}
+    const std::string& Name() const { return name_; }
+
+private:
+    ReadyHelper xvfb_;
+    std::string name_;
+};
+
+// Runs command under a fresh X server with HOME (and the XDG folders under it) set to home.
+Sample Run(const std::vector<std::string>& command, const std::string& title, const std::string& home) {
+    const std::vector<pid_t> buses = SessionBusProcesses();
+    FreshServer server;
+    XDisplay display(server.Name());
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);  // a group of its own: its memory and its ending take in what it starts
+        setenv("DISPLAY", server.Name().c_str(), 1);
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
         setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
@@ -198,6 +285,7 @@ Sample Run(XDisplay& display, const std::vector<std::string>& command, const std
     s.residentMb = GroupResidentMb(pid);
     kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    EndSessionBusesStartedSince(buses);
     return s;
 }
 
@@ -219,11 +307,13 @@ std::string SelfPath() {
 int main(int argc, char** argv) {
     int runs = 7;
     std::string program;
+    bool sessionBus = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--minimal-window") return MinimalWindow(argc, argv);
         if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--program" && i + 1 < argc) program = argv[++i];
+        else if (a == "--session-bus") sessionBus = true;
     }
     const std::string self = SelfPath();
     if (program.empty()) program = self.substr(0, self.rfind('/') + 1) + "vexmora";
@@ -232,6 +322,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     unsetenv("QT_QPA_PLATFORM");
+    // As a desktop session has it: one session bus for every start. Without it, each start finds
+    // none in its environment, as under a bare X server.
+    std::optional<ReadyHelper> bus;
+    if (sessionBus) {
+        bus.emplace(std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--print-address={fd}"},
+                    "dbus-daemon did not start");
+        setenv("DBUS_SESSION_BUS_ADDRESS", bus->Line().c_str(), 1);
+    } else {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    std::printf("session bus: %s\n", sessionBus ? "one for every start, as a desktop session has" : "none (as under a bare X server)");
     char root[] = "/tmp/startup-probe-XXXXXX";
     if (!mkdtemp(root)) return 2;
     int homes = 0;
@@ -243,17 +344,16 @@ int main(int argc, char** argv) {
     };
     const std::string keptHome = freshHome();
 
-    XDisplay display;
     const std::vector<std::string> designer{program}, minimal{self, "--minimal-window"};
     std::printf("load before: %s\n", LoadAverage().c_str());
     // warm-up, not counted: the system's caches, and the later day's HOME seeded
-    Run(display, designer, kDesignerTitle, keptHome);
-    Run(display, minimal, kMinimalTitle, keptHome);
+    Run(designer, kDesignerTitle, keptHome);
+    Run(minimal, kMinimalTitle, keptHome);
     std::vector<double> fMap, fMem, lMap, lMem, mMap, mMem;
     for (int i = 0; i < runs; ++i) {
-        const Sample m = Run(display, minimal, kMinimalTitle, keptHome);
-        const Sample f = Run(display, designer, kDesignerTitle, freshHome());
-        const Sample l = Run(display, designer, kDesignerTitle, keptHome);
+        const Sample m = Run(minimal, kMinimalTitle, keptHome);
+        const Sample f = Run(designer, kDesignerTitle, freshHome());
+        const Sample l = Run(designer, kDesignerTitle, keptHome);
         std::printf("run %d: minimal %.1f ms %.1f MB, designer first day %.1f ms %.1f MB, later day %.1f ms %.1f MB\n",
                     i + 1, m.mapMs, m.residentMb, f.mapMs, f.residentMb, l.mapMs, l.residentMb);
         std::fflush(stdout);

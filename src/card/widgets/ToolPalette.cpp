@@ -1,12 +1,14 @@
 #include "card/widgets/ToolPalette.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "card/CardHooks.h"
 #include "card/CardSurface.h"
+#include "platform/StartupWorker.h"
 
 namespace {
 
@@ -78,6 +80,22 @@ void DrawFace(QPainter& p, ElementKind kind, double size) {
     }
 }
 
+using Faces = std::array<QImage, ToolPalette::Tools.size()>;
+Faces DrawFaces() {
+    Faces faces;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        faces[i] = QImage(48, 48, QImage::Format_ARGB32_Premultiplied);
+        faces[i].fill(Qt::transparent);
+        QPainter p(&faces[i]);
+        DrawFace(p, ToolPalette::Tools[i], 48);
+    }
+    return faces;
+}
+StartupWorker::Prepared<Faces>& Drawn() {
+    static StartupWorker::Prepared<Faces> faces(&DrawFaces);
+    return faces;
+}
+
 }  // namespace
 
 ToolPalette::ToolPalette(CardSurface& card, QWidget* parent) : QWidget(parent), card_(card) {
@@ -117,12 +135,12 @@ void ToolPalette::Sync() {
     if (QToolButton* b = Button(card_.S.ChosenTool)) b->setChecked(true);
 }
 
+void ToolPalette::StartDrawingIcons() { Drawn().Start(); }
+
 QIcon ToolPalette::ToolIcon(ElementKind kind) {
-    QPixmap pm(48, 48);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    DrawFace(p, kind, 48);
-    return QIcon(pm);
+    const auto at = std::find(Tools.begin(), Tools.end(), kind);
+    if (at == Tools.end()) return QIcon();
+    return QIcon(QPixmap::fromImage(Drawn().Get()[size_t(at - Tools.begin())]));
 }
 
 QCursor ToolPalette::ToolCursor(ElementKind kind) {

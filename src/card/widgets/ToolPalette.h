@@ -20,7 +20,9 @@ public:
     void Sync();
     QToolButton* Button(ElementKind kind) const;
 
-    // Pictures drawn here: the button faces and the pointers shown over the card.
+    // Pictures drawn here: the button faces and the pointers shown over the card. The faces can
+    // be started on the start-up worker before the palette is built.
+    static void StartDrawingIcons();
     static QIcon ToolIcon(ElementKind kind);
     static QCursor ToolCursor(ElementKind kind);
     static QCursor CursorFor(int shape, ElementKind tool);  // shape: a PointerShape
