@@ -50,8 +50,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), Ole::ToQColor(kViewportColor));
-        p.drawImage(0, 0, w_.P.Picture);
+        const QImage& picture = w_.P.Picture;
+        // An opaque picture hides what it covers: only the rest shows the viewport's colour.
+        QRegion bare(rect());
+        if (!picture.hasAlphaChannel()) bare -= picture.rect();
+        for (const QRect& r : bare) p.fillRect(r, Ole::ToQColor(kViewportColor));
+        p.drawImage(0, 0, picture);
         if (w_.SelectionFrameShown()) {
             p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
             p.drawRect(w_.SelectionFrame());
@@ -339,17 +343,24 @@ void PictureEditorWindow::connectHooks() {
         if (picture.isNull())
             thumb->clear();
         else
-            thumb->setPixmap(thumbnailOf(picture));
+            thumb->setPixmap(thumbnailOf(picture, *thumb));
     };
 }
 
-QPixmap PictureEditorWindow::thumbnailOf(const QImage& picture) {
+QPixmap PictureEditorWindow::thumbnailOf(const QImage& picture, const QLabel& thumb) {
     // Every step moves each picture of the ring one slot on: one already shown keeps its
     // thumbnail. A picture's key changes whenever its pixels do.
     const qint64 key = picture.cacheKey();
     if (const auto it = thumbnails_.constFind(key); it != thumbnails_.cend()) return *it;
     if (thumbnails_.size() >= 2 * ImageState::UndoSlots) thumbnails_.clear();
-    return *thumbnails_.insert(key, QPixmap::fromImage(picture.scaled(49, 49)));
+    // The 49 x 49 picture smoothed to the label's inside here, as the label would smooth it at
+    // its first paint: a thumbnail that moves on a slot is then not smoothed again.
+    const QImage shrunk = QPixmap::fromImage(picture.scaled(49, 49)).toImage();
+    const qreal ratio = thumb.devicePixelRatio();
+    QPixmap fitted = QPixmap::fromImage(
+        shrunk.scaled(thumb.contentsRect().size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    fitted.setDevicePixelRatio(ratio);
+    return *thumbnails_.insert(key, fitted);
 }
 
 void PictureEditorWindow::setBusy(bool busy) {
