@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <cmath>
 #include <new>
@@ -133,6 +135,25 @@ private:
     QString text_;
 };
 
+// The status line Label2. Its style sheet's background covers it wholly, so it paints that
+// itself (an opaque widget's is not painted for it) and the panel behind it is not painted
+// again at each new text.
+class StatusLine : public QLabel {
+public:
+    explicit StatusLine(QWidget* parent) : QLabel(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        {
+            QPainter p(this);
+            QStyleOption opt;
+            opt.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+        }
+        QLabel::paintEvent(e);
+    }
+};
+
 bool WriteBitmap(const QImage& picture, const QString& path, QString* error) {
     const QByteArray bytes = BitmapFile::Encode(picture);
     if (bytes.isEmpty()) {
@@ -233,7 +254,7 @@ PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card
     connect(horizontalBar_, &QScrollBar::valueChanged, this, [this] { horizontalBar_Change(); });
     connect(verticalBar_, &QScrollBar::valueChanged, this, [this] { verticalBar_Change(); });
 
-    status_ = new QLabel(body);
+    status_ = new StatusLine(body);
     status_->setObjectName(QStringLiteral("Label2"));
     status_->setGeometry(0, 346, 664, 21);
     status_->setAlignment(Qt::AlignCenter);
