@@ -431,7 +431,8 @@ TEST(EditorWriteBack, AnEditedPictureLargerThanThePrintUsesIsScaledDown) {
 
 // After an effect the picture and the thumbnails are painted again, and nothing else of what
 // lies around or behind them: the scroll bars over the picture, the panels under the picture
-// and under the thumbnails (both fill themselves wholly).
+// and under the thumbnails (both fill themselves wholly), nor the window's body behind the
+// status line at each of its texts.
 TEST(EditorBusy, EffectRepaintsThePictureAndThumbnailsAlone) {
     Editor e;
     e.card.Width = 800 * 15;  // wider and taller than the viewport: both bars show
@@ -451,7 +452,7 @@ TEST(EditorBusy, EffectRepaintsThePictureAndThumbnailsAlone) {
     auto* thumb = e.w->findChild<QWidget*>(QStringLiteral("Image1(0)"));
     ASSERT_TRUE(thumb);
     std::vector<QWidget*> untouched{picture->parentWidget()};  // the viewport
-    for (const char* name : {"HS1", "VS1", "Shape3(0)", "Shape3(1)"}) {
+    for (const char* name : {"HS1", "VS1", "Shape3(0)", "Shape3(1)", "body"}) {
         auto* w = e.w->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_TRUE(w && w->isVisible()) << name;
         untouched.push_back(w);

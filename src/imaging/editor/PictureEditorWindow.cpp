@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <cmath>
 #include <new>
@@ -50,8 +52,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), Ole::ToQColor(kViewportColor));
-        p.drawImage(0, 0, w_.P.Picture);
+        const QImage& picture = w_.P.Picture;
+        // An opaque picture hides what it covers: only the rest shows the viewport's colour.
+        QRegion bare(rect());
+        if (!picture.hasAlphaChannel()) bare -= picture.rect();
+        for (const QRect& r : bare) p.fillRect(r, Ole::ToQColor(kViewportColor));
+        p.drawImage(0, 0, picture);
         if (w_.SelectionFrameShown()) {
             p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
             p.drawRect(w_.SelectionFrame());
@@ -127,6 +133,25 @@ protected:
 private:
     WorkPaints& paints_;
     QString text_;
+};
+
+// The status line Label2. Its style sheet's background covers it wholly, so it paints that
+// itself (an opaque widget's is not painted for it) and the panel behind it is not painted
+// again at each new text.
+class StatusLine : public QLabel {
+public:
+    explicit StatusLine(QWidget* parent) : QLabel(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        {
+            QPainter p(this);
+            QStyleOption opt;
+            opt.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+        }
+        QLabel::paintEvent(e);
+    }
 };
 
 bool WriteBitmap(const QImage& picture, const QString& path, QString* error) {
@@ -229,7 +254,7 @@ PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card
     connect(horizontalBar_, &QScrollBar::valueChanged, this, [this] { horizontalBar_Change(); });
     connect(verticalBar_, &QScrollBar::valueChanged, this, [this] { verticalBar_Change(); });
 
-    status_ = new QLabel(body);
+    status_ = new StatusLine(body);
     status_->setObjectName(QStringLiteral("Label2"));
     status_->setGeometry(0, 346, 664, 21);
     status_->setAlignment(Qt::AlignCenter);
@@ -339,17 +364,24 @@ void PictureEditorWindow::connectHooks() {
         if (picture.isNull())
             thumb->clear();
         else
-            thumb->setPixmap(thumbnailOf(picture));
+            thumb->setPixmap(thumbnailOf(picture, *thumb));
     };
 }
 
-QPixmap PictureEditorWindow::thumbnailOf(const QImage& picture) {
+QPixmap PictureEditorWindow::thumbnailOf(const QImage& picture, const QLabel& thumb) {
     // Every step moves each picture of the ring one slot on: one already shown keeps its
     // thumbnail. A picture's key changes whenever its pixels do.
     const qint64 key = picture.cacheKey();
     if (const auto it = thumbnails_.constFind(key); it != thumbnails_.cend()) return *it;
     if (thumbnails_.size() >= 2 * ImageState::UndoSlots) thumbnails_.clear();
-    return *thumbnails_.insert(key, QPixmap::fromImage(picture.scaled(49, 49)));
+    // The 49 x 49 picture smoothed to the label's inside here, as the label would smooth it at
+    // its first paint: a thumbnail that moves on a slot is then not smoothed again.
+    const QImage shrunk = QPixmap::fromImage(picture.scaled(49, 49)).toImage();
+    const qreal ratio = thumb.devicePixelRatio();
+    QPixmap fitted = QPixmap::fromImage(
+        shrunk.scaled(thumb.contentsRect().size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    fitted.setDevicePixelRatio(ratio);
+    return *thumbnails_.insert(key, fitted);
 }
 
 void PictureEditorWindow::setBusy(bool busy) {

@@ -106,7 +106,7 @@ private:
     void layoutScrollBars();
     void showPicture();  // Picture takes its picture's size and shows it
     void setBusy(bool busy);
-    QPixmap thumbnailOf(const QImage& picture);
+    QPixmap thumbnailOf(const QImage& picture, const QLabel& thumb);  // at thumb's inside
     bool picturePermitted(const QSize& size);
 
     CommonDialogs dialogs_;
