@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "PictureHelpers.h"
@@ -116,6 +117,9 @@ TEST(ImageState, FirstPushFillsTheOtherSlotsWithBlankSquares) {
     EXPECT_EQ(w.S.UndoCount, 1);
     EXPECT_EQ(w.thumbs[0].pixel(0, 0), w.P.Picture.pixel(0, 0));
     for (int i = 1; i < 5; ++i) EXPECT_TRUE(IsBlankSquare(w.thumbs[size_t(i)])) << i;
+    // one white square for all of them, not a fill of the picture's size each
+    const auto& ring = std::as_const(w.S.UndoPictures);
+    for (int i = 2; i < 5; ++i) EXPECT_EQ(ring[size_t(i)].constBits(), ring[1].constBits()) << i;
 
     w.P.Picture.fill(Qt::black);
     ASSERT_TRUE(w.S.PopImageUndo());

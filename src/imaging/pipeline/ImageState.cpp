@@ -70,9 +70,10 @@ void ImageState::SelectWholeImage() {
     CallHook(hooks.SetSelectAllEnabled, false);
 }
 
-QImage ImageState::blankSquare() const {
+QImage ImageState::blankSquare(const QImage& made) const {
     // The scratch canvas without a picture shows only its white background at its size.
     QSize size = P.TempMem.isNull() ? P.Picture.size() : P.TempMem.size();
+    if (!made.isNull() && made.size() == size) return made;
     QImage blank(size, QImage::Format_RGB32);
     blank.fill(Qt::white);
     return blank;
@@ -82,9 +83,16 @@ void ImageState::PushImageUndo() {
     // The step falling off the ring lends its memory to the new one when nothing else holds it:
     // copying into pages already in use costs far less than a fresh allocation of the picture.
     QImage dropped = std::move(UndoPictures[UndoSlots - 1]);
+    // The empty slots of one step share one white square: a full-size fill for each would cost
+    // the first effects after opening more than the effects themselves.
+    QImage blank;
     for (int i = UndoSlots - 1; i >= 1; --i) {
-        P.TempMem = UndoPictures[size_t(i - 1)].isNull() ? blankSquare()
-                                                          : UndoPictures[size_t(i - 1)];
+        if (UndoPictures[size_t(i - 1)].isNull()) {
+            blank = blankSquare(blank);
+            P.TempMem = blank;
+        } else {
+            P.TempMem = UndoPictures[size_t(i - 1)];
+        }
         UndoPictures[size_t(i)] = P.TempMem;
     }
     // The newest step shares Picture's pixels: QImage copies on write, so drawing on Picture or

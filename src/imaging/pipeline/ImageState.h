@@ -61,7 +61,7 @@ public:
     static QString PictureInfoText(int width, int height);
 
 private:
-    QImage blankSquare() const;
+    QImage blankSquare(const QImage& made = QImage()) const;  // `made` when it has the size
 };
 
 // Scroll bar layout of the viewport for a picture: a bar is shown when the picture does not
