@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "controls/AccessibleFactory.h"
+
 namespace {
 
 const char* const kHidden = "vexmoraAccessibleHidden";
@@ -43,20 +45,10 @@ private:
     }
 };
 
-// Only plain QWidget containers, whose own interface is the generic one: nothing else changes.
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className != QLatin1String("QWidget") || !object || object->metaObject() != &QWidget::staticMetaObject)
-        return nullptr;
-    return new PrunedContainer(static_cast<QWidget*>(object));
-}
-
 }  // namespace
 
 void HideFromAccessibility(QWidget* decoration) {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
+    // Only plain QWidget containers, whose own interface is the generic one: nothing else changes.
+    InstallAccessibleFactoryOnce<ExactClassInterface<QWidget, PrunedContainer>>();
     decoration->setProperty(kHidden, true);
 }

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "controls/AccessibleFactory.h"
+
 namespace {
 
 class NamedCombo : public QAccessibleWidget {
@@ -65,19 +67,7 @@ private:
     }
 };
 
-QAccessibleInterface* ComboFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("QComboBox") || !object || object->metaObject() != &QComboBox::staticMetaObject)
-        return nullptr;
-    return new NamedCombo(static_cast<QComboBox*>(object));
-}
-
 }  // namespace
 
-void InstallAccessibleComboNames() {
-    static const bool installed = [] {
-        QAccessible::installFactory(ComboFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void InstallAccessibleComboNames() { InstallAccessibleFactoryOnce<ExactClassInterface<QComboBox, NamedCombo>>(); }
 

@@ -25,13 +25,8 @@ public:
         std::call_once(started_, [this] { made_ = Post([this] { value_ = make_(); }); });
     }
     const T& Get() {
-        std::call_once(started_, [this] {
-            value_ = make_();
-            std::promise<void> here;
-            here.set_value();
-            made_ = here.get_future().share();
-        });
-        made_.wait();
+        std::call_once(started_, [this] { value_ = make_(); });
+        if (made_.valid()) made_.wait();  // started on the worker
         return value_;
     }
 

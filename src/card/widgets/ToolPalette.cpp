@@ -1,10 +1,10 @@
 #include "card/widgets/ToolPalette.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "card/CardHooks.h"
 #include "card/CardSurface.h"
