@@ -259,8 +259,15 @@ QImage Sampled(const QImage& picture, QSize size) {
     const int W = picture.width(), H = picture.height();
     std::vector<int> columns(size_t(size.width()));
     for (int x = 0; x < size.width(); ++x) columns[size_t(x)] = int((2 * qint64(x) + 1) * W / (2 * size.width()));
+    std::vector<const QRgb*> rows(size_t(size.height()));
+    for (int y = 0; y < size.height(); ++y)
+        rows[size_t(y)] = reinterpret_cast<const QRgb*>(picture.constScanLine(int((2 * qint64(y) + 1) * H / (2 * size.height()))));
+    // All the pixels asked for first: a picture left alone for a while is out of the caches, and
+    // these loads do not wait for each other.
+    for (const QRgb* from : rows)
+        for (int x : columns) __builtin_prefetch(from + x);
     for (int y = 0; y < size.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(int((2 * qint64(y) + 1) * H / (2 * size.height()))));
+        const QRgb* from = rows[size_t(y)];
         auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < size.width(); ++x) to[x] = from[columns[size_t(x)]];
     }
