@@ -472,6 +472,27 @@ TEST(EditorBusy, LongEffectShowsItsTextsAndItsProgressAtMostEvery40ms) {
     EXPECT_EQ(log.statuses, (std::vector<QString>{QStringLiteral("完毕")}));
 }
 
+// A text held in the first 40 ms gives way to the next one: an effect on a single column shows
+// no progress at all, so nothing is painted between its first two texts.
+TEST(EditorBusy, AHeldTextGivesWayToALaterOne) {
+    Editor e;
+    e.card.Width = 1 * 15;
+    e.card.Height = 4 * 15;
+    e.OpenBackground();
+    e.w->show();
+    QCoreApplication::processEvents();
+    TextPaints log(e.w.get());
+    const auto status = e.w->P.hooks.SetStatus;
+    e.w->P.hooks.SetStatus = [&](const QString& text) {
+        status(text);
+        if (text == QStringLiteral("正在读取颜色...")) QThread::msleep(50);  // a slow read
+    };
+    e.Click("mnuCol", 9);
+    e.w->P.hooks.SetStatus = status;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.statuses, (std::vector<QString>{QStringLiteral("正在生成图像..."), QStringLiteral("完毕")}));
+}
+
 TEST(PictureEditorWindow, GeometryEffectsRunFromTheirMenusAndPanels) {
     Editor e;
     e.OpenBackground();

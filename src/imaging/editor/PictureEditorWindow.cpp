@@ -203,6 +203,7 @@ public:
             heldText_ = text;
             return;
         }
+        held_ = false;  // a text held before is out of date
         setText(text);
         paints_.Paint(this);
     }
