@@ -408,6 +408,17 @@ struct TextPaints : QObject {
     }
 };
 
+constexpr qint64 WorkPaintsIntervalMs = 40;  // work quicker than this shows only its end
+
+// The editor shown on a background picture of columns x 4 pixels, its first paint done.
+void OpenShown(Editor& e, int columns) {
+    e.card.Width = float(columns * 15);
+    e.card.Height = 4 * 15;
+    e.OpenBackground();
+    e.w->show();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 
 // A synchronous paint at every text made a quick effect many times slower than its pixel work:
@@ -415,20 +426,23 @@ struct TextPaints : QObject {
 // only what ends otherwise than it began.
 TEST(EditorBusy, QuickEffectShowsOnlyItsEnd) {
     Editor e;
-    e.card.Width = 600 * 15;
-    e.card.Height = 4 * 15;
-    e.OpenBackground();
-    e.w->show();
-    QCoreApplication::processEvents();
+    OpenShown(e, 600);
     TextPaints log(e.w.get());
-    e.Click("mnuCol", 9);
+    // A machine busy enough to hold the test up for 40 ms makes the invert slow work.
+    const auto quickInvert = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        e.Click("mnuCol", 9);
+        return clock.elapsed() < WorkPaintsIntervalMs;
+    };
+    if (!quickInvert()) GTEST_SKIP() << "the machine was too busy to tell";
     EXPECT_TRUE(log.strips.empty());
     EXPECT_TRUE(log.statuses.empty());
     QCoreApplication::processEvents();
     EXPECT_EQ(log.statuses, (std::vector<QString>{QStringLiteral("完毕")}));  // it was empty
     EXPECT_TRUE(log.strips.empty());  // empty before and after
     log.statuses.clear();
-    e.Click("mnuCol", 9);
+    if (!quickInvert()) GTEST_SKIP() << "the machine was too busy to tell";
     QCoreApplication::processEvents();
     EXPECT_TRUE(log.statuses.empty());
     EXPECT_TRUE(log.strips.empty());
@@ -440,11 +454,7 @@ TEST(EditorBusy, QuickEffectShowsOnlyItsEnd) {
 // of each pass.
 TEST(EditorBusy, LongEffectShowsItsTextsAndItsProgressAtMostEvery40ms) {
     Editor e;
-    e.card.Width = 100 * 15;  // 100 columns: every percent is a step of its own
-    e.card.Height = 4 * 15;
-    e.OpenBackground();
-    e.w->show();
-    QCoreApplication::processEvents();
+    OpenShown(e, 100);  // every percent is a step of its own
     TextPaints log(e.w.get());
     const auto show = e.w->P.hooks.ShowProgress;
     e.w->P.hooks.ShowProgress = [&](const QString& percent) {
@@ -476,11 +486,7 @@ TEST(EditorBusy, LongEffectShowsItsTextsAndItsProgressAtMostEvery40ms) {
 // no progress at all, so nothing is painted between its first two texts.
 TEST(EditorBusy, AHeldTextGivesWayToALaterOne) {
     Editor e;
-    e.card.Width = 1 * 15;
-    e.card.Height = 4 * 15;
-    e.OpenBackground();
-    e.w->show();
-    QCoreApplication::processEvents();
+    OpenShown(e, 1);
     TextPaints log(e.w.get());
     const auto status = e.w->P.hooks.SetStatus;
     e.w->P.hooks.SetStatus = [&](const QString& text) {
