@@ -3,8 +3,9 @@
 // really paint. The two sides take turns within one run; each benchmark prints both medians
 // and their ratio. The picture is put back outside the timed part, and every side runs after
 // the editor's own work, as users get it.
-//   BM_MenuEffect_*: the menu item, chosen after the window has been idle, until the picture is
-//   painted, beside the routine alone.
+//   BM_MenuEffect_*: the menu item until the picture is painted, beside the routine alone; each
+//   side after a pause, as a user chooses an effect some time after the last one, so that both
+//   start from caches that other work has had the time to take.
 //   BM_InEditor/<menu>(<item>): every point effect as the editor runs it (its undo step taken, on
 //   the window's own pipeline with its status and progress), beside the plain copy of planes and
 //   picture; the effect's caption is the label.
@@ -118,6 +119,9 @@ void TakingTurns(benchmark::State& state, const char* oursName, const char* yard
 
 double MsSince(const QElapsedTimer& clock) { return double(clock.nsecsElapsed()) / 1e6; }
 
+// The time a user takes to choose the next effect.
+void Pause() { QThread::msleep(50); }
+
 void MenuBesideRoutine(benchmark::State& state, const char* array, int index) {
     const EffectMenuItem& item = MenuItem(array, index);
     EditorOnPicture& e = Editor();
@@ -127,9 +131,7 @@ void MenuBesideRoutine(benchmark::State& state, const char* array, int index) {
         state, "menu_ms", "routine_ms",
         [&](QElapsedTimer& clock) {
             e.Restore(e.w->P);
-            // a user chooses the item some time after the window last painted, so the window's
-            // first paint of the effect is not held back as it is within 40 ms of another
-            QThread::msleep(50);
+            Pause();
             const int before = e.pictureBox.paints;
             AfterEditorWork();
             clock.start();
@@ -139,6 +141,7 @@ void MenuBesideRoutine(benchmark::State& state, const char* array, int index) {
         },
         [&](QElapsedTimer& clock) {
             e.Restore(alone);
+            Pause();
             AfterEditorWork();
             clock.start();
             item.run(alone);
@@ -171,8 +174,9 @@ void InEditorBesideCopy(benchmark::State& state, const char* array, int index) {
 
 void BM_MenuEffect_Invert(benchmark::State& state) { MenuBesideRoutine(state, "mnuCol", 9); }
 void BM_MenuEffect_Blur(benchmark::State& state) { MenuBesideRoutine(state, "mnuFilter", 7); }
-BENCHMARK(BM_MenuEffect_Invert)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_MenuEffect_Blur)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Each turn pauses twice: a fixed number of turns keeps the run short.
+BENCHMARK(BM_MenuEffect_Invert)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_MenuEffect_Blur)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // Every point effect of the menus: each pixel's colour from its own alone.
 bool IsPointEffect(const EffectMenuItem& item) {

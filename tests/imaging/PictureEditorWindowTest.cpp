@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
+#include <QThread>
 #include <algorithm>
 
 #include "EditorFixture.h"
@@ -312,6 +313,35 @@ TEST(EditorSelection, DragFollowsTheEdgesOfThePicture) {
     }
 }
 
+// The thumbnails draw the picture they were given, fitted to their inside, themselves: they
+// must look as a framed label that stretches it.
+TEST(EditorView, ThumbnailsLookAsAFramedLabelShowsThem) {
+    Editor e;
+    e.card.Width = 300 * 15;
+    e.card.Height = 200 * 15;
+    e.OpenBackground();
+    e.w->P.Picture = Quadrants(300, 200);
+    e.w->show();
+    e.Click("mnuCol", 9);
+    e.Click("mnuCol", 9);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 2; ++i) {
+        QLabel* thumb = e.w->Thumbnail(i);
+        ASSERT_FALSE(thumb->pixmap().isNull());
+        QLabel plain(thumb->parentWidget());
+        plain.setFrameStyle(thumb->frameStyle());
+        plain.setScaledContents(true);
+        plain.setGeometry(thumb->geometry());
+        plain.setPixmap(thumb->pixmap());
+        // the same pixels, each fully opaque; the grabs' formats differ with the labels' opacity
+        EXPECT_EQ(thumb->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                  plain.grab().toImage().convertToFormat(QImage::Format_ARGB32))
+            << i;
+    }
+    // the newest step is the picture before the second invert: red at the top left
+    EXPECT_EQ(e.w->Thumbnail(0)->pixmap().toImage().pixel(2, 2), qRgb(0, 255, 255));
+}
+
 TEST(EditorView, LargePictureScrollsInsideTheViewport) {
     Editor e;
     e.card.Width = 600 * 15;
@@ -350,43 +380,123 @@ TEST(EditorBusy, ProgressShowsWhileAnEffectRunsAndNoCommandStartsUntilItEnds) {
     EXPECT_EQ(e.w->ProgressText(), QString());
 }
 
-// Paints of the progress strip while an effect runs: a synchronous paint at every percent
-// made a quick effect many times slower than its pixel work.
-TEST(EditorBusy, ProgressPaintsAtMostEvery40MsAndAlwaysAtTheEnd) {
-    Editor e;
-    e.card.Width = 600 * 15;  // 600 columns: every percent is a step of its own
+namespace {
+
+// The paints of the status line and the progress strip, each with the text it then showed.
+struct TextPaints : QObject {
+    QWidget* strip = nullptr;
+    QLabel* status = nullptr;
+    PictureEditorWindow* w = nullptr;
+    std::vector<QString> strips, statuses;
+
+    explicit TextPaints(PictureEditorWindow* window) : w(window) {
+        strip = w->findChild<QWidget*>(QStringLiteral("Picture2(1)"));
+        status = w->StatusLabel();
+        strip->installEventFilter(this);
+        status->installEventFilter(this);
+    }
+    ~TextPaints() override {
+        strip->removeEventFilter(this);
+        status->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        if (ev->type() == QEvent::Paint) {
+            if (o == strip) strips.push_back(w->ProgressText());
+            if (o == status) statuses.push_back(status->text());
+        }
+        return false;
+    }
+};
+
+constexpr qint64 WorkPaintsIntervalMs = 40;  // work quicker than this shows only its end
+
+// The editor shown on a background picture of columns x 4 pixels, its first paint done.
+void OpenShown(Editor& e, int columns) {
+    e.card.Width = float(columns * 15);
     e.card.Height = 4 * 15;
     e.OpenBackground();
     e.w->show();
     QCoreApplication::processEvents();
-    auto* strip = e.w->findChild<QWidget*>(QStringLiteral("Picture2(1)"));
-    ASSERT_TRUE(strip);
-    struct PaintLog : QObject {
-        QWidget* strip;
-        PictureEditorWindow* w;
-        std::vector<QString> painted;
-        bool eventFilter(QObject* o, QEvent* ev) override {
-            if (o == strip && ev->type() == QEvent::Paint) painted.push_back(w->ProgressText());
-            return false;
-        }
-    } log;
-    log.strip = strip;
-    log.w = e.w.get();
-    strip->installEventFilter(&log);
+}
+
+}  // namespace
+
+// A synchronous paint at every text made a quick effect many times slower than its pixel work:
+// an effect quicker than 40 ms paints nothing while it works, and the event loop then paints
+// only what ends otherwise than it began.
+TEST(EditorBusy, QuickEffectShowsOnlyItsEnd) {
+    Editor e;
+    OpenShown(e, 600);
+    TextPaints log(e.w.get());
+    // A machine busy enough to hold the test up for 40 ms makes the invert slow work.
+    const auto quickInvert = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        e.Click("mnuCol", 9);
+        return clock.elapsed() < WorkPaintsIntervalMs;
+    };
+    if (!quickInvert()) GTEST_SKIP() << "the machine was too busy to tell";
+    EXPECT_TRUE(log.strips.empty());
+    EXPECT_TRUE(log.statuses.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.statuses, (std::vector<QString>{QStringLiteral("完毕")}));  // it was empty
+    EXPECT_TRUE(log.strips.empty());  // empty before and after
+    log.statuses.clear();
+    if (!quickInvert()) GTEST_SKIP() << "the machine was too busy to tell";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log.statuses.empty());
+    EXPECT_TRUE(log.strips.empty());
+    EXPECT_EQ(e.w->StatusLabel()->text(), QStringLiteral("完毕"));
+    EXPECT_EQ(e.w->ProgressText(), QString());
+}
+
+// Longer work shows its texts while it works: the progress at most every 40 ms and at the end
+// of each pass.
+TEST(EditorBusy, LongEffectShowsItsTextsAndItsProgressAtMostEvery40ms) {
+    Editor e;
+    OpenShown(e, 100);  // every percent is a step of its own
+    TextPaints log(e.w.get());
+    const auto show = e.w->P.hooks.ShowProgress;
+    e.w->P.hooks.ShowProgress = [&](const QString& percent) {
+        show(percent);
+        QThread::msleep(1);  // a step of a slow effect
+    };
     QElapsedTimer clock;
     clock.start();
     e.Click("mnuCol", 9);
     const qint64 elapsed = clock.elapsed();
-    // the colour reader's pass and the effect's: each may paint when it starts, every 40 ms and at its end
-    EXPECT_LE(qint64(log.painted.size()), 2 * (elapsed / 40 + 2)) << elapsed << " ms";
-    EXPECT_NE(std::find(log.painted.begin(), log.painted.end(), QStringLiteral("100")), log.painted.end());
+    e.w->P.hooks.ShowProgress = show;
+    // the colour reader's pass and the effect's: each may paint every 40 ms and at its end
+    EXPECT_LE(qint64(log.strips.size()), 2 * (elapsed / 40 + 2)) << elapsed << " ms";
+    EXPECT_EQ(std::count(log.strips.begin(), log.strips.end(), QStringLiteral("100")), 2);
+    for (const char* text : {"正在读取颜色...", "正在生成图像..."})  // the first was held for 40 ms
+        EXPECT_NE(std::find(log.statuses.begin(), log.statuses.end(), QString::fromUtf8(text)), log.statuses.end())
+            << text;
     EXPECT_EQ(e.w->ProgressText(), QString());
-    // the emptied strip is shown by the event loop
-    log.painted.clear();
+    // the emptied strip and the end's text are shown by the event loop
+    log.strips.clear();
+    log.statuses.clear();
     QCoreApplication::processEvents();
-    ASSERT_FALSE(log.painted.empty());
-    EXPECT_EQ(log.painted.back(), QString());
-    strip->removeEventFilter(&log);
+    ASSERT_FALSE(log.strips.empty());
+    EXPECT_EQ(log.strips.back(), QString());
+    EXPECT_EQ(log.statuses, (std::vector<QString>{QStringLiteral("完毕")}));
+}
+
+// A text held in the first 40 ms gives way to the next one: an effect on a single column shows
+// no progress at all, so nothing is painted between its first two texts.
+TEST(EditorBusy, AHeldTextGivesWayToALaterOne) {
+    Editor e;
+    OpenShown(e, 1);
+    TextPaints log(e.w.get());
+    const auto status = e.w->P.hooks.SetStatus;
+    e.w->P.hooks.SetStatus = [&](const QString& text) {
+        status(text);
+        if (text == QStringLiteral("正在读取颜色...")) QThread::msleep(50);  // a slow read
+    };
+    e.Click("mnuCol", 9);
+    e.w->P.hooks.SetStatus = status;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log.statuses, (std::vector<QString>{QStringLiteral("正在生成图像..."), QStringLiteral("完毕")}));
 }
 
 TEST(PictureEditorWindow, GeometryEffectsRunFromTheirMenusAndPanels) {

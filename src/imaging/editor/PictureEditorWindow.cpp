@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "card/CardSurface.h"
 #include "controls/ProgramWindow.h"
@@ -50,14 +51,21 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         const QImage& picture = w_.P.Picture;
         // An opaque picture hides what it covers: only the rest shows the viewport's colour.
         QRegion bare(rect());
         if (!picture.hasAlphaChannel()) bare -= picture.rect();
         for (const QRect& r : bare) p.fillRect(r, Ole::ToQColor(kViewportColor));
-        p.drawImage(0, 0, picture);
+        // Drawn one rectangle of the exposed region at a time: clipped to a rectangle the picture
+        // is copied row by row, where a region of several (the corner between the scroll bars)
+        // sends it through the general blender on the worker threads.
+        for (const QRect& r : e->region()) {
+            p.setClipRect(r);
+            p.drawImage(0, 0, picture);
+        }
+        p.setClipping(false);
         if (w_.SelectionFrameShown()) {
             p.setPen(QPen(QColor(0, 0, 255), 1, Qt::DotLine));
             p.drawRect(w_.SelectionFrame());
@@ -76,14 +84,36 @@ private:
     PictureEditorWindow& w_;
 };
 
+// A widget that holds what it is told to show while the work is quick (see WorkPaints).
+class HeldPaint {
+public:
+    virtual void Release() = 0;  // shows what it holds, painting only what changed
+
+protected:
+    ~HeldPaint() = default;
+};
+
 // No window events run while an effect works, so what it shows meanwhile is painted at once.
 // A paint costs more than a step of a small effect, though: while working the window paints
 // at most every 40 ms (and whenever a caller insists), leaving the rest to the event loop.
+// Nor is anything shown in a work's first 40 ms: the status line and the progress strip hold
+// their texts, so work quicker than that shows only its end, painted with the picture by the
+// event loop, and what ends as it began is not painted at all. Longer work shows its texts
+// from then on.
 class WorkPaints {
 public:
     static constexpr int IntervalMs = 40;
 
+    void Watch(HeldPaint* held) { held_.push_back(held); }
+    void Begin() { work_.start(); }
+    void End() {
+        work_.invalidate();
+        release();
+    }
+    bool Holding() const { return work_.isValid() && !work_.hasExpired(IntervalMs); }
+
     void Paint(QWidget* w, bool always = false) {
+        release();
         if (always || !painted_.isValid() || painted_.hasExpired(IntervalMs)) {
             w->repaint();  // paints whatever else of the window waits, too
             painted_.start();
@@ -93,33 +123,53 @@ public:
     }
 
 private:
+    void release() {
+        for (HeldPaint* h : held_) h->Release();
+    }
+
+    std::vector<HeldPaint*> held_;
+    QElapsedTimer work_;  // since the work began; invalid while idle
     QElapsedTimer painted_;
 };
 
 // The progress strip Picture2(1): a bar as wide as the percentage, the number centred. The
 // end of a pass is always shown.
-class ProgressStrip : public QWidget {
+class ProgressStrip : public QWidget, public HeldPaint {
 public:
     ProgressStrip(WorkPaints& paints, QWidget* parent) : QWidget(parent), paints_(paints) {
         setObjectName(QStringLiteral("Picture2(1)"));
         setAttribute(Qt::WA_OpaquePaintEvent);  // the strip fills itself: nothing behind it is painted
         FillBackground(this, DialogBackColor);
+        paints_.Watch(this);
     }
     void Show(const QString& percent) {
         if (percent == text_) return;  // redrawn only when the number changes
         text_ = percent;
-        paints_.Paint(this, percent == QLatin1String("100"));
+        if (paints_.Holding())
+            held_ = true;
+        else
+            paints_.Paint(this, percent == QLatin1String("100"));
     }
     // Emptied after a pass: the next paint shows it, whoever makes it.
     void Clear() {
         if (text_.isEmpty()) return;
         text_.clear();
-        update();
+        if (paints_.Holding())
+            held_ = true;
+        else
+            update();
     }
     QString Text() const { return text_; }
 
+    void Release() override {
+        if (!held_) return;
+        held_ = false;
+        if (text_ != painted_) update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
+        painted_ = text_;
         QPainter p(this);
         p.fillRect(rect(), Ole::ToQColor(DialogBackColor));
         if (text_.isEmpty()) return;
@@ -133,14 +183,35 @@ protected:
 private:
     WorkPaints& paints_;
     QString text_;
+    QString painted_;  // the text the strip last showed
+    bool held_ = false;
 };
 
 // The status line Label2. Its style sheet's background covers it wholly, so it paints that
 // itself (an opaque widget's is not painted for it) and the panel behind it is not painted
 // again at each new text.
-class StatusLine : public QLabel {
+class StatusLine : public QLabel, public HeldPaint {
 public:
-    explicit StatusLine(QWidget* parent) : QLabel(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    StatusLine(WorkPaints& paints, QWidget* parent) : QLabel(parent), paints_(paints) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        paints_.Watch(this);
+    }
+    // An effect's text: held while its work is quick.
+    void Show(const QString& text) {
+        if (paints_.Holding()) {
+            held_ = true;
+            heldText_ = text;
+            return;
+        }
+        held_ = false;  // a text held before is out of date
+        setText(text);
+        paints_.Paint(this);
+    }
+    void Release() override {
+        if (!held_) return;
+        held_ = false;
+        setText(heldText_);  // the same text as before changes nothing
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
@@ -152,7 +223,57 @@ protected:
         }
         QLabel::paintEvent(e);
     }
+
+private:
+    WorkPaints& paints_;
+    QString heldText_;
+    bool held_ = false;
 };
+
+// An undo thumbnail Image1(i): its frame and, inside it, the picture already fitted to the inside
+// (see thumbnailOf), drawn as it is: the label's own paint would copy and rescale a new picture
+// at its first paint, and every step gives all five labels new pictures.
+class ThumbnailLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QPixmap shown = pixmap();
+        const QRect inside = contentsRect();
+        if (shown.isNull() || shown.deviceIndependentSize().toSize() != inside.size() || !isEnabled()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        drawFrame(&p);
+        p.drawPixmap(inside.topLeft(), shown);
+    }
+};
+
+// The picture at size, each pixel taken from the one under its centre: the image control's
+// stretch without smoothing. Qt's own fast scaling paints through a painter, which costs a
+// picture of the editor's size more than the effect that made it.
+QImage Sampled(const QImage& picture, QSize size) {
+    if (picture.depth() != 32 || picture.isNull()) return picture.scaled(size);
+    QImage out(size, picture.hasAlphaChannel() ? picture.format() : QImage::Format_RGB32);
+    const int W = picture.width(), H = picture.height();
+    std::vector<int> columns(size_t(size.width()));
+    for (int x = 0; x < size.width(); ++x) columns[size_t(x)] = int((2 * qint64(x) + 1) * W / (2 * size.width()));
+    std::vector<const QRgb*> rows(size_t(size.height()));
+    for (int y = 0; y < size.height(); ++y)
+        rows[size_t(y)] = reinterpret_cast<const QRgb*>(picture.constScanLine(int((2 * qint64(y) + 1) * H / (2 * size.height()))));
+    // All the pixels asked for first: a picture left alone for a while is out of the caches, and
+    // these loads do not wait for each other.
+    for (const QRgb* from : rows)
+        for (int x : columns) __builtin_prefetch(from + x);
+    for (int y = 0; y < size.height(); ++y) {
+        const QRgb* from = rows[size_t(y)];
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) to[x] = from[columns[size_t(x)]];
+    }
+    return out;
+}
 
 bool WriteBitmap(const QImage& picture, const QString& path, QString* error) {
     const QByteArray bytes = BitmapFile::Encode(picture);
@@ -209,7 +330,7 @@ PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card
     }
     const int thumbTops[5] = {60, 115, 171, 228, 286};
     for (int i = 0; i < 5; ++i) {
-        auto* thumb = new QLabel(body);
+        auto* thumb = new ThumbnailLabel(body);
         thumb->setObjectName(QStringLiteral("Image1(%1)").arg(i));
         thumb->setGeometry(14, thumbTops[i], 49, 49);
         thumb->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -254,7 +375,7 @@ PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card
     connect(horizontalBar_, &QScrollBar::valueChanged, this, [this] { horizontalBar_Change(); });
     connect(verticalBar_, &QScrollBar::valueChanged, this, [this] { verticalBar_Change(); });
 
-    status_ = new StatusLine(body);
+    status_ = new StatusLine(*paints_, body);
     status_->setObjectName(QStringLiteral("Label2"));
     status_->setGeometry(0, 346, 664, 21);
     status_->setAlignment(Qt::AlignCenter);
@@ -271,6 +392,7 @@ PictureEditorWindow::PictureEditorWindow(DesignerState& state, CardSurface& card
 PictureEditorWindow::~PictureEditorWindow() = default;
 
 QWidget* PictureEditorWindow::PictureBox() const { return pictureBox_; }
+QLabel* PictureEditorWindow::StatusLabel() const { return status_; }
 QString PictureEditorWindow::ProgressText() const { return progress_->Text(); }
 
 void PictureEditorWindow::buildMenus() {
@@ -335,8 +457,7 @@ void PictureEditorWindow::buildMenu(QMenu* menu, const char* array) {
 
 void PictureEditorWindow::connectHooks() {
     P.hooks.SetStatus = [this](const QString& text) {
-        status_->setText(text);
-        paints_->Paint(status_);
+        status_->Show(text);
     };
     P.hooks.SetBusy = [this](bool busy) { setBusy(busy); };
     P.hooks.ShowProgress = [this](const QString& percent) { progress_->Show(percent); };
@@ -376,7 +497,7 @@ QPixmap PictureEditorWindow::thumbnailOf(const QImage& picture, const QLabel& th
     if (thumbnails_.size() >= 2 * ImageState::UndoSlots) thumbnails_.clear();
     // The 49 x 49 picture smoothed to the label's inside here, as the label would smooth it at
     // its first paint: a thumbnail that moves on a slot is then not smoothed again.
-    const QImage shrunk = QPixmap::fromImage(picture.scaled(49, 49)).toImage();
+    const QImage shrunk = QPixmap::fromImage(Sampled(picture, QSize(49, 49))).toImage();
     const qreal ratio = thumb.devicePixelRatio();
     QPixmap fitted = QPixmap::fromImage(
         shrunk.scaled(thumb.contentsRect().size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -387,10 +508,13 @@ QPixmap PictureEditorWindow::thumbnailOf(const QImage& picture, const QLabel& th
 void PictureEditorWindow::setBusy(bool busy) {
     if (busy == busy_) return;
     busy_ = busy;
-    if (busy)
+    if (busy) {
+        paints_->Begin();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+    } else {
+        paints_->End();
         QApplication::restoreOverrideCursor();
+    }
 }
 
 bool PictureEditorWindow::picturePermitted(const QSize& size) {

@@ -28,6 +28,7 @@ struct EffectMenuItem;
 namespace ImageWindow {
 class PictureView;
 class ProgressStrip;
+class StatusLine;
 class WorkPaints;
 }  // namespace ImageWindow
 
@@ -79,7 +80,7 @@ public:
     QAction* MenuItem(const QString& name) const { return actions_.value(name); }
     QMenuBar* MenuBar() const { return menuBar_; }
     ShapedButton* CommandButton(int index) const { return commandButtons_[size_t(index)]; }
-    QLabel* StatusLabel() const { return status_; }
+    QLabel* StatusLabel() const;
     QLabel* SelectionLabel() const { return selectionLabel_; }
     QLabel* InfoLabel() const { return infoLabel_; }
     QLabel* Thumbnail(int i) const { return thumbs_[size_t(i)]; }
@@ -114,7 +115,7 @@ private:
     QHash<QString, QAction*> actions_;
     std::array<ShapedButton*, 4> commandButtons_{};
     std::array<QLabel*, 5> thumbs_{};
-    QLabel* status_ = nullptr;
+    ImageWindow::StatusLine* status_ = nullptr;
     QLabel* selectionLabel_ = nullptr;
     QLabel* infoLabel_ = nullptr;
     QWidget* picX_ = nullptr;
