@@ -84,13 +84,29 @@ private:
     PictureEditorWindow& w_;
 };
 
+class WorkPaints;
+
 // A widget that holds what it is told to show while the work is quick (see WorkPaints).
 class HeldPaint {
 public:
-    virtual void Release() = 0;  // shows what it holds, painting only what changed
+    void Release() {
+        if (!held_) return;
+        held_ = false;
+        ShowHeld();
+    }
 
 protected:
+    explicit HeldPaint(WorkPaints& paints);
     ~HeldPaint() = default;
+    // Whether a change is to be held, the work being quick so far; else it is shown now, and
+    // what was held before is out of date.
+    bool Hold();
+    virtual void ShowHeld() = 0;  // painting only what changed
+
+    WorkPaints& paints_;
+
+private:
+    bool held_ = false;
 };
 
 // No window events run while an effect works, so what it shows meanwhile is painted at once.
@@ -132,42 +148,39 @@ private:
     QElapsedTimer painted_;
 };
 
+HeldPaint::HeldPaint(WorkPaints& paints) : paints_(paints) { paints_.Watch(this); }
+
+bool HeldPaint::Hold() {
+    held_ = paints_.Holding();
+    return held_;
+}
+
 // The progress strip Picture2(1): a bar as wide as the percentage, the number centred. The
 // end of a pass is always shown.
 class ProgressStrip : public QWidget, public HeldPaint {
 public:
-    ProgressStrip(WorkPaints& paints, QWidget* parent) : QWidget(parent), paints_(paints) {
+    ProgressStrip(WorkPaints& paints, QWidget* parent) : QWidget(parent), HeldPaint(paints) {
         setObjectName(QStringLiteral("Picture2(1)"));
         setAttribute(Qt::WA_OpaquePaintEvent);  // the strip fills itself: nothing behind it is painted
         FillBackground(this, DialogBackColor);
-        paints_.Watch(this);
     }
     void Show(const QString& percent) {
         if (percent == text_) return;  // redrawn only when the number changes
         text_ = percent;
-        if (paints_.Holding())
-            held_ = true;
-        else
-            paints_.Paint(this, percent == QLatin1String("100"));
+        if (!Hold()) paints_.Paint(this, percent == QLatin1String("100"));
     }
     // Emptied after a pass: the next paint shows it, whoever makes it.
     void Clear() {
         if (text_.isEmpty()) return;
         text_.clear();
-        if (paints_.Holding())
-            held_ = true;
-        else
-            update();
+        if (!Hold()) update();
     }
     QString Text() const { return text_; }
 
-    void Release() override {
-        if (!held_) return;
-        held_ = false;
+protected:
+    void ShowHeld() override {
         if (text_ != painted_) update();
     }
-
-protected:
     void paintEvent(QPaintEvent*) override {
         painted_ = text_;
         QPainter p(this);
@@ -181,10 +194,8 @@ protected:
     }
 
 private:
-    WorkPaints& paints_;
     QString text_;
     QString painted_;  // the text the strip last showed
-    bool held_ = false;
 };
 
 // The status line Label2. Its style sheet's background covers it wholly, so it paints that
@@ -192,28 +203,21 @@ private:
 // again at each new text.
 class StatusLine : public QLabel, public HeldPaint {
 public:
-    StatusLine(WorkPaints& paints, QWidget* parent) : QLabel(parent), paints_(paints) {
+    StatusLine(WorkPaints& paints, QWidget* parent) : QLabel(parent), HeldPaint(paints) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        paints_.Watch(this);
     }
     // An effect's text: held while its work is quick.
     void Show(const QString& text) {
-        if (paints_.Holding()) {
-            held_ = true;
+        if (Hold()) {
             heldText_ = text;
             return;
         }
-        held_ = false;  // a text held before is out of date
         setText(text);
         paints_.Paint(this);
     }
-    void Release() override {
-        if (!held_) return;
-        held_ = false;
-        setText(heldText_);  // the same text as before changes nothing
-    }
 
 protected:
+    void ShowHeld() override { setText(heldText_); }  // the same text as before changes nothing
     void paintEvent(QPaintEvent* e) override {
         {
             QPainter p(this);
@@ -225,9 +229,7 @@ protected:
     }
 
 private:
-    WorkPaints& paints_;
     QString heldText_;
-    bool held_ = false;
 };
 
 // An undo thumbnail Image1(i): its frame and, inside it, the picture already fitted to the inside
